@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+enum class BoutonsMessage { OK, OuiNon, OKAnnuler };
+enum class ReponseMessage { OK, Oui, Non, Annuler };
+
+// A message box with a text, a title and its buttons. Core code reports to the
+// user only through this, so that the windows show real boxes and tests record
+// what would have been shown without ever blocking on a modal window.
+class BoiteMessage {
+public:
+    virtual ~BoiteMessage() = default;
+    virtual ReponseMessage Afficher(const std::string& texte, const std::string& titre,
+                                    BoutonsMessage boutons) = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Data files are 8-bit Windows-1252 text; memory holds UTF-8. Conversion
+// happens only where a file is read or written.
+
+// Bytes of a Windows-1252 file to UTF-8. The five unassigned bytes (0x81,
+// 0x8D, 0x8F, 0x90, 0x9D) map to the C1 controls of the same value, so every
+// byte survives a round trip.
+std::string DepuisCp1252(std::string_view octets);
+
+// UTF-8 to Windows-1252 bytes. A character the code page lacks, or a byte that
+// is not valid UTF-8, becomes '?'.
+std::string VersCp1252(std::string_view utf8);
+
+// Number of Windows-1252 characters (= bytes in a file) a UTF-8 text takes.
+size_t LongueurCp1252(std::string_view utf8);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/common/BoiteMessage.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+// Records every box instead of showing it, and answers from a queue of
+// prepared replies (OK, then Oui for a question, when the queue is empty).
+class BoiteMessageEnregistree : public BoiteMessage {
+public:
+    struct Appel {
+        std::string texte;
+        std::string titre;
+        BoutonsMessage boutons;
+    };
+
+    std::vector<Appel> appels;
+    std::deque<ReponseMessage> reponses;
+
+    ReponseMessage Afficher(const std::string& texte, const std::string& titre,
+                            BoutonsMessage boutons) override
+    {
+        appels.push_back({texte, titre, boutons});
+        if (!reponses.empty()) {
+            const ReponseMessage reponse = reponses.front();
+            reponses.pop_front();
+            return reponse;
+        }
+        return boutons == BoutonsMessage::OuiNon ? ReponseMessage::Oui : ReponseMessage::OK;
+    }
+};
