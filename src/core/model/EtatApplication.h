@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/language/Langue.h"
+#include "core/model/CouleursCircuit.h"
+#include "core/model/EtatCircuit.h"
+#include "core/model/ReglagesAffichage.h"
+#include "core/model/VueCircuit.h"
+
+#include <string>
+
+// The state of the running program, owned by the application object and
+// passed by reference to whatever reads or writes it; a test builds its own.
+struct EtatApplication {
+    EtatCircuit Circuit;
+    VueCircuit Vue;
+    CouleursCircuit Couleurs;
+    ReglagesAffichage Reglages;
+    ::Langue Langue;
+
+    // The open document has unsaved changes; the main window's Save entry is
+    // enabled exactly when it is set.
+    bool DocumentModifie = false;
+    // Path of the open document, empty while it has none.
+    std::string NomFichierKRB;
+    // Type names and categories are shown in English.
+    bool NomsAlias = false;
+};

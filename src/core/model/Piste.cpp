@@ -1,0 +1,20 @@
+#include "core/model/Piste.h"
+
+void Piste::AddNoeud(int16_t nx, int16_t ny)
+{
+    Liste_Noeud.push_back(Noeud{.X = nx, .Y = ny});
+}
+
+void Piste::ModDernierNoeud(int16_t nx, int16_t ny)
+{
+    if (Liste_Noeud.empty())
+        return;
+    Liste_Noeud.back().X = nx;
+    Liste_Noeud.back().Y = ny;
+}
+
+bool Piste::IsVisible(const ReglagesAffichage& reglages) const
+{
+    // Any face but 1 is taken for CU2.
+    return reglages.Menu_LayersNum[Face == 1 ? IndexCU1 : IndexCU2];
+}
