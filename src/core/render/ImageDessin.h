@@ -13,7 +13,8 @@ public:
     static constexpr int32_t TailleMaximale = 32767;
 
     // New size in pixels. The pixels that still fit stay; new ones take
-    // BackColor. A size below 0 or above TailleMaximale raises ErreurRendu.
+    // BackColor. A size below 0 or above TailleMaximale raises ErreurRendu and
+    // leaves the picture; a size of 0 either way gives an empty picture (0 x 0).
     virtual void Redimensionner(int32_t largeur, int32_t hauteur) = 0;
 
     // The colour (R + 256 G + 65536 B) of one pixel, -1 outside the picture.

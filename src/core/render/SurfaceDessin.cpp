@@ -115,6 +115,8 @@ void SurfaceDessin::PeindreContourPointille(int64_t x1, int64_t y1, int64_t x2, 
 
 void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur)
 {
+    if (ScaleWidth() <= 0 || ScaleHeight() <= 0)
+        return;
     const uint32_t c = couleur.value_or(CouleurTrait) & 0xFFFFFFu;
     double ax = Pixel(x1), ay = Pixel(y1), bx = Pixel(x2), by = Pixel(y2);
     if (ax == bx && ay == by) {
@@ -235,7 +237,7 @@ DimensionsTexte SurfaceDessin::MesurerTexte(std::string_view texte)
 
 void SurfaceDessin::PeindreTexte(int64_t x, int64_t y, std::string_view texte, std::optional<uint32_t> fond)
 {
-    if (texte.empty())
+    if (texte.empty() || ScaleWidth() <= 0 || ScaleHeight() <= 0)
         return;
     // A text wholly away from the surface, whatever its turn, is not drawn:
     // the device never sees coordinates far out of range.
@@ -270,7 +272,8 @@ void SurfaceDessin::PaintPicture(const ImageDessin& image, float x, float y, std
 {
     const int32_t l = largeur ? Borne32(Pixel(*largeur)) : image.ScaleWidth();
     const int32_t h = hauteur ? Borne32(Pixel(*hauteur)) : image.ScaleHeight();
-    if (l == 0 || h == 0 || image.ScaleWidth() == 0 || image.ScaleHeight() == 0)
+    if (l <= 0 || h <= 0 || image.ScaleWidth() == 0 || image.ScaleHeight() == 0 || ScaleWidth() <= 0 ||
+        ScaleHeight() <= 0)
         return;
     Peintre().PeindreImage(image.LireLignesPixels(), image.ScaleWidth(), image.ScaleHeight(), Borne32(Pixel(x)),
                            Borne32(Pixel(y)), l, h);
