@@ -17,9 +17,12 @@ class ImageDessin;
 //   pixel. Real coordinates (and the centre of a circle) are rounded to whole
 //   pixels, halves to even, before anything is drawn.
 // - Line: both end pixels belong to the segment, so a segment whose ends are
-//   the same pixel sets that pixel (a dot as wide as the pen). At width 1 the
-//   pixels are those of the line's path; wider segments have round ends, so
-//   the segments of a track join without gaps. The dotted pen (DrawStyle 2)
+//   the same pixel sets that pixel (at width w, the dot of the pixels within
+//   (w - 1) / 2 of it). At width 1 the pixels are those of the line's path.
+//   A wider segment is a stroke w pixels thick centred on the line through
+//   its end pixels' centres, with round ends reaching about w / 2 beyond them,
+//   so the segments of a track join without gaps (exact pixels: the
+//   toolkit's aliased stroke, symmetric for odd widths). The dotted pen (DrawStyle 2)
 //   sets one pixel in three along the path, starting with the first; it
 //   applies at width 1 only, wider pens are always solid.
 // - Boite, BoitePleine (the Line method's box forms): the rectangle through the
@@ -127,7 +130,8 @@ public:
     void TextOut(int32_t x, int32_t y, std::string_view texte);
 
     // ---- A finished picture placed on this surface (copy), its top-left corner
-    // at (x, y), at its own size or stretched to largeur x hauteur.
+    // at (x, y), at its own size or stretched to largeur x hauteur (a size
+    // below 1 places nothing).
     void PaintPicture(const ImageDessin& image, float x, float y, std::optional<float> largeur = std::nullopt,
                       std::optional<float> hauteur = std::nullopt);
 
