@@ -1,0 +1,12 @@
+#include "core/render/ImageDessin.h"
+
+#include "core/common/Arrondi.h"
+#include "core/render/Couleur.h"
+
+int64_t ImageDessin::Point(float x, float y) const
+{
+    const int64_t px = ArrondiPair(x), py = ArrondiPair(y);
+    if (px < 0 || py < 0 || px >= ScaleWidth() || py >= ScaleHeight())
+        return -1;
+    return CouleurDePixel(PixelBrut(static_cast<int32_t>(px), static_cast<int32_t>(py)));
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/render/PoliceLogique.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+// Width and height of a text in pixels, unrotated (the extent along and
+// across its own line, whatever the font's escapement).
+struct DimensionsTexte {
+    int32_t Largeur = 0;
+    int32_t Hauteur = 0;
+};
+
+// The device under a drawing surface: the few operations a toolkit must give
+// (a picture's back buffer, a printed page). SurfaceDessin decides which
+// pixels a shape sets and hands the device only runs of pixels inside it,
+// segments and texts. `nonXor` asks for pixel = not (colour xor pixel) instead
+// of pixel = colour. Colours are R + 256 G + 65536 B.
+class PeintreSurface {
+public:
+    virtual ~PeintreSurface() = default;
+
+    virtual int32_t Largeur() const = 0;
+    virtual int32_t Hauteur() const = 0;
+
+    // Pixels x1 to x2 (both included, x1 <= x2) of row y, all inside the device.
+    virtual void PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor) = 0;
+
+    // A segment between two different pixels. Width 1: every pixel on the
+    // line's path, both ends included, dotted (one pixel on, two off, from
+    // the start) when asked. Wider: a solid stroke of that width with round
+    // ends, each pixel set once. The device clips.
+    virtual void PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
+                                bool pointille, bool nonXor) = 0;
+
+    virtual DimensionsTexte MesurerTexte(const PoliceLogique& police, std::string_view texte) = 0;
+
+    // A text (UTF-8) whose character cell has its top-left corner at (x, y),
+    // turned about that corner by the font's escapement; with `fond` the cell
+    // is first filled in that colour. The device clips.
+    virtual void PeindreTexte(int32_t x, int32_t y, const PoliceLogique& police, std::string_view texte,
+                              uint32_t couleur, std::optional<uint32_t> fond, bool nonXor) = 0;
+
+    // A picture given as rows of 0x00RRGGBB pixels (top row first), placed
+    // with its top-left corner at (x, y) and stretched to largeur x hauteur
+    // pixels, by copy. The device clips.
+    virtual void PeindreImage(const std::vector<uint32_t>& pixels, int32_t largeurSource, int32_t hauteurSource,
+                              int32_t x, int32_t y, int32_t largeur, int32_t hauteur) = 0;
+};

@@ -1,0 +1,280 @@
+#include "core/render/SurfaceDessin.h"
+
+#include "core/common/Arrondi.h"
+#include "core/render/ImageDessin.h"
+#include "core/render/TraceEllipse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Coordinates beyond this are far outside any picture or page: segments that
+// reach so far are cut down to the surface before the device sees them.
+constexpr double CoordonneeSure = 1 << 20;
+
+int64_t Pixel(double valeur) { return ArrondiPair(valeur); }
+
+int32_t Borne32(int64_t valeur)
+{
+    return static_cast<int32_t>(std::clamp<int64_t>(valeur, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+// Liang-Barsky: the part of the segment inside [xmin, xmax] x [ymin, ymax], or
+// false when none is.
+bool Couper(double& x1, double& y1, double& x2, double& y2, double xmin, double ymin, double xmax, double ymax)
+{
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x1 - xmin, xmax - x1, y1 - ymin, ymax - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    if (t0 > t1)
+        return false;
+    const double ax = x1 + t0 * dx, ay = y1 + t0 * dy;
+    x2 = x1 + t1 * dx;
+    y2 = y1 + t1 * dy;
+    x1 = ax;
+    y1 = ay;
+    return true;
+}
+
+} // namespace
+
+PoliceLogique SurfaceDessin::PoliceParDefaut()
+{
+    PoliceLogique police;
+    police.Hauteur = -11;
+    police.DefinirNomFace("Arial");
+    return police;
+}
+
+void SurfaceDessin::DrawWidth(double largeur)
+{
+    const double tronquee = std::trunc(largeur);
+    LargeurTrait = tronquee >= 1 ? static_cast<int32_t>(std::min(tronquee, 1e6)) : 1;
+}
+
+int32_t SurfaceDessin::ScaleWidth() const { return Peintre().Largeur(); }
+int32_t SurfaceDessin::ScaleHeight() const { return Peintre().Hauteur(); }
+
+void SurfaceDessin::PeindrePlage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur)
+{
+    if (y < 0 || y >= ScaleHeight())
+        return;
+    const int64_t debut = std::max<int64_t>(x1, 0);
+    const int64_t fin = std::min<int64_t>(x2, ScaleWidth() - 1);
+    if (debut <= fin)
+        Peintre().PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
+                               couleur, NonXor());
+}
+
+void SurfaceDessin::PeindreRectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t couleur)
+{
+    const int64_t debut = std::max<int64_t>(y1, 0);
+    const int64_t fin = std::min<int64_t>(y2, ScaleHeight() - 1);
+    for (int64_t y = debut; y <= fin; ++y)
+        PeindrePlage(y, x1, x2, couleur);
+}
+
+// One pixel in three of the rectangle's edge, counted clockwise from the
+// top-left corner; each edge pixel is counted once.
+void SurfaceDessin::PeindreContourPointille(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t couleur)
+{
+    const int64_t l = x2 - x1, h = y2 - y1;
+    auto point = [&](int64_t rang, int64_t x, int64_t y) {
+        if (rang % 3 == 0)
+            PeindrePlage(y, x, x, couleur);
+    };
+    const int64_t gauche = std::max<int64_t>(x1, 0), droite = std::min<int64_t>(x2, ScaleWidth() - 1);
+    const int64_t haut = std::max<int64_t>(y1 + 1, 0), bas = std::min<int64_t>(y2, ScaleHeight() - 1);
+    for (int64_t x = gauche; x <= droite; ++x) {
+        point(x - x1, x, y1);
+        if (h > 0 && x < x2)
+            point(l + h + (x2 - x), x, y2);
+    }
+    for (int64_t y = haut; y <= bas; ++y) {
+        point(l + (y - y1), x2, y);
+        if (l > 0 && y < y2)
+            point(2 * l + h + (y2 - y), x1, y);
+    }
+}
+
+void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur)
+{
+    if (ScaleWidth() <= 0 || ScaleHeight() <= 0)
+        return;
+    const uint32_t c = couleur.value_or(CouleurTrait) & 0xFFFFFFu;
+    double ax = Pixel(x1), ay = Pixel(y1), bx = Pixel(x2), by = Pixel(y2);
+    if (ax == bx && ay == by) {
+        // A dot as wide as the pen.
+        TraceEllipse point(static_cast<int64_t>(ax), static_cast<int64_t>(ay), (LargeurTrait - 1) / 2.0,
+                           (LargeurTrait - 1) / 2.0, 1);
+        point.Plages(0, ScaleHeight() - 1, true,
+                     [&](const TraceEllipse::Plage& p) { PeindrePlage(p.Y, p.X1, p.X2, c); });
+        return;
+    }
+    const bool loin = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by)}) > CoordonneeSure;
+    if (loin) {
+        const double marge = LargeurTrait + 2.0;
+        if (!Couper(ax, ay, bx, by, -marge, -marge, ScaleWidth() + marge, ScaleHeight() + marge))
+            return;
+        ax = Pixel(ax), ay = Pixel(ay), bx = Pixel(bx), by = Pixel(by);
+    }
+    Peintre().PeindreSegment(static_cast<int32_t>(ax), static_cast<int32_t>(ay), static_cast<int32_t>(bx),
+                             static_cast<int32_t>(by), c, LargeurTrait, Pointille(), NonXor());
+}
+
+void SurfaceDessin::PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine)
+{
+    const int64_t gauche = std::min(Pixel(x1), Pixel(x2)), droite = std::max(Pixel(x1), Pixel(x2));
+    const int64_t haut = std::min(Pixel(y1), Pixel(y2)), bas = std::max(Pixel(y1), Pixel(y2));
+    const int64_t dehors = (LargeurTrait - 1) / 2;
+    const int64_t dedans = LargeurTrait - 1 - dehors;
+    const int64_t ex1 = gauche - dehors, ey1 = haut - dehors, ex2 = droite + dehors, ey2 = bas + dehors;
+    if (pleine) {
+        PeindreRectangle(ex1, ey1, ex2, ey2, couleur);
+        return;
+    }
+    const int64_t ix1 = gauche + dedans + 1, iy1 = haut + dedans + 1, ix2 = droite - dedans - 1,
+                  iy2 = bas - dedans - 1;
+    if (Pointille())
+        PeindreContourPointille(ex1, ey1, ex2, ey2, couleur);
+    else if (ix1 > ix2 || iy1 > iy2)
+        PeindreRectangle(ex1, ey1, ex2, ey2, couleur);
+    else {
+        PeindreRectangle(ex1, ey1, ex2, iy1 - 1, couleur);
+        PeindreRectangle(ex1, iy2 + 1, ex2, ey2, couleur);
+        PeindreRectangle(ex1, iy1, ix1 - 1, iy2, couleur);
+        PeindreRectangle(ix2 + 1, iy1, ex2, iy2, couleur);
+    }
+    if (StyleRemplissage == RemplissagePlein && ix1 <= ix2 && iy1 <= iy2)
+        PeindreRectangle(ix1, iy1, ix2, iy2, CouleurRemplissage);
+}
+
+void SurfaceDessin::Boite(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur)
+{
+    PeindreBoite(x1, y1, x2, y2, couleur.value_or(CouleurTrait) & 0xFFFFFFu, false);
+}
+
+void SurfaceDessin::BoitePleine(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur)
+{
+    PeindreBoite(x1, y1, x2, y2, couleur.value_or(CouleurTrait) & 0xFFFFFFu, true);
+}
+
+void SurfaceDessin::Circle(float x, float y, float rayon, std::optional<uint32_t> couleur,
+                           std::optional<float> aspect)
+{
+    if (!(rayon >= 0))
+        return;
+    const uint32_t c = couleur.value_or(CouleurTrait) & 0xFFFFFFu;
+    double demiX = rayon, demiY = rayon;
+    if (aspect) {
+        const double k = std::fabs(static_cast<double>(*aspect));
+        if (k < 1)
+            demiY = rayon * k;
+        else
+            demiX = rayon / k;
+    }
+    const TraceEllipse ellipse(Pixel(x), Pixel(y), demiX, demiY, LargeurTrait);
+    const bool pointille = Pointille();
+    const bool rempli = StyleRemplissage == RemplissagePlein;
+    ellipse.Plages(0, ScaleHeight() - 1, rempli, [&](const TraceEllipse::Plage& p) {
+        if (!p.Contour) {
+            PeindrePlage(p.Y, p.X1, p.X2, CouleurRemplissage);
+            return;
+        }
+        if (!pointille) {
+            PeindrePlage(p.Y, p.X1, p.X2, c);
+            return;
+        }
+        const int64_t debut = std::max<int64_t>(p.X1, 0), fin = std::min<int64_t>(p.X2, ScaleWidth() - 1);
+        for (int64_t px = debut; px <= fin; ++px)
+            if (static_cast<int64_t>(std::floor(ellipse.PositionSurContour(px, p.Y))) % 3 == 0)
+                PeindrePlage(p.Y, px, px, c);
+    });
+}
+
+void SurfaceDessin::PSet(float x, float y, std::optional<uint32_t> couleur)
+{
+    const int64_t px = Pixel(x);
+    PeindrePlage(Pixel(y), px, px, couleur.value_or(CouleurTrait) & 0xFFFFFFu);
+}
+
+void SurfaceDessin::Cls()
+{
+    for (int32_t y = 0; y < ScaleHeight(); ++y)
+        if (ScaleWidth() > 0)
+            Peintre().PeindrePlage(y, 0, ScaleWidth() - 1, CouleurFond, false);
+    PositionX = 0;
+    PositionY = 0;
+}
+
+PoliceLogique SurfaceDessin::SelectionnerPolice(const PoliceLogique& police)
+{
+    PoliceLogique precedente = PoliceCourante;
+    PoliceCourante = police;
+    return precedente;
+}
+
+DimensionsTexte SurfaceDessin::MesurerTexte(std::string_view texte)
+{
+    return Peintre().MesurerTexte(PoliceCourante, texte);
+}
+
+void SurfaceDessin::PeindreTexte(int64_t x, int64_t y, std::string_view texte, std::optional<uint32_t> fond)
+{
+    if (texte.empty() || ScaleWidth() <= 0 || ScaleHeight() <= 0)
+        return;
+    // A text wholly away from the surface, whatever its turn, is not drawn:
+    // the device never sees coordinates far out of range.
+    const DimensionsTexte taille = MesurerTexte(texte);
+    const int64_t portee = int64_t{taille.Largeur} + taille.Hauteur + 1;
+    if (x + portee < 0 || y + portee < 0 || x - portee > ScaleWidth() || y - portee > ScaleHeight())
+        return;
+    Peintre().PeindreTexte(static_cast<int32_t>(x), static_cast<int32_t>(y), PoliceCourante, texte, CouleurTrait,
+                           fond, NonXor());
+}
+
+void SurfaceDessin::TextOut(int32_t x, int32_t y, std::string_view texte)
+{
+    PeindreTexte(x, y, texte, ModeFond == FondOpaque ? std::optional<uint32_t>(CouleurFond) : std::nullopt);
+}
+
+void SurfaceDessin::Print(std::string_view texte)
+{
+    const float hauteur = TextHeight(texte);
+    PeindreTexte(Pixel(PositionX), Pixel(PositionY), texte,
+                 TexteTransparent ? std::nullopt : std::optional<uint32_t>(CouleurFond));
+    PositionX = 0;
+    PositionY += hauteur;
+}
+
+float SurfaceDessin::TextWidth(std::string_view texte) { return static_cast<float>(MesurerTexte(texte).Largeur); }
+
+float SurfaceDessin::TextHeight(std::string_view texte) { return static_cast<float>(MesurerTexte(texte).Hauteur); }
+
+void SurfaceDessin::PaintPicture(const ImageDessin& image, float x, float y, std::optional<float> largeur,
+                                 std::optional<float> hauteur)
+{
+    const int32_t l = largeur ? Borne32(Pixel(*largeur)) : image.ScaleWidth();
+    const int32_t h = hauteur ? Borne32(Pixel(*hauteur)) : image.ScaleHeight();
+    if (l <= 0 || h <= 0 || image.ScaleWidth() == 0 || image.ScaleHeight() == 0 || ScaleWidth() <= 0 ||
+        ScaleHeight() <= 0)
+        return;
+    Peintre().PeindreImage(image.LireLignesPixels(), image.ScaleWidth(), image.ScaleHeight(), Borne32(Pixel(x)),
+                           Borne32(Pixel(y)), l, h);
+}

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "core/render/PeintreSurface.h"
+#include "core/render/PoliceLogique.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+class ImageDessin;
+
+// The canvas every board drawing goes to: a picture with its persistent back
+// buffer, or a printed page. It keeps the pen state between calls, as the
+// drawing code expects, and decides which pixels each shape sets:
+//
+// - Coordinates are pixels, x to the right, y downward, origin at the top-left
+//   pixel. Real coordinates (and the centre of a circle) are rounded to whole
+//   pixels, halves to even, before anything is drawn.
+// - Line: both end pixels belong to the segment, so a segment whose ends are
+//   the same pixel sets that pixel (at width w, the dot of the pixels within
+//   (w - 1) / 2 of it). At width 1 the pixels are those of the line's path.
+//   A wider segment is a stroke w pixels thick centred on the line through
+//   its end pixels' centres, with round ends reaching about w / 2 beyond them,
+//   so the segments of a track join without gaps (exact pixels: the
+//   toolkit's aliased stroke, symmetric for odd widths). The dotted pen (DrawStyle 2)
+//   sets one pixel in three along the path, starting with the first; it
+//   applies at width 1 only, wider pens are always solid.
+// - Boite, BoitePleine (the Line method's box forms): the rectangle through the
+//   two corner pixels, both included, whichever order they come in. At width w
+//   the outline is w pixels thick, (w - 1) / 2 of them outside the rectangle
+//   (rounded down), the rest inside; a box's inside (FillStyle 0) is what lies
+//   within the outline. A filled box covers the rectangle and its outline.
+// - Circle: see TraceEllipse. A circle of radius r centred on pixel (x, y) sets
+//   the pixels whose centres lie within r of that pixel's centre, its outline
+//   being the edge pixels of that disc (at width 1) or a band w pixels thick
+//   around that edge; a radius of 0 sets the centre pixel, a negative one
+//   nothing. Radii are not rounded.
+// - Outline and inside never share a pixel and every primitive sets each pixel
+//   once, so with the not-xor pen (DrawMode 10) drawing anything twice restores
+//   every pixel, whatever overlaps. (Separate calls may overlap: the shared
+//   corner of two lines of one ghost is inverted twice, as on any canvas.)
+// - Drawing modes: 13 copy pen, pixel = colour; 10 not-xor pen, pixel = not
+//   (colour xor pixel). Any other value is kept and read back, and draws as 13.
+// - Texts: see TextOut. Text is UTF-8.
+class SurfaceDessin {
+public:
+    static constexpr int16_t ModeCopie = 13;
+    static constexpr int16_t ModeNonXor = 10;
+    static constexpr int16_t StylePlein = 0;     // DrawStyle
+    static constexpr int16_t StylePointille = 2; // DrawStyle (the model's StyleFaceCachee)
+    static constexpr int16_t RemplissagePlein = 0;       // FillStyle
+    static constexpr int16_t RemplissageTransparent = 1; // FillStyle
+    static constexpr int16_t FondTransparent = 1; // SetBkMode
+    static constexpr int16_t FondOpaque = 2;      // SetBkMode
+
+    virtual ~SurfaceDessin() = default;
+
+    // ---- State, kept between calls (read back by the drawing code).
+    uint32_t ForeColor() const { return CouleurTrait; }
+    void ForeColor(uint32_t couleur) { CouleurTrait = couleur & 0xFFFFFFu; }
+    uint32_t FillColor() const { return CouleurRemplissage; }
+    void FillColor(uint32_t couleur) { CouleurRemplissage = couleur & 0xFFFFFFu; }
+    // The picture's background: Cls and the opaque text cells.
+    uint32_t BackColor() const { return CouleurFond; }
+    void BackColor(uint32_t couleur) { CouleurFond = couleur & 0xFFFFFFu; }
+    int16_t FillStyle() const { return StyleRemplissage; }
+    void FillStyle(int16_t style) { StyleRemplissage = style; }
+    int16_t DrawStyle() const { return StyleTrait; }
+    void DrawStyle(int16_t style) { StyleTrait = style; }
+    int16_t DrawMode() const { return ModeTrace; }
+    void DrawMode(int16_t mode) { ModeTrace = mode; }
+    // Pen width in pixels. A real width is truncated toward zero, with 1 as
+    // the least (so 22.5 gives 22, 0.7 and any value below 1 give 1).
+    int32_t DrawWidth() const { return LargeurTrait; }
+    void DrawWidth(double largeur);
+    // Texts of Print drawn without background; read back by the drawing code.
+    bool FontTransparent() const { return TexteTransparent; }
+    void FontTransparent(bool transparent) { TexteTransparent = transparent; }
+    float CurrentX() const { return PositionX; }
+    void CurrentX(float x) { PositionX = x; }
+    float CurrentY() const { return PositionY; }
+    void CurrentY(float y) { PositionY = y; }
+    // Inner size in pixels.
+    int32_t ScaleWidth() const;
+    int32_t ScaleHeight() const;
+
+    // ---- Drawing. A missing colour means ForeColor.
+    // A segment.
+    void Line(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur = std::nullopt);
+    // A box: outline in the colour, inside filled with FillColor when FillStyle is 0.
+    void Boite(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur = std::nullopt);
+    // A box filled with its outline's colour (FillStyle and FillColor unused).
+    void BoitePleine(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur = std::nullopt);
+    // A circle, or with `aspect` (vertical over horizontal semi-axis) an
+    // ellipse whose longer semi-axis is `rayon`: horizontal rayon and vertical
+    // rayon x aspect below 1, vertical rayon and horizontal rayon / aspect
+    // otherwise. Inside filled with FillColor when FillStyle is 0.
+    void Circle(float x, float y, float rayon, std::optional<uint32_t> couleur = std::nullopt,
+                std::optional<float> aspect = std::nullopt);
+    // One pixel, by the drawing mode.
+    void PSet(float x, float y, std::optional<uint32_t> couleur = std::nullopt);
+    // The whole surface in BackColor (copy), CurrentX and CurrentY back to 0.
+    void Cls();
+
+    // ---- Text in the surface's font: Print at (CurrentX, CurrentY) in ForeColor,
+    // on BackColor unless FontTransparent; then CurrentX = 0 and CurrentY moves
+    // down by the text's height. TextWidth and TextHeight measure in that font.
+    void Print(std::string_view texte);
+    float TextWidth(std::string_view texte);
+    float TextHeight(std::string_view texte);
+
+    // ---- The device-context text functions.
+    // The surface's font, used by Print, TextOut and the measures. Selecting a
+    // font returns the one it replaces, which the caller selects back when
+    // done (create, select, delete of the platform in one step). The default
+    // font is Arial with characters 11 pixels high (8 points at 96 dpi).
+    const PoliceLogique& Police() const { return PoliceCourante; }
+    PoliceLogique SelectionnerPolice(const PoliceLogique& police);
+    // The text's extent in the current font, unrotated: its advance width and
+    // the height of its character cell.
+    DimensionsTexte MesurerTexte(std::string_view texte);
+    // Background mode of TextOut: FondTransparent (1) or FondOpaque (2), whose
+    // cell is filled with BackColor. Separate from FontTransparent, as the
+    // platform keeps them; starts transparent.
+    void SetBkMode(int16_t mode) { ModeFond = mode; }
+    int16_t BkMode() const { return ModeFond; }
+    // The text in ForeColor with the top-left corner of its character cell at
+    // pixel (x, y), the whole line turned about that corner by the font's
+    // escapement (tenths of a degree counter-clockwise). By the drawing mode.
+    void TextOut(int32_t x, int32_t y, std::string_view texte);
+
+    // ---- A finished picture placed on this surface (copy), its top-left corner
+    // at (x, y), at its own size or stretched to largeur x hauteur (a size
+    // below 1 places nothing).
+    void PaintPicture(const ImageDessin& image, float x, float y, std::optional<float> largeur = std::nullopt,
+                      std::optional<float> hauteur = std::nullopt);
+
+protected:
+    // The device drawn on; the implementation owns it.
+    virtual PeintreSurface& Peintre() const = 0;
+
+private:
+    bool NonXor() const { return ModeTrace == ModeNonXor; }
+    void PeindrePlage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur);
+    void PeindreRectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t couleur);
+    void PeindreContourPointille(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t couleur);
+    void PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine);
+    void PeindreTexte(int64_t x, int64_t y, std::string_view texte, std::optional<uint32_t> fond);
+    bool Pointille() const { return StyleTrait == StylePointille && LargeurTrait == 1; }
+
+    uint32_t CouleurTrait = 0;
+    uint32_t CouleurRemplissage = 0;
+    uint32_t CouleurFond = 0xFFFFFF;
+    int16_t StyleRemplissage = RemplissageTransparent;
+    int16_t StyleTrait = StylePlein;
+    int16_t ModeTrace = ModeCopie;
+    int32_t LargeurTrait = 1;
+    bool TexteTransparent = true;
+    int16_t ModeFond = FondTransparent;
+    float PositionX = 0;
+    float PositionY = 0;
+    PoliceLogique PoliceCourante = PoliceParDefaut();
+
+    static PoliceLogique PoliceParDefaut();
+};

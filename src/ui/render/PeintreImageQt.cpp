@@ -1,0 +1,47 @@
+#include "ui/render/PeintreImageQt.h"
+
+#include "core/render/Couleur.h"
+#include "ui/render/ImageQt.h"
+#include "ui/render/TraceurQt.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+void PeintreImageQt::PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor)
+{
+    auto* ligne = reinterpret_cast<QRgb*>(Image.scanLine(y));
+    const QRgb source = 0xFF000000u | PixelDeCouleur(couleur);
+    if (nonXor)
+        for (int32_t x = x1; x <= x2; ++x)
+            ligne[x] = 0xFF000000u | ~(source ^ ligne[x]);
+    else
+        std::fill(ligne + x1, ligne + x2 + 1, source);
+}
+
+void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur,
+                                    int32_t largeur, bool pointille, bool nonXor)
+{
+    QPainter peintre(&Image);
+    TraceurQt::Segment(peintre, x1, y1, x2, y2, couleur, largeur, pointille, nonXor);
+}
+
+DimensionsTexte PeintreImageQt::MesurerTexte(const PoliceLogique& police, std::string_view texte)
+{
+    return TraceurQt::Mesurer(police, texte);
+}
+
+void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& police, std::string_view texte,
+                                  uint32_t couleur, std::optional<uint32_t> fond, bool nonXor)
+{
+    QPainter peintre(&Image);
+    TraceurQt::Texte(peintre, x, y, police, texte, couleur, fond, nonXor);
+}
+
+void PeintreImageQt::PeindreImage(const std::vector<uint32_t>& pixels, int32_t largeurSource,
+                                  int32_t hauteurSource, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)
+{
+    QPainter peintre(&Image);
+    TraceurQt::Preparer(peintre, false);
+    peintre.drawImage(QRect(x, y, largeur, hauteur), ImageQt::VersQImage(pixels, largeurSource, hauteurSource));
+}

@@ -1,0 +1,39 @@
+#include "ui/render/PeintrePageQt.h"
+
+#include "ui/render/ImageQt.h"
+#include "ui/render/TraceurQt.h"
+
+#include <QPaintDevice>
+
+int32_t PeintrePageQt::Largeur() const { return Peintre.device()->width(); }
+int32_t PeintrePageQt::Hauteur() const { return Peintre.device()->height(); }
+
+void PeintrePageQt::PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor)
+{
+    TraceurQt::Preparer(Peintre, nonXor);
+    Peintre.fillRect(QRect(x1, y, x2 - x1 + 1, 1), TraceurQt::Couleur(couleur));
+}
+
+void PeintrePageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur,
+                                   int32_t largeur, bool pointille, bool nonXor)
+{
+    TraceurQt::Segment(Peintre, x1, y1, x2, y2, couleur, largeur, pointille, nonXor);
+}
+
+DimensionsTexte PeintrePageQt::MesurerTexte(const PoliceLogique& police, std::string_view texte)
+{
+    return TraceurQt::Mesurer(police, texte);
+}
+
+void PeintrePageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& police, std::string_view texte,
+                                 uint32_t couleur, std::optional<uint32_t> fond, bool nonXor)
+{
+    TraceurQt::Texte(Peintre, x, y, police, texte, couleur, fond, nonXor);
+}
+
+void PeintrePageQt::PeindreImage(const std::vector<uint32_t>& pixels, int32_t largeurSource, int32_t hauteurSource,
+                                 int32_t x, int32_t y, int32_t largeur, int32_t hauteur)
+{
+    TraceurQt::Preparer(Peintre, false);
+    Peintre.drawImage(QRect(x, y, largeur, hauteur), ImageQt::VersQImage(pixels, largeurSource, hauteurSource));
+}

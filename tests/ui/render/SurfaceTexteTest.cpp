@@ -1,0 +1,175 @@
+#include "core/render/Couleur.h"
+#include "ui/render/ImageQt.h"
+#include "ui/render/TraceurQt.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr uint32_t Blanc = 0xFFFFFF;
+
+struct Boite {
+    int gauche = 1 << 30, haut = 1 << 30, droite = -1, bas = -1;
+    bool vide() const { return droite < 0; }
+};
+
+// The box around every pixel that is not `fond`.
+Boite Encre(const ImageQt& image, uint32_t fond = Blanc)
+{
+    Boite boite;
+    for (int y = 0; y < image.ScaleHeight(); ++y)
+        for (int x = 0; x < image.ScaleWidth(); ++x)
+            if (image.Point(x, y) != fond) {
+                boite.gauche = std::min(boite.gauche, x);
+                boite.droite = std::max(boite.droite, x);
+                boite.haut = std::min(boite.haut, y);
+                boite.bas = std::max(boite.bas, y);
+            }
+    return boite;
+}
+
+PoliceLogique Arial(int32_t hauteur, int32_t echappement = 0)
+{
+    PoliceLogique police;
+    police.DefinirNomFace("Arial");
+    police.Hauteur = hauteur;
+    police.Echappement = echappement;
+    return police;
+}
+
+} // namespace
+
+TEST(SurfaceTexte, ArialResolvesToLiberationSans)
+{
+    EXPECT_EQ(QFontInfo(TraceurQt::Police(Arial(12))).family(), "Liberation Sans");
+}
+
+TEST(SurfaceTexte, PositiveHeightIsTheCellHeight)
+{
+    ImageQt image(10, 10);
+    for (int32_t hauteur : {8, 13, 16, 24, 40, 100}) {
+        image.SelectionnerPolice(Arial(hauteur));
+        const DimensionsTexte taille = image.MesurerTexte("Hg");
+        EXPECT_NEAR(taille.Hauteur, hauteur, 1) << hauteur;
+        EXPECT_EQ(image.TextHeight("Hg"), taille.Hauteur);
+        // A negative height is the em square, smaller than the cell.
+        image.SelectionnerPolice(Arial(-hauteur));
+        EXPECT_GT(image.MesurerTexte("Hg").Hauteur, hauteur) << -hauteur;
+    }
+    image.SelectionnerPolice(Arial(20));
+    EXPECT_GT(image.MesurerTexte("Tobrik Tobrik").Largeur, image.MesurerTexte("Tobrik").Largeur * 2);
+    EXPECT_EQ(image.MesurerTexte("").Largeur, 0);
+    // The extent stays the unrotated one.
+    const DimensionsTexte droit = image.MesurerTexte("Tobrik");
+    image.SelectionnerPolice(Arial(20, 900));
+    EXPECT_EQ(image.MesurerTexte("Tobrik").Largeur, droit.Largeur);
+    EXPECT_EQ(image.MesurerTexte("Tobrik").Hauteur, droit.Hauteur);
+
+    // Height 0 lets the face choose.
+    image.SelectionnerPolice(Arial(0));
+    EXPECT_GT(image.MesurerTexte("Hg").Hauteur, 0);
+}
+
+TEST(SurfaceTexte, SelectingAFontReturnsThePreviousOne)
+{
+    ImageQt image(10, 10);
+    const PoliceLogique origine = image.Police();
+    EXPECT_EQ(origine.Face(), "Arial");
+    PoliceLogique grasse = Arial(30);
+    grasse.Graisse = 700;
+    const PoliceLogique precedente = image.SelectionnerPolice(grasse);
+    EXPECT_EQ(precedente, origine);
+    EXPECT_EQ(image.Police(), grasse);
+    image.SelectionnerPolice(precedente);
+    EXPECT_EQ(image.Police(), origine);
+}
+
+TEST(SurfaceTexte, FaceNameIsReadUpToItsNulAndAtMost31Characters)
+{
+    PoliceLogique police;
+    police.DefinirNomFace(std::string("Arial") + '\0' + std::string(26, ' '));
+    EXPECT_EQ(police.Face(), "Arial");
+    police.DefinirNomFace(std::string(40, 'x'));
+    EXPECT_EQ(police.Face(), std::string(31, 'x'));
+}
+
+TEST(SurfaceTexte, TextIsPlacedByTheTopLeftCornerOfItsTurnedCell)
+{
+    const struct {
+        int32_t echappement;
+        // The cell, from the anchor, in multiples of its width w and height h.
+        int gaucheW, gaucheH, hautW, hautH, droiteW, droiteH, basW, basH;
+    } cas[] = {
+        {0, 0, 0, 0, 0, 1, 0, 0, 1},       // right of and below the anchor
+        {3600, 0, 0, 0, 0, 1, 0, 0, 1},    // a full turn
+        {900, 0, 0, -1, 0, 0, 1, 0, 0},    // running upward, the cell to the right
+        {1800, -1, 0, 0, -1, 0, 0, 0, 0},  // upside down, left of and above
+        {2700, 0, -1, 0, 0, 0, 0, 1, 0},   // running downward, the cell to the left
+    };
+    for (const auto& c : cas) {
+        ImageQt image(300, 300);
+        image.SelectionnerPolice(Arial(24, c.echappement));
+        const DimensionsTexte t = image.MesurerTexte("HHHH");
+        const int ax = 150, ay = 150;
+        image.TextOut(ax, ay, "HHHH");
+        const Boite encre = Encre(image);
+        ASSERT_FALSE(encre.vide()) << c.echappement;
+        const int gauche = ax + c.gaucheW * t.Largeur + c.gaucheH * t.Hauteur;
+        const int haut = ay + c.hautW * t.Largeur + c.hautH * t.Hauteur;
+        const int droite = ax + c.droiteW * t.Largeur + c.droiteH * t.Hauteur;
+        const int bas = ay + c.basW * t.Largeur + c.basH * t.Hauteur;
+        // The glyphs lie inside the cell, and fill most of its length.
+        EXPECT_GE(encre.gauche, gauche - 1) << c.echappement;
+        EXPECT_GE(encre.haut, haut - 1) << c.echappement;
+        EXPECT_LE(encre.droite, droite + 1) << c.echappement;
+        EXPECT_LE(encre.bas, bas + 1) << c.echappement;
+        const int longueur = std::max(encre.droite - encre.gauche, encre.bas - encre.haut);
+        EXPECT_GT(longueur, t.Largeur * 3 / 4) << c.echappement;
+    }
+}
+
+TEST(SurfaceTexte, OpaqueBackgroundFillsTheCellWithTheBackColour)
+{
+    ImageQt image(200, 60);
+    image.BackColor(CouleurRGB(0, 0, 255));
+    image.Cls();
+    image.BackColor(Blanc);
+    image.SelectionnerPolice(Arial(30));
+    const DimensionsTexte t = image.MesurerTexte("Tobrik");
+
+    image.SetBkMode(SurfaceDessin::FondTransparent);
+    image.TextOut(10, 10, "Tobrik");
+    EXPECT_EQ(image.Point(10, 10), CouleurRGB(0, 0, 255)) << "transparent: the corner of the cell stays";
+
+    image.SetBkMode(SurfaceDessin::FondOpaque);
+    image.TextOut(10, 10, "Tobrik");
+    EXPECT_EQ(image.Point(10, 10), Blanc);
+    EXPECT_EQ(image.Point(10 + t.Largeur - 1, 10 + t.Hauteur - 1), Blanc);
+    EXPECT_EQ(image.Point(10 + t.Largeur + 1, 10), CouleurRGB(0, 0, 255));
+    EXPECT_EQ(image.Point(10, 10 + t.Hauteur + 1), CouleurRGB(0, 0, 255));
+    EXPECT_EQ(image.BkMode(), SurfaceDessin::FondOpaque);
+    EXPECT_TRUE(image.FontTransparent()) << "the text background mode and FontTransparent are kept apart";
+}
+
+TEST(SurfaceTexte, PrintDrawsAtTheCurrentPositionAndMovesDown)
+{
+    ImageQt image(100, 60);
+    image.ForeColor(CouleurRGB(0, 128, 0));
+    image.CurrentX(20);
+    image.CurrentY(5);
+    const float hauteur = image.TextHeight("Z");
+    image.Print("Z");
+    EXPECT_EQ(image.CurrentX(), 0);
+    EXPECT_EQ(image.CurrentY(), 5 + hauteur);
+    const Boite encre = Encre(image);
+    EXPECT_GE(encre.gauche, 20);
+    EXPECT_GE(encre.haut, 5);
+    EXPECT_LE(encre.bas, 5 + hauteur);
+    // No antialiasing: every inked pixel has the pen colour itself.
+    for (int y = 0; y < image.ScaleHeight(); ++y)
+        for (int x = 0; x < image.ScaleWidth(); ++x)
+            EXPECT_TRUE(image.Point(x, y) == Blanc || image.Point(x, y) == CouleurRGB(0, 128, 0)) << x << "," << y;
+}
