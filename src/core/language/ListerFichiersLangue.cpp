@@ -24,9 +24,12 @@ std::vector<FichierLangue> ListerFichiersLangue(const fs::path& dossier, std::st
 {
     std::vector<fs::path> chemins;
     std::error_code erreur;
-    for (fs::directory_iterator entree(dossier, erreur), fin; !erreur && entree != fin; entree.increment(erreur))
-        if (ExtensionLng(entree->path()) && entree->is_regular_file(erreur))
+    for (fs::directory_iterator entree(dossier, erreur), fin; !erreur && entree != fin; entree.increment(erreur)) {
+        // A file that cannot be examined is left out; the listing goes on.
+        std::error_code inexaminable;
+        if (ExtensionLng(entree->path()) && entree->is_regular_file(inexaminable))
             chemins.push_back(entree->path());
+    }
     // A folder listing has no order of its own on every system; the name order
     // makes the chooser's list the same from one start to the next.
     std::sort(chemins.begin(), chemins.end());
