@@ -1,0 +1,38 @@
+#include "core/language/ListerFichiersLangue.h"
+
+#include "core/common/FichierDisque.h"
+#include "core/common/Texte.h"
+#include "core/documents/LecteurItems.h"
+
+#include <algorithm>
+
+namespace fs = std::filesystem;
+
+std::vector<FichierLangue> ListerFichiersLangue(const fs::path& dossier, std::string_view signature)
+{
+    std::vector<fs::path> chemins;
+    std::error_code erreur;
+    for (fs::directory_iterator entree(dossier, erreur), fin; !erreur && entree != fin; entree.increment(erreur)) {
+        // A file that cannot be examined is left out; the listing goes on.
+        std::error_code inexaminable;
+        if (EgalSansCasse(entree->path().extension().string(), ".LNG") && entree->is_regular_file(inexaminable))
+            chemins.push_back(entree->path());
+    }
+    // A folder listing has no order of its own on every system; the name order
+    // makes the chooser's list the same from one start to the next.
+    std::sort(chemins.begin(), chemins.end());
+
+    std::vector<FichierLangue> fichiers;
+    for (const fs::path& chemin : chemins) {
+        std::optional<std::string> octets = LireFichierEntier(chemin);
+        if (!octets)
+            continue;
+        LecteurItems lecteur(std::move(*octets));
+        if (lecteur.LireChaine() != signature)
+            continue;
+        std::string nomLangue = lecteur.LireChaine();
+        if (!lecteur.Echec())
+            fichiers.push_back({std::move(nomLangue), chemin});
+    }
+    return fichiers;
+}
