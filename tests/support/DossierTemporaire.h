@@ -33,6 +33,14 @@ public:
         return fichier;
     }
 
+    // Copies a fixture into the folder under the given name.
+    std::filesystem::path Copier(const std::filesystem::path& source, const std::string& nom) const
+    {
+        const std::filesystem::path fichier = chemin_ / nom;
+        std::filesystem::copy_file(source, fichier);
+        return fichier;
+    }
+
 private:
     std::filesystem::path chemin_;
 };

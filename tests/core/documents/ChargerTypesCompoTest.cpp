@@ -1,7 +1,7 @@
 #include "core/documents/ChargerTypesCompo.h"
 
 #include "core/language/Langue.h"
-#include "core/documents/DossierTemporaire.h"
+#include "core/documents/FixtureBibliotheque.h"
 #include "support/BoiteMessageEnregistree.h"
 
 #include <gtest/gtest.h>

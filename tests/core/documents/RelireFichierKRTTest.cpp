@@ -3,7 +3,7 @@
 
 #include "core/language/Langue.h"
 #include "core/model/Composant.h"
-#include "core/documents/DossierTemporaire.h"
+#include "core/documents/FixtureBibliotheque.h"
 #include "support/BoiteMessageEnregistree.h"
 
 #include <gtest/gtest.h>
