@@ -1,0 +1,135 @@
+#include "core/common/NombreEnTete.h"
+
+#include <charconv>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
+
+int ValeurChiffre(char c, int base)
+{
+    int valeur = -1;
+    if (c >= '0' && c <= '9')
+        valeur = c - '0';
+    else if (c >= 'a' && c <= 'f')
+        valeur = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+        valeur = c - 'A' + 10;
+    return valeur < base ? valeur : -1;
+}
+
+NombreEnTete LireEntierPrefixe(std::string_view texte, int base)
+{
+    NombreEnTete resultat;
+    for (const char c : texte) {
+        const int chiffre = ValeurChiffre(c, base);
+        if (chiffre < 0)
+            break;
+        resultat.valeur = resultat.valeur * base + chiffre;
+        resultat.trouve = true;
+    }
+    return resultat;
+}
+
+// from_chars leaves the value alone when it is out of range; whether the
+// number overflowed or underflowed follows from its decimal magnitude.
+double HorsDomaine(std::string_view nombre)
+{
+    const bool negatif = !nombre.empty() && nombre.front() == '-';
+    long long magnitude = 0;
+    bool significatif = false;
+    bool apresPoint = false;
+    size_t i = negatif ? 1 : 0;
+    for (; i < nombre.size() && nombre[i] != 'e'; ++i) {
+        const char c = nombre[i];
+        if (c == '.') {
+            apresPoint = true;
+        } else if (!apresPoint) {
+            significatif = significatif || c != '0';
+            if (significatif)
+                ++magnitude;
+        } else if (!significatif) {
+            if (c != '0')
+                significatif = true;
+            else
+                --magnitude;
+        }
+    }
+    long long exposant = 0;
+    if (i < nombre.size()) {
+        int signe = 1;
+        ++i;
+        if (i < nombre.size() && nombre[i] == '-') {
+            signe = -1;
+            ++i;
+        }
+        for (; i < nombre.size() && exposant < 1'000'000; ++i)
+            exposant = exposant * 10 + (nombre[i] - '0');
+        exposant *= signe;
+    }
+    if (magnitude + exposant <= 0)
+        return negatif ? -0.0 : 0.0;
+    const double infini = std::numeric_limits<double>::infinity();
+    return negatif ? -infini : infini;
+}
+
+} // namespace
+
+NombreEnTete LireNombreEnTete(std::string_view texte)
+{
+    std::string s;
+    s.reserve(texte.size());
+    for (const char c : texte)
+        if (c != ' ' && c != '\t' && c != '\n')
+            s += c;
+
+    if (s.size() >= 2 && s[0] == '&') {
+        if (s[1] == 'H' || s[1] == 'h')
+            return LireEntierPrefixe(std::string_view(s).substr(2), 16);
+        if (s[1] == 'O' || s[1] == 'o')
+            return LireEntierPrefixe(std::string_view(s).substr(2), 8);
+        return {};
+    }
+
+    // Rebuilt in the one form from_chars accepts: no '+', 'e' as exponent mark.
+    std::string nombre;
+    size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-')
+            nombre += '-';
+        ++i;
+    }
+    size_t chiffres = 0;
+    for (; i < s.size() && EstChiffre(s[i]); ++i, ++chiffres)
+        nombre += s[i];
+    if (i < s.size() && s[i] == '.') {
+        nombre += '.';
+        for (++i; i < s.size() && EstChiffre(s[i]); ++i, ++chiffres)
+            nombre += s[i];
+    }
+    if (chiffres == 0)
+        return {};
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E' || s[i] == 'd' || s[i] == 'D')) {
+        std::string exposant = "e";
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+            if (s[j] == '-')
+                exposant += '-';
+            ++j;
+        }
+        const size_t debut = exposant.size();
+        for (; j < s.size() && EstChiffre(s[j]); ++j)
+            exposant += s[j];
+        if (exposant.size() > debut)
+            nombre += exposant;
+    }
+
+    NombreEnTete resultat;
+    resultat.trouve = true;
+    const auto [fin, erreur] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), resultat.valeur);
+    if (erreur == std::errc::result_out_of_range)
+        resultat.valeur = HorsDomaine(nombre);
+    return resultat;
+}

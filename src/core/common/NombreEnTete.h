@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+// The number a text starts with, read the way typed fields and file items are
+// read: spaces, tabs and line feeds are dropped wherever they stand, then the
+// longest leading number is taken (sign, digits, one decimal point, exponent,
+// or "&H"/"&O" followed by hexadecimal or octal digits). `trouve` is false
+// when the text does not start with a number; `valeur` is then 0. A number too
+// large for a double reads as an infinity of its sign, one too small as 0.
+struct NombreEnTete {
+    double valeur = 0.0;
+    bool trouve = false;
+};
+
+NombreEnTete LireNombreEnTete(std::string_view texte);

@@ -1,0 +1,59 @@
+#include "core/common/Texte.h"
+
+namespace {
+
+char MajusculeAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+std::string_view ApresDernier(std::string_view chemin, std::string_view separateurs)
+{
+    const size_t position = chemin.find_last_of(separateurs);
+    return position == std::string_view::npos ? chemin : chemin.substr(position + 1);
+}
+
+} // namespace
+
+bool EgalSansCasse(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (MajusculeAscii(a[i]) != MajusculeAscii(b[i]))
+            return false;
+    return true;
+}
+
+std::string MajusculesAscii(std::string_view texte)
+{
+    std::string resultat(texte);
+    for (char& c : resultat)
+        c = MajusculeAscii(c);
+    return resultat;
+}
+
+std::string NettoyerTexte(std::string_view texte)
+{
+    std::string resultat(texte);
+    for (char& c : resultat) {
+        if (c == '"')
+            c = '\'';
+        else if (c == '\0' || c == '\n' || c == '\r')
+            c = ' ';
+    }
+    return resultat;
+}
+
+std::string NomFichierSansChemin(std::string_view chemin, bool avecExtension)
+{
+    const std::string_view nom = ApresDernier(chemin, "/\\:");
+    if (avecExtension)
+        return std::string(nom);
+    const size_t point = nom.find_last_of('.');
+    return std::string(point == std::string_view::npos ? nom : nom.substr(0, point));
+}
+
+std::string NomFichierLangue(std::string_view cheminLangue)
+{
+    // "/" as well as ":" and "\": the settings file must hold a bare name,
+    // which start-up looks for in the program's folder.
+    return std::string(ApresDernier(cheminLangue, "/\\:"));
+}

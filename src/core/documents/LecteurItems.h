@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+enum class EchecLecture {
+    Aucun,
+    FinFichier,       // the file ends before the item, or inside a quoted item
+    PasUnNombre,      // a number field whose item does not start with a number
+    PasUnBooleen,     // neither "#TRUE#", "#FALSE#" nor a number
+    HorsLimites,      // a number too large for its field
+    CompteInvalide,   // a list count or a text length below 0 or above 32767
+};
+
+// Reads a data file's bytes item by item, in the order the writer wrote them.
+// An item ends at a comma or at a line end (CR LF, or a lone CR or LF); a
+// quoted item ends at its closing quote, and what follows it up to the next
+// delimiter is passed over; spaces and tabs before an item are skipped.
+// Numbers are the leading number of their item (core/common/NombreEnTete.h),
+// rounded half to even for the integer fields.
+//
+// The first failure is sticky: every later read does nothing and gives 0,
+// false or an empty text, so a reader of many fields reads them all and looks
+// at `Echec()` once at the end (or wherever a count decides what follows).
+// Texts come back as UTF-8.
+class LecteurItems {
+public:
+    explicit LecteurItems(std::string octets);
+
+    std::string LireChaine();
+    int16_t LireEntier();
+    int32_t LireLong();
+    float LireSimple();
+    double LireDouble();
+    bool LireBooleen();
+    // A list count or a text length: read as a Long, refused below 0 or
+    // above 32767, the most that a file can hold.
+    int32_t LireCompte();
+
+    // The same reads into fields, for readers of many fields in a row; a field
+    // keeps its value when the read fails. Returns !Echec().
+    template <class... Champs>
+    bool Lire(Champs&... champs)
+    {
+        (LireChamp(champs), ...);
+        return !Echec();
+    }
+
+    // Exactly n raw characters; fewer left in the file is a failure.
+    std::string LireCaracteres(size_t n);
+    // Moves n characters ahead, stopping at the end of the file.
+    void Sauter(size_t n);
+
+    bool FinFichier() const { return position_ >= octets_.size(); }
+    bool Echec() const { return echec_ != EchecLecture::Aucun; }
+    EchecLecture Raison() const { return echec_; }
+    // Marks the file damaged from outside, for checks of the caller's own.
+    void Echouer(EchecLecture raison);
+
+private:
+    // The next item's raw bytes, or false after a failure.
+    bool ItemSuivant(std::string_view& item);
+    bool NombreSuivant(double& valeur);
+    void PasserDelimiteur();
+
+    void LireChamp(std::string& champ);
+    void LireChamp(int16_t& champ);
+    void LireChamp(int32_t& champ);
+    void LireChamp(float& champ);
+    void LireChamp(double& champ);
+    void LireChamp(bool& champ);
+
+    std::string octets_;
+    size_t position_ = 0;
+    EchecLecture echec_ = EchecLecture::Aucun;
+};
