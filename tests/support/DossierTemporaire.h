@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <string_view>
+
+// A fresh folder for one test, removed with everything in it at the end.
+class DossierTemporaire {
+public:
+    DossierTemporaire()
+    {
+        std::random_device alea;
+        chemin_ = std::filesystem::temp_directory_path() / ("tobrik-test-" + std::to_string(alea()) + std::to_string(alea()));
+        std::filesystem::create_directories(chemin_);
+    }
+    ~DossierTemporaire()
+    {
+        std::error_code ignoree;
+        std::filesystem::remove_all(chemin_, ignoree);
+    }
+    DossierTemporaire(const DossierTemporaire&) = delete;
+    DossierTemporaire& operator=(const DossierTemporaire&) = delete;
+
+    const std::filesystem::path& Chemin() const { return chemin_; }
+
+    // Writes the bytes as they stand and returns the file's path.
+    std::filesystem::path Ecrire(const std::string& nom, std::string_view octets) const
+    {
+        const std::filesystem::path fichier = chemin_ / nom;
+        std::ofstream(fichier, std::ios::binary).write(octets.data(), static_cast<std::streamsize>(octets.size()));
+        return fichier;
+    }
+
+private:
+    std::filesystem::path chemin_;
+};
