@@ -1,12 +1,15 @@
+#include "ui/common/BoiteMessageQt.h"
+#include "ui/editor/ApplicationTobrik.h"
+#include "ui/language/AfficheurModal.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    QMainWindow fenetre;
-    fenetre.setObjectName("Tobrik");
-    fenetre.setWindowTitle("Tobrik");
-    fenetre.show();
+    BoiteMessageQt boite;
+    AfficheurModalQt afficheur;
+    ApplicationTobrik tobrik(QCoreApplication::applicationDirPath().toStdString(), boite, afficheur);
+    tobrik.Demarrer();
     return application.exec();
 }

@@ -23,3 +23,17 @@ std::string Langue::MessageLangue(std::string_view section, std::string_view cle
     }
     return std::string(cle);
 }
+
+Langue::SectionLangue Langue::ObtenirSectionLangue(const std::string& section, int16_t sorte)
+{
+    switch (sorte) {
+    case 1:
+        return {&TextesControles[section], nullptr};
+    case 2:
+        return {&TextesTableauxControles[section], nullptr};
+    case 3:
+        return {nullptr, &TextesMessages[section]};
+    default:
+        return {};
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "core/language/CleMessage.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -43,4 +44,13 @@ public:
     std::string MessageLangue(const CleMessage& cle) const { return MessageLangue(cle.section, cle.cle); }
 
     const std::string& NomLangue() const { return LangueChargee; }
+
+    // The section of that name in the table of that kind (1 TextesControles,
+    // 2 TextesTableauxControles, 3 TextesMessages), added empty when missing;
+    // nothing for any other kind. Exactly one pointer is set for kinds 1 to 3.
+    struct SectionLangue {
+        SectionControles* controles = nullptr;
+        SectionMessages* messages = nullptr;
+    };
+    SectionLangue ObtenirSectionLangue(const std::string& section, int16_t sorte);
 };

@@ -1,0 +1,5 @@
+#include "ui/language/AfficheurModal.h"
+
+#include <QDialog>
+
+void AfficheurModalQt::Afficher(QDialog& dialogue) { dialogue.exec(); }
