@@ -1,6 +1,7 @@
 #include "SourceLangue.h"
 
 #include "core/common/CodePage1252.h"
+#include "core/common/Texte.h"
 
 #include <algorithm>
 #include <charconv>
@@ -170,16 +171,11 @@ private:
 void RefuserDoublons(const SourceLangue& langue)
 {
     using Cle = std::tuple<int, std::string, std::string, int, std::string>;
-    const auto minuscules = [](std::string texte) {
-        std::transform(texte.begin(), texte.end(), texte.begin(),
-                       [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
-        return texte;
-    };
     std::map<Cle, const EnregistrementSource*> vus;
     for (const EnregistrementSource& e : langue.enregistrements) {
         // Section and key are found without regard to case; controls by their exact name.
-        const std::string cible = e.sorte == 3 ? minuscules(e.cible) : e.cible;
-        const Cle cle{e.sorte, minuscules(e.section), cible, e.index, e.propriete};
+        const std::string cible = e.sorte == 3 ? MajusculesAscii(e.cible) : e.cible;
+        const Cle cle{e.sorte, MajusculesAscii(e.section), cible, e.index, e.propriete};
         const auto [place, nouveau] = vus.emplace(cle, &e);
         if (!nouveau)
             throw ErreurSource(e.origine + ": already given at " + place->second->origine);

@@ -4,33 +4,12 @@
 #include "EcrireFichierLangue.h"
 #include "SourceLangue.h"
 
+#include "core/common/FichierDisque.h"
+
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// Written beside the target and renamed over it, so that a failed run never
-// leaves a half-written file that the build would take as up to date.
-bool Ecrire(const fs::path& cible, const std::string& octets)
-{
-    fs::path temporaire = cible;
-    temporaire += ".tmp";
-    {
-        std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
-        fichier.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-        fichier.flush();
-        if (!fichier)
-            return false;
-    }
-    std::error_code erreur;
-    fs::rename(temporaire, cible, erreur);
-    return !erreur;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -40,7 +19,9 @@ int main(int argc, char** argv)
     }
     try {
         const SourceLangue langue = LireSourceLangue(argv[1]);
-        if (!Ecrire(argv[2], OctetsFichierLangue(langue))) {
+        // Atomic, so that a failed run never leaves a half-written file that
+        // the build would take as up to date.
+        if (EcrireFichierAtomique(argv[2], OctetsFichierLangue(langue))) {
             std::fprintf(stderr, "%s: cannot be written\n", argv[2]);
             return 1;
         }

@@ -30,6 +30,8 @@ NombreEnTete LireEntierPrefixe(std::string_view texte, int base)
         resultat.valeur = resultat.valeur * base + chiffre;
         resultat.trouve = true;
     }
+    resultat.simple = resultat.valeur > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity()
+                                                                           : static_cast<float>(resultat.valeur);
     return resultat;
 }
 
@@ -128,8 +130,10 @@ NombreEnTete LireNombreEnTete(std::string_view texte)
 
     NombreEnTete resultat;
     resultat.trouve = true;
-    const auto [fin, erreur] = std::from_chars(nombre.data(), nombre.data() + nombre.size(), resultat.valeur);
-    if (erreur == std::errc::result_out_of_range)
+    const char* fin = nombre.data() + nombre.size();
+    if (std::from_chars(nombre.data(), fin, resultat.valeur).ec == std::errc::result_out_of_range)
         resultat.valeur = HorsDomaine(nombre);
+    if (std::from_chars(nombre.data(), fin, resultat.simple).ec == std::errc::result_out_of_range)
+        resultat.simple = static_cast<float>(HorsDomaine(nombre));
     return resultat;
 }

@@ -8,8 +8,11 @@
 // or "&H"/"&O" followed by hexadecimal or octal digits). `trouve` is false
 // when the text does not start with a number; `valeur` is then 0. A number too
 // large for a double reads as an infinity of its sign, one too small as 0.
+// `simple` is the same number rounded once to single precision, as a Single
+// field must take it (rounding through the double could differ).
 struct NombreEnTete {
     double valeur = 0.0;
+    float simple = 0.0f;
     bool trouve = false;
 };
 

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace {
@@ -69,17 +68,16 @@ bool LecteurItems::ItemSuivant(std::string_view& item)
     return true;
 }
 
-bool LecteurItems::NombreSuivant(double& valeur)
+bool LecteurItems::NombreSuivant(NombreEnTete& nombre)
 {
     std::string_view item;
     if (!ItemSuivant(item))
         return false;
-    const NombreEnTete nombre = LireNombreEnTete(item);
+    nombre = LireNombreEnTete(item);
     if (!nombre.trouve) {
         Echouer(EchecLecture::PasUnNombre);
         return false;
     }
-    valeur = nombre.valeur;
     return true;
 }
 
@@ -101,10 +99,10 @@ int16_t LecteurItems::LireEntier()
 
 int32_t LecteurItems::LireLong()
 {
-    double valeur = 0.0;
-    if (!NombreSuivant(valeur))
+    NombreEnTete nombre;
+    if (!NombreSuivant(nombre))
         return 0;
-    const int64_t arrondi = ArrondiPair(valeur);
+    const int64_t arrondi = ArrondiPair(nombre.valeur);
     if (arrondi < INT32_MIN || arrondi > INT32_MAX) {
         Echouer(EchecLecture::HorsLimites);
         return 0;
@@ -112,27 +110,21 @@ int32_t LecteurItems::LireLong()
     return static_cast<int32_t>(arrondi);
 }
 
-float LecteurItems::LireSimple()
+template <class Reel>
+Reel LecteurItems::ReelSuivant(Reel NombreEnTete::*champ)
 {
-    const double valeur = LireDouble();
-    if (std::fabs(valeur) > std::numeric_limits<float>::max()) {
+    NombreEnTete nombre;
+    if (!NombreSuivant(nombre))
+        return 0;
+    if (!std::isfinite(nombre.*champ)) {
         Echouer(EchecLecture::HorsLimites);
-        return 0.0f;
+        return 0;
     }
-    return static_cast<float>(valeur);
+    return nombre.*champ;
 }
 
-double LecteurItems::LireDouble()
-{
-    double valeur = 0.0;
-    if (!NombreSuivant(valeur))
-        return 0.0;
-    if (!std::isfinite(valeur)) {
-        Echouer(EchecLecture::HorsLimites);
-        return 0.0;
-    }
-    return valeur;
-}
+float LecteurItems::LireSimple() { return ReelSuivant(&NombreEnTete::simple); }
+double LecteurItems::LireDouble() { return ReelSuivant(&NombreEnTete::valeur); }
 
 bool LecteurItems::LireBooleen()
 {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+struct NombreEnTete;
+
 enum class EchecLecture {
     Aucun,
     FinFichier,       // the file ends before the item, or inside a quoted item
@@ -62,7 +64,9 @@ public:
 private:
     // The next item's raw bytes, or false after a failure.
     bool ItemSuivant(std::string_view& item);
-    bool NombreSuivant(double& valeur);
+    bool NombreSuivant(NombreEnTete& nombre);
+    template <class Reel>
+    Reel ReelSuivant(Reel NombreEnTete::*champ);
     void PasserDelimiteur();
 
     void LireChamp(std::string& champ);

@@ -1,32 +1,23 @@
 #include "core/language/ListerFichiersLangue.h"
 
 #include "core/common/FichierDisque.h"
+#include "core/common/Texte.h"
 #include "core/documents/LecteurItems.h"
 
 #include <algorithm>
 
 namespace fs = std::filesystem;
 
-namespace {
-
-bool ExtensionLng(const fs::path& chemin)
-{
-    const std::string extension = chemin.extension().string();
-    return extension.size() == 4 && extension[0] == '.' &&
-           std::equal(extension.begin() + 1, extension.end(), "LNG", [](char c, char majuscule) {
-               return c == majuscule || c == majuscule - 'A' + 'a';
-           });
-}
-
-} // namespace
-
 std::vector<FichierLangue> ListerFichiersLangue(const fs::path& dossier, std::string_view signature)
 {
     std::vector<fs::path> chemins;
     std::error_code erreur;
-    for (fs::directory_iterator entree(dossier, erreur), fin; !erreur && entree != fin; entree.increment(erreur))
-        if (ExtensionLng(entree->path()) && entree->is_regular_file(erreur))
+    for (fs::directory_iterator entree(dossier, erreur), fin; !erreur && entree != fin; entree.increment(erreur)) {
+        // A file that cannot be examined is left out; the listing goes on.
+        std::error_code inexaminable;
+        if (EgalSansCasse(entree->path().extension().string(), ".LNG") && entree->is_regular_file(inexaminable))
             chemins.push_back(entree->path());
+    }
     // A folder listing has no order of its own on every system; the name order
     // makes the chooser's list the same from one start to the next.
     std::sort(chemins.begin(), chemins.end());

@@ -1,0 +1,60 @@
+#include "core/common/FichierDisque.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FichierDisque : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dossier = fs::temp_directory_path() /
+                  ("tobrik-fichier-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dossier);
+        fs::create_directories(dossier);
+    }
+    void TearDown() override { fs::remove_all(dossier); }
+
+    size_t NombreDeFichiers() const
+    {
+        return static_cast<size_t>(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()));
+    }
+
+    fs::path dossier;
+};
+
+} // namespace
+
+TEST_F(FichierDisque, WritesAndReplacesWholeFiles)
+{
+    const fs::path cible = dossier / "carte.krb";
+    const std::string octets("a\r\nb\0c\xE9", 7);
+    EXPECT_FALSE(EcrireFichierAtomique(cible, octets));
+    EXPECT_EQ(LireFichierEntier(cible), octets);
+    EXPECT_FALSE(EcrireFichierAtomique(cible, "court"));
+    EXPECT_EQ(LireFichierEntier(cible), "court");
+    EXPECT_EQ(NombreDeFichiers(), 1u) << "no temporary file left behind";
+}
+
+TEST_F(FichierDisque, FailedSaveIsReportedAndKeepsThePreviousState)
+{
+    // A target that cannot be replaced: a folder of that name.
+    const fs::path cible = dossier / "occupe.krb";
+    fs::create_directories(cible / "dedans");
+    EXPECT_TRUE(EcrireFichierAtomique(cible, "contenu"));
+    EXPECT_TRUE(fs::is_directory(cible / "dedans"));
+    EXPECT_EQ(NombreDeFichiers(), 1u);
+
+    // A folder that does not exist.
+    EXPECT_TRUE(EcrireFichierAtomique(dossier / "absent" / "x.krb", "contenu"));
+    EXPECT_FALSE(fs::exists(dossier / "absent"));
+}
+
+TEST_F(FichierDisque, ReadingAMissingFileGivesNothing)
+{
+    EXPECT_FALSE(LireFichierEntier(dossier / "absent.krb").has_value());
+}
