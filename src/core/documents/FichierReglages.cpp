@@ -64,7 +64,8 @@ void LireVersion1(LecteurItems& lecteur, ReglagesAffichage& reglages, VueCircuit
     lecteur.Lire(texte, reglages.Menu_TexteT, reglages.Menu_LayersTexteF, reglages.Menu_ZoomPas,
                  reglages.Menu_GrillePas, reglages.Menu_GrilleVisible);
 
-    vue.ToleranceSelection = Tolerances[static_cast<size_t>(DansBornes<int16_t>(tolerance, 0, 3, IndexToleranceDefaut))];
+    const int16_t indexTolerance = DansBornes<int16_t>(tolerance, 0, 3, IndexToleranceDefaut);
+    vue.ToleranceSelection = Tolerances[static_cast<size_t>(indexTolerance)];
     reglages.Menu_Texte = static_cast<ChoixTextes>(DansBornes<int16_t>(texte, 0, 2, 0));
     reglages.Menu_TexteT = DansBornes<int16_t>(reglages.Menu_TexteT, 4, 12, defaut.Menu_TexteT);
     reglages.Menu_ZoomPas = DansBornes<int16_t>(reglages.Menu_ZoomPas, 0, 3, defaut.Menu_ZoomPas);
