@@ -1,6 +1,7 @@
 #include "core/model/Couches.h"
 #include "core/render/DessinPastille.h"
 #include "core/render/DessinPatte.h"
+#include "core/render/DessinSolide.h"
 #include "ui/render/Bariolage.h"
 #include "ui/render/ImageQt.h"
 
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int32_t Couleur = CouleurRGB(30, 140, 220);
-
 
 struct Cas {
     std::string nom;
@@ -100,5 +100,41 @@ TEST(DessinNonXor, PadsAndLeadsOnEveryTarget)
                        for (const Patte& l : type.Liste_Patte)
                            Dess3F(l, ctrl, ctrl, ctrl, true, true, true, 240, 240, Couleur, 0.4f, 300, 300, 200, type);
                    }});
+    VerifierDeuxFois(cas);
+}
+
+TEST(DessinNonXor, BodiesOfEveryKindOnEveryTarget)
+{
+    TypeCompo type;
+    for (int16_t typ = 0; typ <= 7; ++typ)
+        type.AddSolide(static_cast<int16_t>(-220 + 60 * typ), static_cast<int16_t>(typ % 2 ? 50 : -50), 0, 60, 90, 20,
+                       static_cast<int16_t>(25 * typ), typ, 0);
+    RepereImage repereImage;
+    repereImage.Init(100, 100, 110, 120, 180);
+    RepereImpr repereImpr;
+    repereImpr.Init(100, 100, 120, 110, 270);
+    std::vector<Cas> cas;
+    for (int angle : {0, 60, 90}) {
+        for (bool retourne : {false, true}) {
+            const float c = Cos(angle), s = Sin(angle);
+            const std::string nom = "angle " + std::to_string(angle) + (retourne ? " mirrored" : "");
+            cas.push_back({"editor " + nom, [&, c, s, retourne](SurfaceDessin& ctrl) {
+                               ctrl.FillStyle(SurfaceDessin::RemplissageTransparent);
+                               for (const Solide& b : type.Liste_Solide)
+                                   Dess(b, ctrl, 2, Couleur, 0.4f, 0, 0, 0, 0, 800, 800, 300, 300, c, s, retourne);
+                           }});
+            cas.push_back({"image " + nom, [&, c, s, retourne](SurfaceDessin& ctrl) {
+                               ctrl.FillStyle(SurfaceDessin::RemplissageTransparent);
+                               ctrl.DrawStyle(retourne ? 2 : 0);
+                               for (const Solide& b : type.Liste_Solide)
+                                   Dess2(b, ctrl, repereImage, Couleur, 0.4f, 300, 300, c, s, retourne);
+                           }});
+            cas.push_back({"print " + nom, [&, c, s, retourne](SurfaceDessin& ctrl) {
+                               ctrl.FillStyle(SurfaceDessin::RemplissageTransparent);
+                               for (const Solide& b : type.Liste_Solide)
+                                   Dess3(b, -4, 9, ctrl, repereImpr, Couleur, 0.4f, 300, 300, c, s, retourne);
+                           }});
+        }
+    }
     VerifierDeuxFois(cas);
 }
