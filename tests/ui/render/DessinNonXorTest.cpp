@@ -1,6 +1,8 @@
 #include "core/model/Couches.h"
+#include "core/render/DessinComposant.h"
 #include "core/render/DessinPastille.h"
 #include "core/render/DessinPatte.h"
+#include "core/render/DessinPiste.h"
 #include "core/render/DessinSolide.h"
 #include "ui/render/Bariolage.h"
 #include "ui/render/ImageQt.h"
@@ -135,6 +137,77 @@ TEST(DessinNonXor, BodiesOfEveryKindOnEveryTarget)
                                    Dess3(b, -4, 9, ctrl, repereImpr, Couleur, 0.4f, 300, 300, c, s, retourne);
                            }});
         }
+    }
+    VerifierDeuxFois(cas);
+}
+
+TEST(DessinNonXor, ComponentsOfEveryFaceAndTracksOnEveryTarget)
+{
+    auto type = std::make_shared<TypeCompo>();
+    type->AddPastille(-150, 0, 3, 70, 30);
+    type->AddPastille(150, 40, 5, 70, 30);
+    type->AddSolide(0, 20, 60, 200, 120, 80, 15, 0, 0);
+    type->AddSolide(0, 20, 60, 40, 100, 100, 0, 3, 0);
+    type->AddPatte(-60, 30, 40, 1);
+    type->AddPatte(60, 30, 40, 2);
+    const JeuCouleurs couleurs{CouleurRGB(200, 10, 10), CouleurRGB(10, 200, 10), CouleurRGB(10, 10, 200),
+                               CouleurRGB(90, 90, 0), CouleurRGB(0, 90, 90)};
+    const JeuLayers layers{true, true, true, true};
+    RepereImage repereImage;
+    repereImage.Init(120, 120, 120, 120, 90);
+    RepereImpr repereImpr;
+    repereImpr.Init(120, 120, 120, 120, 180);
+    std::vector<Cas> cas;
+    for (int16_t face = 1; face <= 4; ++face) {
+        Composant c;
+        c.typec = type;
+        c.X = 300;
+        c.Y = 300;
+        c.angle = static_cast<int16_t>(25 * face);
+        c.Face = face;
+        c.Ref = "R" + std::to_string(face);
+        c.Valeur = "4k7";
+        const std::string nom = "face " + std::to_string(face);
+        cas.push_back({"editor " + nom, [=](SurfaceDessin& ctrl) {
+                           Dess(c, ctrl, 2, 16, true, true, couleurs, layers, 0.4f, 0, 0, 0, 0, 800, 800, 0);
+                       }});
+        cas.push_back({"image " + nom, [=, &repereImage](SurfaceDessin& ctrl) {
+                           Dess2(c, ctrl, repereImage, 2, 16, true, true, couleurs, layers, 0.4f, 0, true);
+                       }});
+        cas.push_back({"print " + nom, [=, &repereImpr](SurfaceDessin& ctrl) {
+                           Dess3(c, 3, 3, ctrl, repereImpr, 2, 16, true, true, couleurs, layers, 0.4f, 0, false);
+                       }});
+        cas.push_back({"artwork " + nom, [=, &repereImage](SurfaceDessin& ctrl) {
+                           Typon(c, ctrl, repereImage, 0, true, static_cast<int16_t>(face == 3 ? 2 : 1), 0.4, 30, 1,
+                                 240);
+                       }});
+        cas.push_back({"printed artwork " + nom, [=, &repereImpr](SurfaceDessin& ctrl) {
+                           ImprTypon(c, 0, 0, ctrl, repereImpr, 0, false, static_cast<int16_t>(face == 4 ? 1 : 2), 0.4,
+                                     0, 1, -1);
+                       }});
+    }
+    for (int16_t face = 1; face <= 2; ++face) {
+        Piste piste;
+        piste.Face = face;
+        piste.Largeur = 40;
+        for (auto [x, y] : {std::pair{50, 60}, {400, 90}, {420, 500}, {100, 450}})
+            piste.AddNoeud(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        const std::string nom = "track face " + std::to_string(face);
+        cas.push_back({"editor " + nom, [=](SurfaceDessin& ctrl) {
+                           Dess(piste, ctrl, couleurs, layers, 0.4f, 0, 0, 0, 0, 0, 0);
+                       }});
+        cas.push_back({"image " + nom, [=, &repereImage](SurfaceDessin& ctrl) {
+                           Dess2(piste, ctrl, repereImage, couleurs, layers, 0.4f);
+                       }});
+        cas.push_back({"print " + nom, [=, &repereImpr](SurfaceDessin& ctrl) {
+                           Dess3(piste, 2, 2, ctrl, repereImpr, couleurs, layers, 0.4f);
+                       }});
+        cas.push_back({"artwork " + nom, [=, &repereImage](SurfaceDessin& ctrl) {
+                           Typon(piste, ctrl, repereImage, 0, face, 0.4, 1440, 20, 1, 240);
+                       }});
+        cas.push_back({"printed artwork " + nom, [=, &repereImpr](SurfaceDessin& ctrl) {
+                           ImprTypon(piste, 1, 1, ctrl, repereImpr, 0, face, 0.4, 1440, 0, 1.5, -1);
+                       }});
     }
     VerifierDeuxFois(cas);
 }
