@@ -44,9 +44,17 @@ void SegmentsTriangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t x3
 void RemplirTriangleEn(SurfaceDessin& Ctrl, int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t x3, int64_t y3,
                        std::optional<uint32_t> couleur)
 {
+    // With a solid one-pixel pen a horizontal segment sets exactly the pixels
+    // of a one-row filled box, which the surface writes as a run instead of
+    // tracing a line: the rows of a turned pad cost a run each.
+    const bool plumeFine = Ctrl.DrawWidth() == 1 && Ctrl.DrawStyle() != SurfaceDessin::StylePointille;
     SegmentsTriangle(x1, y1, x2, y2, x3, y3, [&](int64_t xa, int64_t ya, int64_t xb, int64_t yb) {
-        Ctrl.Line(static_cast<float>(xa), static_cast<float>(ya), static_cast<float>(xb), static_cast<float>(yb),
-                  couleur);
+        const float fxa = static_cast<float>(xa), fya = static_cast<float>(ya);
+        const float fxb = static_cast<float>(xb), fyb = static_cast<float>(yb);
+        if (plumeFine && ya == yb)
+            Ctrl.BoitePleine(fxa, fya, fxb, fyb, couleur);
+        else
+            Ctrl.Line(fxa, fya, fxb, fyb, couleur);
     });
 }
 
