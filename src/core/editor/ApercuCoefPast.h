@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/editor/CercleApercu.h"
+
 #include <array>
 #include <cstdint>
 
@@ -8,11 +10,4 @@
 // zoom-1 scale; a coefficient below 100 % is drawn three times larger, the
 // lower pad moved up to make room. Four filled circles, drawn in this order:
 // the two pads in black, then their two holes in white.
-struct CercleApercu {
-    double X = 0;  // centre, pixels of the preview picture
-    double Y = 0;
-    double Rayon = 0;
-    uint32_t Couleur = 0;  // RGB
-};
-
 std::array<CercleApercu, 4> CerclesApercuCoef(int16_t coef, float echelleBase, double largeur, double hauteur);

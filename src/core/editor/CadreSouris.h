@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/editor/PointSouris.h"
+
 #include <cstdint>
 #include <string>
 
@@ -8,16 +10,6 @@ struct VueCircuit;
 
 // What the board picture's mouse handlers work out before they hand over to
 // the pending one-shot action or to the mode.
-
-// A mouse position after clamping and snapping.
-struct PointSouris {
-    int16_t X = 0;     // board position on the grid, mil
-    int16_t Y = 0;
-    int32_t RelX = 0;  // the same, from the grid origin (the position label)
-    int32_t RelY = 0;
-    int32_t GuideX = 0;  // the guide lines' place in the picture, pixels
-    int32_t GuideY = 0;
-};
 
 // The pointer (x, y), in pixels of the picture, clamped to the drawn board
 // (LargeurImage, HauteurImage) and snapped to the grid counted from the grid
