@@ -220,3 +220,19 @@ TEST(VueEditeurRectangle, DottedBlackBoxThatADoubleGhostErases)
     DessinerRectangleSelection(etat.Fenetre(100, 50), image, 10, 400, 350, 140, 90);
     EXPECT_EQ(image.LireLignesPixels(), avant);
 }
+
+// A view whose board points leave 16 bits once scrolled is refused before
+// the picture is touched, never drawn wrapped round.
+TEST(VueEditeurRedessin, ViewBeyondSixteenBitsIsRefusedBeforeDrawing)
+{
+    Etat etat;
+    etat.Vue.ImageFraiche = false;
+    ImageEnregistree image(804, 570);
+    image.ForeColor(CouleurRGB(1, 2, 3));
+    image.BoitePleine(0, 0, 803, 569);
+    const auto avant = image.LireLignesPixels();
+    EXPECT_THROW(RedessinerCircuit(etat.Fenetre(-30000, 0), image), ErreurRendu);
+    EXPECT_EQ(image.LireLignesPixels(), avant);
+    EXPECT_FALSE(etat.Vue.ImageFraiche);
+    EXPECT_THROW(DessinerRectangleSelection(etat.Fenetre(-30000, 0), image, 10, 6000, 0, 0, 0), ErreurRendu);
+}
