@@ -1,8 +1,8 @@
+#include "ApplicationBench.h"
 #include "core/render/DessinEcran.h"
 #include "core/render/RedessinerCircuit.h"
 #include "ui/render/ImageQt.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,15 +13,6 @@
 // floating group, each reported next to the floor measured in the same run:
 // filling the same 1600 x 1000 picture once (counter "rapport").
 namespace {
-
-QGuiApplication& Application()
-{
-    static int argc = 1;
-    static char nom[] = "tobrik_bench";
-    static char* argv[] = {nom, nullptr};
-    static QGuiApplication application(argc, argv);
-    return application;
-}
 
 uint32_t Alea(uint32_t& graine)
 {
@@ -71,11 +62,7 @@ std::shared_ptr<TypeCompo> TypeStrap()
 // 20000 x 15000 mil: 1000 components of four types, 2500 tracks of three
 // nodes (5000 segments), 100 copper texts; a floating group of 50 objects
 // in the move sets.
-struct CircuitDense {
-    EtatCircuit Circuit;
-    VueCircuit Vue;
-    ReglagesAffichage Reglages;
-    CouleursCircuit Couleurs;
+struct CircuitDense : EtatApplication {
     TextesInfosCircuit Infos{};
 
     CircuitDense()
@@ -128,7 +115,7 @@ struct CircuitDense {
         Vue.EchelleEcran = Vue.EchelleBase * static_cast<float>(zoom);
         Vue.LargeurImage = 1601;
         Vue.HauteurImage = 1001;
-        return FenetreEditeur{Circuit, Vue, Reglages, Couleurs, Infos, barreX, barreY};
+        return FenetreDe(*this, Infos, barreX, barreY);
     }
 };
 

@@ -1,20 +1,11 @@
+#include "ApplicationBench.h"
 #include "ui/render/ImageQt.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 // The drawing surface's primitives at the density of a busy board on a
 // 1600 x 1000 picture; compare with BM_RemplirImage1600x1000, the floor.
 namespace {
-
-QGuiApplication& Application()
-{
-    static int argc = 1;
-    static char nom[] = "tobrik_bench";
-    static char* argv[] = {nom, nullptr};
-    static QGuiApplication application(argc, argv);
-    return application;
-}
 
 void BM_Surface2000PastillesEt2000Pistes(benchmark::State& state)
 {

@@ -7,11 +7,7 @@
 // What the editor view reads, owned by a test: the default empty board after
 // start-up at zoom 1, drawn at 804 x 570 pixels (6700 x 4750 mil at 0.12 pixel
 // per mil, as ImageADJ leaves a picture larger than the work area).
-struct EtatVueEditeur {
-    EtatCircuit Circuit;
-    VueCircuit Vue;
-    ReglagesAffichage Reglages;
-    CouleursCircuit Couleurs;
+struct EtatVueEditeur : EtatApplication {
     TextesInfosCircuit Infos{};
 
     EtatVueEditeur()
@@ -19,8 +15,5 @@ struct EtatVueEditeur {
         Vue.LargeurImage = 804;
         Vue.HauteurImage = 570;
     }
-    FenetreEditeur Fenetre(int16_t barreX = 0, int16_t barreY = 0)
-    {
-        return FenetreEditeur{Circuit, Vue, Reglages, Couleurs, Infos, barreX, barreY};
-    }
+    FenetreEditeur Fenetre(int16_t barreX = 0, int16_t barreY = 0) { return FenetreDe(*this, Infos, barreX, barreY); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/CouleursCircuit.h"
+#include "core/model/EtatApplication.h"
 #include "core/model/EtatCircuit.h"
 #include "core/model/ReglagesAffichage.h"
 #include "core/model/VueCircuit.h"
@@ -23,3 +24,10 @@ struct FenetreEditeur {
     int16_t BarreX = 0;
     int16_t BarreY = 0;
 };
+
+// The editor view of the application's state, scrolled to (BarreX, BarreY).
+inline FenetreEditeur FenetreDe(EtatApplication& etat, const TextesInfosCircuit& infos, int16_t BarreX,
+                                int16_t BarreY)
+{
+    return FenetreEditeur{etat.Circuit, etat.Vue, etat.Reglages, etat.Couleurs, infos, BarreX, BarreY};
+}
