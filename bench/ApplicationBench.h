@@ -2,9 +2,9 @@
 
 #include <QGuiApplication>
 
-// The one application object that Qt's pictures and fonts need, made by the
-// first benchmark that draws; without a display it draws offscreen.
-inline QGuiApplication& Application()
+// The one application object the Qt pictures of the benchmarks need; without
+// a display they draw offscreen.
+inline QGuiApplication& ApplicationBench()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

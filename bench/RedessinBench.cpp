@@ -148,7 +148,7 @@ void Mesurer(benchmark::State& state, ImageQt& image, Action action)
 
 void BM_RedessinerCircuit(benchmark::State& state, int zoom, int16_t barreX, int16_t barreY)
 {
-    Application();
+    ApplicationBench();
     CircuitDense circuit;
     ImageQt image(1600, 1000);
     const FenetreEditeur fenetre = circuit.Fenetre(zoom, barreX, barreY);
@@ -160,7 +160,7 @@ BENCHMARK_CAPTURE(BM_RedessinerCircuit, zoom5, 5, 8000, 6000)->Unit(benchmark::k
 // Erasing and redrawing the floating group, as every mouse move does.
 void BM_CycleFantome(benchmark::State& state)
 {
-    Application();
+    ApplicationBench();
     CircuitDense circuit;
     ImageQt image(1600, 1000);
     const FenetreEditeur fenetre = circuit.Fenetre(1, 0, 0);

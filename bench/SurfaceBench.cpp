@@ -1,5 +1,6 @@
-#include "ApplicationBench.h"
 #include "ui/render/ImageQt.h"
+
+#include "ApplicationBench.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +10,7 @@ namespace {
 
 void BM_Surface2000PastillesEt2000Pistes(benchmark::State& state)
 {
-    Application();
+    ApplicationBench();
     ImageQt image(1600, 1000);
     image.FillStyle(SurfaceDessin::RemplissagePlein);
     for (auto _ : state) {
@@ -28,7 +29,7 @@ BENCHMARK(BM_Surface2000PastillesEt2000Pistes)->Unit(benchmark::kMillisecond);
 
 void BM_SurfaceRetournement1600x1000(benchmark::State& state)
 {
-    Application();
+    ApplicationBench();
     ImageQt image(1600, 1000);
     for (auto _ : state)
         image.RetournerVerticalement();
