@@ -1,9 +1,31 @@
 #include "core/render/DessinEcran.h"
 
+#include "core/render/ObjetsEcran.h"
 #include "core/render/TextesCuivreEcran.h"
 #include "core/render/ValeursVue.h"
 
 #include <memory>
+
+void DessinerPisteEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode, const Piste& piste)
+{
+    Ctrl.DrawMode(DrawMode);
+    const ValeursVue v = LireValeursVue(fenetre);
+    Ctrl.FillStyle(SurfaceDessin::RemplissagePlein);
+    Ctrl.DrawStyle(SurfaceDessin::StylePlein);
+    DessinerPiste(fenetre, v, Ctrl, piste);
+    Ctrl.DrawWidth(1);
+    Ctrl.Refresh();
+}
+
+void DessinerComposantEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
+                            const Composant& composant)
+{
+    Ctrl.DrawMode(DrawMode);
+    const ValeursVue v = LireValeursVue(fenetre);
+    Ctrl.FontTransparent(!v.TextesSurBlanc);
+    DessinerComposant(fenetre, v, Ctrl, composant);
+    Ctrl.Refresh();
+}
 
 void DessinerTexteCuivreEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
                               TexteCuivre& texte)
@@ -25,6 +47,8 @@ void DessinerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, in
     EtatCircuit& c = fenetre.Circuit;
     const ValeursVue v = LireValeursVue(fenetre);
     DessinerTextesCuivreEcran(fenetre, v, Ctrl, deplace ? c.Liste_TxtCUDeplace : c.Liste_TxtCUPP, false);
+    DessinerPistesEtComposants(fenetre, v, Ctrl, deplace ? c.Liste_PisteDeplace : c.Liste_PistePP,
+                               deplace ? c.Liste_CompoDeplace : c.Liste_CompoPP);
     Ctrl.Refresh();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/Composant.h"
+#include "core/model/Piste.h"
 #include "core/model/TexteCuivre.h"
 #include "core/render/FenetreEditeur.h"
 #include "core/render/ImageDessin.h"
@@ -11,6 +13,14 @@
 // stands. The draw mode is the caller's: SurfaceDessin::ModeCopie (13)
 // commits the object; ModeNonXor (10) draws a ghost, which drawing again at
 // the same place with the same pen erases, restoring every pixel.
+
+// Leaves the pen 1 pixel wide.
+void DessinerPisteEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode, const Piste& piste);
+
+// Its texts only with the copy pen, on an opaque background when the
+// texts-on-white setting is on; leaves the fill and pen styles as they are.
+void DessinerComposantEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
+                            const Composant& composant);
 
 void DessinerTexteCuivreEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
                               TexteCuivre& texte);

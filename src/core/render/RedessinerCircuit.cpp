@@ -1,6 +1,7 @@
 #include "core/render/RedessinerCircuit.h"
 
 #include "core/common/Arrondi.h"
+#include "core/render/ObjetsEcran.h"
 #include "core/render/PixelRendu.h"
 #include "core/render/TextesCuivreEcran.h"
 #include "core/render/ValeursVue.h"
@@ -107,6 +108,7 @@ void RedessinerCircuit(const FenetreEditeur& fenetre, ImageDessin& Ctrl)
     Ctrl.FillStyle(SurfaceDessin::RemplissagePlein);
     Ctrl.DrawStyle(SurfaceDessin::StylePlein);
     DessinerTextesCuivreEcran(fenetre, v, Ctrl, fenetre.Circuit.Liste_TexteCuivre, retourne);
+    DessinerPistesEtComposants(fenetre, v, Ctrl, fenetre.Circuit.Liste_Piste, fenetre.Circuit.Liste_Composant);
 
     // Beyond the drawn work area.
     const uint32_t horsZone = static_cast<uint32_t>(fenetre.Couleurs.CouleurHorsZone);

@@ -8,9 +8,7 @@ ValeursVue LireValeursVue(const FenetreEditeur& fenetre)
     ValeursVue v;
     v.Layers = r.Menu_LayersNum;
     v.SolMode = r.Menu_LayersCompo == ChoixSolides::Face1 ? 1 : r.Menu_LayersCompo == ChoixSolides::Face2 ? 2 : 0;
-    v.SFont = r.Menu_TexteT >= 4 && r.Menu_TexteT <= 12 ? static_cast<int16_t>(2 * r.Menu_TexteT) : 0;
-    v.TxtRef = r.Menu_Texte == ChoixTextes::Ref || r.Menu_Texte == ChoixTextes::RefValeur;
-    v.TxtValeur = r.Menu_Texte == ChoixTextes::Valeur || r.Menu_Texte == ChoixTextes::RefValeur;
+    v.Textes = TextesComposantAffiches(r);
     v.TextesNonRetournes = r.Menu_LayersTexteNoSplit;
     v.TextesSurBlanc = r.Menu_LayersTexteF;
     v.GrilleVisible = r.Menu_GrilleVisible;

@@ -2,6 +2,7 @@
 
 #include "core/model/Couches.h"
 #include "core/render/FenetreEditeur.h"
+#include "core/render/TextesComposant.h"
 
 #include <cstdint>
 
@@ -9,9 +10,7 @@
 struct ValeursVue {
     JeuLayers Layers{};          // CU1, CU2, SOL, TXT shown
     int16_t SolMode = 0;         // 0 all solids, 1 face 1 only, 2 face 2 only
-    int16_t SFont = 0;           // twice the component text size, 0 when none is chosen
-    bool TxtRef = false;         // component references shown
-    bool TxtValeur = false;      // component values shown
+    TextesComposant Textes;      // component text size, references and values shown
     bool TextesNonRetournes = false; // copper texts never drawn mirrored
     bool TextesSurBlanc = false; // component texts on an opaque background
     bool GrilleVisible = false;

@@ -74,9 +74,9 @@ TEST(VueEditeurValeurs, MenusBecomeTheViewValues)
     etat.Vue.HauteurImage = 1001;
     ValeursVue v = LireValeursVue(etat.Fenetre(100, 200));
     EXPECT_EQ(v.SolMode, 2);
-    EXPECT_EQ(v.SFont, 22);
-    EXPECT_FALSE(v.TxtRef);
-    EXPECT_TRUE(v.TxtValeur);
+    EXPECT_EQ(v.Textes.SFont, 22);
+    EXPECT_FALSE(v.Textes.TxtRef);
+    EXPECT_TRUE(v.Textes.TxtValeur);
     EXPECT_EQ(v.XAmin, 100);
     EXPECT_EQ(v.YAmin, 200);
     EXPECT_EQ(v.XAmax, 100 + 2668); // 2668.33
@@ -89,9 +89,9 @@ TEST(VueEditeurValeurs, MenusBecomeTheViewValues)
     etat.Vue.LargeurImage = 3;   // 3 / 0.12 = 25.0000006: 25
     etat.Vue.HauteurImage = 33;  // 275.0000061: 275
     v = LireValeursVue(etat.Fenetre());
-    EXPECT_EQ(v.SFont, 0);
+    EXPECT_EQ(v.Textes.SFont, 0);
     EXPECT_EQ(v.SolMode, 1);
-    EXPECT_TRUE(v.TxtRef && v.TxtValeur);
+    EXPECT_TRUE(v.Textes.TxtRef && v.Textes.TxtValeur);
     EXPECT_EQ(v.XAmax, 25);
     EXPECT_EQ(v.YAmax, 275);
 
@@ -235,4 +235,96 @@ TEST(VueEditeurRedessin, ViewBeyondSixteenBitsIsRefusedBeforeDrawing)
     EXPECT_EQ(image.LireLignesPixels(), avant);
     EXPECT_FALSE(etat.Vue.ImageFraiche);
     EXPECT_THROW(DessinerRectangleSelection(etat.Fenetre(-30000, 0), image, 10, 6000, 0, 0, 0), ErreurRendu);
+}
+
+namespace {
+
+std::shared_ptr<Piste> PisteDe(int16_t face, bool selectionnee)
+{
+    auto piste = std::make_shared<Piste>();
+    piste->Face = face;
+    piste->Selected = selectionnee;
+    piste->Largeur = 100;
+    piste->AddNoeud(1000, 1000);
+    piste->AddNoeud(2000, 1500);
+    return piste;
+}
+
+std::shared_ptr<Composant> ComposantDe(const std::string& ref)
+{
+    auto composant = std::make_shared<Composant>();
+    composant->typec->AddPastille(-100, 0, 1, 60, 30);
+    composant->X = 3000;
+    composant->Y = 2000;
+    composant->Ref = ref;
+    return composant;
+}
+
+} // namespace
+
+// Copper texts, then tracks, then components, each in the colours its
+// selection mark asks for.
+TEST(VueEditeurRedessin, ObjectsInTheirOrderAndColours)
+{
+    Etat etat;
+    etat.Reglages.Menu_GrilleVisible = false;
+    etat.Circuit.Liste_Composant = {ComposantDe("IC1")};
+    etat.Circuit.Liste_Piste = {PisteDe(1, false), PisteDe(2, true)};
+    etat.Circuit.Liste_TexteCuivre = {Texte(2, false)};
+    ImageEnregistree image(804, 570);
+    RedessinerCircuit(etat.Fenetre(), image);
+    const auto& traces = image.Traces;
+    ASSERT_EQ(traces.size(), 5u);
+    EXPECT_EQ(traces[0].sorte, Sorte::Retournement);
+    EXPECT_EQ(traces[1].sorte, Sorte::Texte); // the copper text
+    EXPECT_EQ(traces[1].couleur, static_cast<uint32_t>(etat.Couleurs.CouleursNormal[IndexCU2]));
+    EXPECT_EQ(traces[2].sorte, Sorte::Segment);
+    EXPECT_EQ(traces[2].couleur, static_cast<uint32_t>(etat.Couleurs.CouleursNormal[IndexCU1]));
+    EXPECT_EQ(traces[2].largeur, 11); // 100 x 0.12f = 11.9999997, truncated
+    EXPECT_EQ(traces[3].couleur, static_cast<uint32_t>(etat.Couleurs.CouleursSelection[IndexCU2]));
+    EXPECT_EQ(traces[4].sorte, Sorte::Texte); // the component's reference
+    EXPECT_EQ(traces[4].texte, "IC1");
+    EXPECT_EQ(traces[4].police.Graisse, 700);
+    EXPECT_FALSE(traces[4].fond.has_value()); // texts on white is off
+    EXPECT_EQ(image.DrawWidth(), 1);
+}
+
+TEST(VueEditeurObjets, OneTrackOrComponentOverThePicture)
+{
+    Etat etat;
+    ImageEnregistree image(804, 570);
+    DessinerPisteEcran(etat.Fenetre(), image, 13, *PisteDe(2, false));
+    ASSERT_EQ(image.TracesDeSorte(Sorte::Segment).size(), 1u);
+    EXPECT_EQ(image.TracesDeSorte(Sorte::Segment)[0].largeur, 11);
+    EXPECT_EQ(image.DrawWidth(), 1);
+    EXPECT_EQ(image.DrawMode(), 13);
+
+    // Texts on white: the reference on the picture's background; with the
+    // not-xor pen, no text at all.
+    etat.Reglages.Menu_LayersTexteF = true;
+    image.Traces.clear();
+    image.FillStyle(SurfaceDessin::RemplissageTransparent);
+    DessinerComposantEcran(etat.Fenetre(), image, 13, *ComposantDe("R7"));
+    auto textes = image.TracesDeSorte(Sorte::Texte);
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_TRUE(textes[0].fond.has_value());
+    EXPECT_FALSE(image.FontTransparent());
+    image.Traces.clear();
+    DessinerComposantEcran(etat.Fenetre(), image, 10, *ComposantDe("R7"));
+    EXPECT_TRUE(image.TracesDeSorte(Sorte::Texte).empty());
+}
+
+TEST(VueEditeurGroupe, GroupDrawsItsTextsTracksAndComponents)
+{
+    Etat etat;
+    etat.Circuit.Liste_PistePP = {PisteDe(1, false)};
+    etat.Circuit.Liste_CompoPP = {ComposantDe("C1")};
+    etat.Circuit.Liste_TxtCUPP = {Texte(2, false)};
+    etat.Circuit.Liste_PisteDeplace = {PisteDe(2, false), PisteDe(2, false)};
+    ImageEnregistree image(804, 570);
+    DessinerGroupeFlottant(etat.Fenetre(), image, 13, "PP");
+    EXPECT_EQ(Resume(image), "P1 C P3"); // copper text, track, reference in the TXT colour
+    image.Traces.clear();
+    DessinerGroupeFlottant(etat.Fenetre(), image, 13, "2");
+    EXPECT_EQ(Resume(image), "C C");
 }

@@ -27,6 +27,47 @@ std::shared_ptr<TexteCuivre> Texte(int16_t face, bool split, int16_t x, int16_t 
     return texte;
 }
 
+// A type with a drilled and an undrilled pad, a body and a lead.
+std::shared_ptr<TypeCompo> TypeEssai(bool etirable)
+{
+    auto type = std::make_shared<TypeCompo>();
+    type->Etirable = etirable;
+    type->AddPastille(-150, 0, 3, 70, 30);
+    type->AddPastille(150, 40, 4, 80, 0);
+    type->AddSolide(0, 0, 50, 260, 120, 80, 10, 0, 0);
+    type->AddSolide(0, 0, 50, 90, 90, 20, 0, 4, 0);
+    type->AddPatte(-60, 30, 40, 1);
+    return type;
+}
+
+std::shared_ptr<Composant> ComposantEssai(const std::shared_ptr<TypeCompo>& type, int16_t face, int16_t x, int16_t y)
+{
+    auto c = std::make_shared<Composant>();
+    c->typec = type;
+    c->Face = face;
+    c->X = x;
+    c->Y = y;
+    c->X2 = static_cast<int16_t>(x + 500);
+    c->Y2 = static_cast<int16_t>(y + 200);
+    c->angle = static_cast<int16_t>(30 * face);
+    c->Ref = "U" + std::to_string(face);
+    c->Valeur = "74HC" + std::to_string(face);
+    c->Selected = face == 2;
+    return c;
+}
+
+std::shared_ptr<Piste> PisteEssai(int16_t face, int16_t x, int16_t y)
+{
+    auto p = std::make_shared<Piste>();
+    p->Face = face;
+    p->Largeur = static_cast<int16_t>(20 + 30 * face);
+    p->Selected = face == 1;
+    p->AddNoeud(x, y);
+    p->AddNoeud(static_cast<int16_t>(x + 600), y);
+    p->AddNoeud(static_cast<int16_t>(x + 900), static_cast<int16_t>(y + 400));
+    return p;
+}
+
 struct Encre {
     int gauche = 1 << 30, haut = 1 << 30, droite = -1, bas = -1, pixels = 0;
 };
@@ -78,6 +119,20 @@ TEST(VueEditeurImage, DefaultEmptyBoardAtZoomOne)
             }
     EXPECT_EQ(points, 67 * 48);
     EXPECT_EQ(image.DrawMode(), SurfaceDessin::ModeNonXor);
+}
+
+// The strips beyond the work area are filled last, over anything drawn
+// past its edge.
+TEST(VueEditeurImage, StripsBeyondTheWorkAreaCoverWhatCrossesIt)
+{
+    Etat etat;
+    etat.Circuit.Liste_Piste = {PisteEssai(1, 6000, 4400)};
+    ImageQt image(900, 650);
+    RedessinerCircuit(etat.Fenetre(), image);
+    const Encre bande = EncreDe(image, etat.Couleurs.CouleurHorsZone, 804, 0, 900, 650);
+    EXPECT_EQ(bande.pixels, 96 * 650);
+    EXPECT_EQ(EncreDe(image, etat.Couleurs.CouleurHorsZone, 0, 570, 804, 650).pixels, 804 * 80);
+    EXPECT_GT(EncreDe(image, etat.Couleurs.CouleursSelection[0], 700, 500, 804, 570).pixels, 0);
 }
 
 TEST(VueEditeurImage, GridFollowsOriginStepAndSetting)
@@ -152,8 +207,19 @@ TEST(VueEditeurImage, EveryGhostDrawnTwiceRestoresThePicture)
         for (bool split : {false, true})
             c.Liste_TexteCuivre.push_back(Texte(face, split, static_cast<int16_t>(600 + 250 * face),
                                                 static_cast<int16_t>(500 + 300 * split), 15 * face));
+    const auto type = TypeEssai(false), strap = TypeEssai(true);
+    for (int16_t face : {1, 2, 3, 4}) {
+        c.Liste_Composant.push_back(ComposantEssai(type, face, static_cast<int16_t>(500 + 300 * face), 900));
+        c.Liste_Composant.push_back(ComposantEssai(strap, face, static_cast<int16_t>(500 + 300 * face), 1300));
+    }
+    for (int16_t face : {1, 2})
+        c.Liste_Piste.push_back(PisteEssai(face, 450, static_cast<int16_t>(500 + 250 * face)));
     c.Liste_TxtCUDeplace = {Texte(1, false, 900, 900, 45), Texte(3, true, 1000, 700)};
+    c.Liste_PisteDeplace = {PisteEssai(2, 600, 600)};
+    c.Liste_CompoDeplace = {ComposantEssai(type, 4, 800, 800), ComposantEssai(strap, 1, 900, 700)};
     c.Liste_TxtCUPP = {Texte(2, true, 700, 1000, 90)};
+    c.Liste_PistePP = {PisteEssai(1, 700, 700)};
+    c.Liste_CompoPP = {ComposantEssai(type, 2, 1000, 1000)};
     ImageQt image(900, 650);
     const FenetreEditeur fenetre = etat.Fenetre(400, 300);
     RedessinerCircuit(fenetre, image);
@@ -166,6 +232,13 @@ TEST(VueEditeurImage, EveryGhostDrawnTwiceRestoresThePicture)
     for (const auto& texte : c.Liste_TexteCuivre)
         fantomes.push_back({"copper text face " + std::to_string(texte->Face) + (texte->Split ? " Split" : ""),
                             [&, texte] { DessinerTexteCuivreEcran(fenetre, image, 10, *texte); }});
+    for (const auto& piste : c.Liste_Piste)
+        fantomes.push_back({"track face " + std::to_string(piste->Face),
+                            [&, piste] { DessinerPisteEcran(fenetre, image, 10, *piste); }});
+    for (const auto& compo : c.Liste_Composant)
+        fantomes.push_back({std::string(compo->typec->Etirable ? "stretchable " : "") + "component face " +
+                                std::to_string(compo->Face),
+                            [&, compo] { DessinerComposantEcran(fenetre, image, 10, *compo); }});
     fantomes.push_back({"move set", [&] { DessinerGroupeFlottant(fenetre, image, 10, "2"); }});
     fantomes.push_back({"clipboard set", [&] { DessinerGroupeFlottant(fenetre, image, 10, "PP"); }});
     fantomes.push_back({"selection rectangle", [&] { DessinerRectangleSelection(fenetre, image, 10, 500, 400, 1500, 1200); }});
