@@ -258,6 +258,18 @@ TEST(DessinTypeCompo, BodyPixelsInTheThreeViews)
     EXPECT_EQ(gauche.Point(64, 38), Rouge) << "top at z 260";
     EXPECT_EQ(gauche.Point(70, 42), Rouge) << "bottom at z 200";
     EXPECT_EQ(gauche.Point(67, 40), Blanc);
+
+    // A lying cylinder turned a quarter shows its ends edge on in the left
+    // view: a segment 2 hz long along z (ellipses whose vertical semi-axis is
+    // nought), here at y 350 and 450, z 200 to 240.
+    gauche.Cls();
+    const Solide cylindre{.Typ = 1, .TX = 100, .TY = 40, .TZ = 40, .Z = 20, .angle = 90};
+    Dess3F(cylindre, face, dessus, gauche, false, false, true, 90, 80, Rouge, 0.1f, 500, 400, 200);
+    for (int y : {35, 45}) {
+        EXPECT_EQ(gauche.Point(68, y), Rouge) << y;
+        EXPECT_EQ(gauche.Point(68, y - 1), Blanc) << y;
+        EXPECT_EQ(gauche.Point(68, y + 1), Blanc) << y;
+    }
 }
 
 // Two types of the built-in library as a preview pane shows them, checked
