@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/ReglagesEspace.h"
+#include "core/documents/InfosCircuit.h"
 #include "core/language/Langue.h"
 #include "core/model/CouleursCircuit.h"
 #include "core/model/EtatCircuit.h"
@@ -16,6 +18,8 @@ struct EtatApplication {
     CouleursCircuit Couleurs;
     ReglagesAffichage Reglages;
     ::Langue Langue;
+    ::InfosCircuit InfosCircuit;
+    ReglagesEspace Espace;
 
     // The open document has unsaved changes; the main window's Save entry is
     // enabled exactly when it is set.

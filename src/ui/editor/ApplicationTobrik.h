@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/language/Langue.h"
+#include "core/model/EtatApplication.h"
 
 #include <filesystem>
 #include <memory>
@@ -9,20 +9,22 @@ class AfficheurModal;
 class BoiteMessage;
 class Tobrik;
 
-// Owns what the program keeps for its whole run (for now the language and
-// the NomsAlias flag) and starts the main window.
+// Owns what the program keeps for its whole run, the application state, and
+// starts the main window.
 class ApplicationTobrik {
 public:
     ApplicationTobrik(std::filesystem::path dossierProgramme, BoiteMessage& boite, AfficheurModal& afficheur);
     ~ApplicationTobrik();
 
-    // Loads the language of the program's folder, then opens the main window.
-    // A language file that cannot be read is reported once; the program then
-    // runs on its built-in French captions.
+    // Reads the workspace and settings files, loads the language the settings
+    // name (English without them), reads the circuit-information defaults,
+    // then opens the main window. A language file that cannot be read is
+    // reported once; the program then runs on its built-in French captions.
     void Demarrer();
 
-    Langue langue;
-    bool NomsAlias = true;
+    EtatApplication etat;
+    Langue& langue = etat.Langue;
+    bool& NomsAlias = etat.NomsAlias;
 
     Tobrik* FenetrePrincipale() const { return tobrik_.get(); }
 

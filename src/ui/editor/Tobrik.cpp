@@ -3,15 +3,19 @@
 #include "core/common/BoiteMessage.h"
 #include "core/language/Langue.h"
 #include "core/language/NomsAlias.h"
+#include "core/model/EtatApplication.h"
+#include "ui/editor/TexteInterne.h"
 #include "ui/language/TraductionFeuilles.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 
-Tobrik::Tobrik(Langue& langue, bool& nomsAlias, const std::filesystem::path& dossierProgramme, BoiteMessage& boite,
+Tobrik::Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgramme, BoiteMessage& boite,
                AfficheurModal& afficheur)
-    : langue_(langue), nomsAlias_(nomsAlias), boite_(boite), choixLangue_(langue, dossierProgramme, afficheur, this)
+    : langue_(etat.Langue), nomsAlias_(etat.NomsAlias), boite_(boite),
+      choixLangue_(etat.Langue, dossierProgramme, afficheur, this), sortie_(etat, dossierProgramme, boite, *this)
 {
     setObjectName("Tobrik");
     setWindowTitle("Tobrik");
@@ -21,6 +25,7 @@ Tobrik::Tobrik(Langue& langue, bool& nomsAlias, const std::filesystem::path& dos
     Menu_Fichier->setObjectName("Menu_Fichier");
     Menu_FichierQuitter = Menu_Fichier->addAction("Quitter");
     Menu_FichierQuitter->setObjectName("Menu_FichierQuitter");
+    Lanceurs = AjouterLanceursFichier(*Menu_Fichier, Menu_FichierQuitter);
     Menu_Langue = menuBar()->addMenu("Langue");
     Menu_Langue->setObjectName("Menu_Langue");
     Menu_LangueChanger = Menu_Langue->addAction("Changer...");
@@ -30,9 +35,18 @@ Tobrik::Tobrik(Langue& langue, bool& nomsAlias, const std::filesystem::path& dos
     connect(Menu_LangueChanger, &QAction::triggered, this, &Tobrik::Menu_LangueChanger_Click);
 
     TraduireFeuille(langue_, objectName());
+    setWindowTitle(QString::fromStdString("Tobrik - V3.2 " + TexteInterne(1) + " - " + TexteInterne(2)));
 }
 
-void Tobrik::Menu_FichierQuitter_Click() { close(); }
+void Tobrik::Menu_FichierQuitter_Click() { QuitterTobrik(); }
+
+void Tobrik::QuitterTobrik() { sortie_.QuitterTobrik(); }
+
+void Tobrik::closeEvent(QCloseEvent* evenement)
+{
+    evenement->ignore();
+    QuitterTobrik();
+}
 
 void Tobrik::Menu_LangueChanger_Click()
 {

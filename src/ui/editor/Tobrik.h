@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/editor/LanceursFichier.h"
+#include "ui/editor/SortieTobrik.h"
 #include "ui/language/ChoixLangue.h"
 
 #include <QMainWindow>
@@ -11,6 +13,7 @@ class BoiteMessage;
 class Langue;
 class QAction;
 class QMenu;
+struct EtatApplication;
 
 // The main window, the board editor. For now it holds its File and Language
 // menus; the language and the NomsAlias flag belong to the application object
@@ -18,20 +21,29 @@ class QMenu;
 class Tobrik : public QMainWindow {
     Q_OBJECT
 public:
-    Tobrik(Langue& langue, bool& nomsAlias, const std::filesystem::path& dossierProgramme, BoiteMessage& boite,
+    Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgramme, BoiteMessage& boite,
            AfficheurModal& afficheur);
 
     QMenu* Menu_Fichier;
     QAction* Menu_FichierQuitter;
     QMenu* Menu_Langue;
     QAction* Menu_LangueChanger;
+    LanceursFichier Lanceurs;
+
+    // The exit, for File > Quitter and the close box; the window stays when
+    // it is refused.
+    void QuitterTobrik();
 
     void Menu_FichierQuitter_Click();
     void Menu_LangueChanger_Click();
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
 
 private:
     Langue& langue_;
     bool& nomsAlias_;
     BoiteMessage& boite_;
     ChoixLangue choixLangue_;
+    SortieTobrik sortie_;
 };

@@ -1,5 +1,6 @@
 #include "ui/language/LNG_Choix.h"
 
+#include "ui/common/Twips.h"
 #include "ui/language/TraductionFeuilles.h"
 
 #include <QHBoxLayout>
@@ -7,19 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-// Design size in twips (15 per pixel at 96 dpi), scaled to the screen's dpi.
-int Pixels(int twips, const QWidget& fenetre) { return twips * fenetre.logicalDpiX() / (15 * 96); }
-
-} // namespace
-
 LNG_Choix::LNG_Choix(const Langue& langue, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : DialogueModal(parent)
 {
     setObjectName("LNG_Choix");
     setWindowTitle("Choix de la langue :");
-    setModal(true);
 
     Liste_LNG = new QListWidget(this);
     Liste_LNG->setObjectName("Liste_LNG");
@@ -35,7 +28,7 @@ LNG_Choix::LNG_Choix(const Langue& langue, QWidget* parent)
     auto* colonne = new QVBoxLayout(this);
     colonne->addWidget(Liste_LNG);
     colonne->addLayout(boutons);
-    setFixedSize(Pixels(3015, *this), Pixels(2895, *this));
+    setFixedSize(PixelsX(3015, *this), PixelsY(2895, *this));
 
     connect(Cmd_OK, &QPushButton::clicked, this, &LNG_Choix::Cmd_OK_Click);
     connect(Cmd_Annuler, &QPushButton::clicked, this, &LNG_Choix::Cmd_Annuler_Click);
@@ -44,16 +37,6 @@ LNG_Choix::LNG_Choix(const Langue& langue, QWidget* parent)
     AppliquerLangueFeuille(langue, *this);
 }
 
-void LNG_Choix::Cmd_OK_Click()
-{
-    Tag = "OK";
-    hide();
-}
+void LNG_Choix::Cmd_OK_Click() { Masquer("OK"); }
 
-void LNG_Choix::Cmd_Annuler_Click()
-{
-    Tag.clear();
-    hide();
-}
-
-void LNG_Choix::reject() { Cmd_Annuler_Click(); }
+void LNG_Choix::Cmd_Annuler_Click() { Masquer(QString()); }

@@ -1,0 +1,187 @@
+#include "core/documents/FichierReglages.h"
+
+#include "core/common/BoiteMuette.h"
+#include "core/common/FichierDisque.h"
+#include "core/common/FichierSansCasse.h"
+#include "core/common/Texte.h"
+#include "core/documents/EnteteFichier.h"
+#include "core/documents/SauverFichierItems.h"
+#include "core/model/EtatApplication.h"
+
+#include <array>
+
+namespace {
+
+// Pick tolerances by menu entry.
+constexpr std::array<int16_t, 4> Tolerances{0, 10, 50, 100};
+
+constexpr int16_t IndexToleranceDefaut = 2;
+constexpr int32_t CouleurMaximale = 0xFFFFFF;
+
+template <class T>
+T DansBornes(T valeur, T minimum, T maximum, T defaut)
+{
+    return valeur >= minimum && valeur <= maximum ? valeur : defaut;
+}
+
+int16_t IndexTolerance(int16_t tolerance)
+{
+    for (size_t i = 0; i < Tolerances.size(); ++i)
+        if (Tolerances[i] == tolerance)
+            return static_cast<int16_t>(i);
+    return IndexToleranceDefaut;
+}
+
+// The four colour sets and the six single colours, in the order of the file:
+// the sets interleaved by colour index (each set's entry 0, then entry 1...).
+constexpr std::array<JeuCouleurs CouleursCircuit::*, 4> JeuxCouleurs{
+    &CouleursCircuit::CouleursNormal, &CouleursCircuit::CouleursSelection, &CouleursCircuit::CouleursImprCouleur,
+    &CouleursCircuit::CouleursImprNB};
+constexpr std::array<int32_t CouleursCircuit::*, 6> CouleursSimples{
+    &CouleursCircuit::CouleurFond,     &CouleursCircuit::CouleurBord,        &CouleursCircuit::CouleurMarges,
+    &CouleursCircuit::CouleurHorsZone, &CouleursCircuit::CouleurTexteLayers, &CouleursCircuit::CouleurGrille};
+
+// Calls `faire(couleur, defaut)` for the 26 colours in the order of the file.
+template <class Couleurs, class Faire>
+void ParcourirCouleurs(Couleurs& couleurs, Faire faire)
+{
+    const CouleursCircuit defaut;
+    for (size_t index = 0; index < JeuCouleurs().size(); ++index)
+        for (auto jeu : JeuxCouleurs)
+            faire((couleurs.*jeu)[index], (defaut.*jeu)[index]);
+    for (auto couleur : CouleursSimples)
+        faire(couleurs.*couleur, defaut.*couleur);
+}
+
+// Lines 3 to 15, common to both versions.
+void LireVersion1(LecteurItems& lecteur, ReglagesAffichage& reglages, VueCircuit& vue)
+{
+    const ReglagesAffichage defaut;
+    int16_t tolerance = 0, texte = 0;
+    lecteur.Lire(reglages.Menu_AffichageGuide, tolerance, reglages.Menu_AffichageZoomPrev);
+    for (bool& couche : reglages.Menu_LayersNum)
+        lecteur.Lire(couche);
+    lecteur.Lire(texte, reglages.Menu_TexteT, reglages.Menu_LayersTexteF, reglages.Menu_ZoomPas,
+                 reglages.Menu_GrillePas, reglages.Menu_GrilleVisible);
+
+    const int16_t indexTolerance = DansBornes<int16_t>(tolerance, 0, 3, IndexToleranceDefaut);
+    vue.ToleranceSelection = Tolerances[static_cast<size_t>(indexTolerance)];
+    reglages.Menu_Texte = static_cast<ChoixTextes>(DansBornes<int16_t>(texte, 0, 2, 0));
+    reglages.Menu_TexteT = DansBornes<int16_t>(reglages.Menu_TexteT, 4, 12, defaut.Menu_TexteT);
+    reglages.Menu_ZoomPas = DansBornes<int16_t>(reglages.Menu_ZoomPas, 0, 3, defaut.Menu_ZoomPas);
+    reglages.Menu_GrillePas = DansBornes<int16_t>(reglages.Menu_GrillePas, 0, 7, defaut.Menu_GrillePas);
+}
+
+// Lines 16 to 48.
+void LireVersion2(LecteurItems& lecteur, ReglagesAffichage& reglages, VueCircuit& vue, CouleursCircuit& couleurs)
+{
+    const VueCircuit vueDefaut;
+    int16_t solides = 0;
+    lecteur.Lire(vue.EchelleBase, reglages.M_EditionInfosDateAuto, reglages.Menu_LayersTexteNoSplit, solides);
+    ParcourirCouleurs(couleurs, [&](int32_t& couleur, int32_t defaut) {
+        lecteur.Lire(couleur);
+        couleur = DansBornes<int32_t>(couleur, 0, CouleurMaximale, defaut);
+    });
+    lecteur.Lire(reglages.M_EditionNumAuto, vue.PasGrillePerso, vue.PasGrilleAff);
+
+    // The ranges that the display preferences accept.
+    vue.EchelleBase = DansBornes(vue.EchelleBase, 0.06f, 0.2f, vueDefaut.EchelleBase);
+    vue.PasGrillePerso = vue.PasGrillePerso >= 1 && vue.PasGrillePerso < 10000 ? vue.PasGrillePerso
+                                                                              : vueDefaut.PasGrillePerso;
+    vue.PasGrilleAff = vue.PasGrilleAff >= 10 && vue.PasGrilleAff < 10000 ? vue.PasGrilleAff : vueDefaut.PasGrilleAff;
+    reglages.Menu_LayersCompo = static_cast<ChoixSolides>(DansBornes<int16_t>(solides, 0, 2, 0));
+}
+
+// What a version-1 file leaves to the defaults.
+void CompleterVersion1(ReglagesAffichage& reglages, VueCircuit& vue, CouleursCircuit& couleurs)
+{
+    const VueCircuit vueDefaut;
+    vue.EchelleBase = vueDefaut.EchelleBase;
+    vue.PasGrillePerso = vueDefaut.PasGrillePerso;
+    vue.PasGrilleAff = vueDefaut.PasGrilleAff;
+    reglages.M_EditionInfosDateAuto = true;
+    reglages.Menu_LayersTexteNoSplit = false;
+    couleurs = CouleursCircuit{};
+}
+
+} // namespace
+
+namespace {
+
+EcrivainItems EcrireReglages(const EtatApplication& etat)
+{
+    const ReglagesAffichage& r = etat.Reglages;
+    const VueCircuit& v = etat.Vue;
+    const ReglagesAffichage defaut;
+    EcrivainItems ecrivain;
+    EnteteFichier(ecrivain, "LND");
+    ecrivain.Ecrire(NomFichierLangue(etat.Langue.CheminLangue));
+    ecrivain.Ecrire(r.Menu_AffichageGuide);
+    ecrivain.Ecrire(IndexTolerance(v.ToleranceSelection));
+    ecrivain.Ecrire(r.Menu_AffichageZoomPrev);
+    for (bool couche : r.Menu_LayersNum)
+        ecrivain.Ecrire(couche);
+    ecrivain.Ecrire(DansBornes<int16_t>(static_cast<int16_t>(r.Menu_Texte), 0, 2, 0));
+    ecrivain.Ecrire(DansBornes<int16_t>(r.Menu_TexteT, 4, 12, defaut.Menu_TexteT));
+    ecrivain.Ecrire(r.Menu_LayersTexteF);
+    ecrivain.Ecrire(DansBornes<int16_t>(r.Menu_ZoomPas, 0, 3, defaut.Menu_ZoomPas));
+    ecrivain.Ecrire(DansBornes<int16_t>(r.Menu_GrillePas, 0, 7, defaut.Menu_GrillePas));
+    ecrivain.Ecrire(r.Menu_GrilleVisible);
+    ecrivain.Ecrire(v.EchelleBase);
+    ecrivain.Ecrire(r.M_EditionInfosDateAuto);
+    ecrivain.Ecrire(r.Menu_LayersTexteNoSplit);
+    ecrivain.Ecrire(DansBornes<int16_t>(static_cast<int16_t>(r.Menu_LayersCompo), 0, 2, 0));
+    ParcourirCouleurs(etat.Couleurs, [&](int32_t couleur, int32_t) { ecrivain.Ecrire(couleur); });
+    ecrivain.Ecrire(r.M_EditionNumAuto);
+    ecrivain.Ecrire(v.PasGrillePerso);
+    ecrivain.Ecrire(v.PasGrilleAff);
+    return ecrivain;
+}
+
+} // namespace
+
+std::string OctetsReglages(const EtatApplication& etat) { return EcrireReglages(etat).Octets(); }
+
+std::error_code SauverReglages(const std::filesystem::path& dossierProgramme, const EtatApplication& etat)
+{
+    return SauverFichierItems(dossierProgramme / NomFichierReglages, EcrireReglages(etat));
+}
+
+std::optional<std::string> LireOctetsReglages(std::string octets, EtatApplication& etat)
+{
+    LecteurItems lecteur(std::move(octets));
+    BoiteMuette boite;
+    const int16_t version = LireEnteteFichier(lecteur, "LND", ControleEntete{}, Langue{}, boite);
+    if (version != 1 && version != 2)
+        return std::nullopt;
+
+    std::string fichierLangue = lecteur.LireChaine();
+    ReglagesAffichage reglages = etat.Reglages;
+    VueCircuit vue = etat.Vue;
+    CouleursCircuit couleurs = etat.Couleurs;
+    LireVersion1(lecteur, reglages, vue);
+    if (version == 2)
+        LireVersion2(lecteur, reglages, vue, couleurs);
+    else
+        CompleterVersion1(reglages, vue, couleurs);
+    if (lecteur.Echec())
+        return std::nullopt;
+
+    vue.EchelleEcran = vue.EchelleBase;
+    etat.Reglages = reglages;
+    etat.Vue = vue;
+    etat.Couleurs = couleurs;
+    return fichierLangue;
+}
+
+std::optional<std::filesystem::path> LireReglages(const std::filesystem::path& dossierProgramme,
+                                                  EtatApplication& etat)
+{
+    const std::optional<std::string> octets = LireFichierEntier(dossierProgramme / NomFichierReglages);
+    if (!octets)
+        return std::nullopt;
+    const std::optional<std::string> nom = LireOctetsReglages(*octets, etat);
+    if (!nom)
+        return std::nullopt;
+    return TrouverFichierSansCasse(dossierProgramme, NomFichierSansChemin(*nom, true));
+}

@@ -1,0 +1,69 @@
+#include "ui/editor/SortieTobrik.h"
+
+#include "core/common/BoiteMessage.h"
+#include "core/common/SignalerEchecEcriture.h"
+#include "core/documents/CircuitVide.h"
+#include "core/documents/FichierReglages.h"
+#include "core/model/EtatApplication.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace {
+
+// The donation page that the main window writes for the browser.
+constexpr const char* NomPageDon = "pp.html";
+
+} // namespace
+
+SortieTobrik::SortieTobrik(EtatApplication& etat, std::filesystem::path dossierProgramme, BoiteMessage& boite,
+                           QWidget& fenetrePrincipale)
+    : Terminer([] { QCoreApplication::exit(0); }), etat_(etat), dossierProgramme_(std::move(dossierProgramme)),
+      boite_(boite), fenetrePrincipale_(fenetrePrincipale)
+{
+}
+
+bool SortieTobrik::QuitterTobrik()
+{
+    QCoreApplication::processEvents();
+
+    // A page that cannot be removed (read-only folder) must not keep the
+    // program from ending.
+    std::error_code ignore;
+    std::filesystem::remove(dossierProgramme_ / NomPageDon, ignore);
+
+    if (SauverReglages(dossierProgramme_, etat_))
+        SignalerEchecEcriture(dossierProgramme_ / NomFichierReglages, etat_.Langue, boite_);
+
+    if (FermerTypeCompoEdit && FermerTypeCompoEdit())
+        return false;
+
+    if (!CircuitVide(etat_.Circuit) && etat_.DocumentModifie) {
+        const ReponseMessage reponse = boite_.Afficher(etat_.Langue.MessageLangue("Tobrik", "QuitterMsg"),
+                                                       etat_.Langue.MessageLangue("Tobrik", "QuitterTitre"),
+                                                       BoutonsMessage::OuiNon);
+        if (reponse != ReponseMessage::Oui)
+            return false;
+    }
+    fin();
+    return true;
+}
+
+void SortieTobrik::fin()
+{
+    fenetrePrincipale_.hide();
+    EtatCircuit& circuit = etat_.Circuit;
+    circuit.Liste_TexteCuivre.clear();
+    circuit.Liste_TypeCompo.clear();
+    circuit.Liste_Composant.clear();
+    circuit.Liste_Piste.clear();
+    circuit.Liste_TxtCUDeplace.clear();
+    circuit.Liste_CompoDeplace.clear();
+    circuit.Liste_PisteDeplace.clear();
+    circuit.Liste_TxtCUPP.clear();
+    circuit.Liste_CompoPP.clear();
+    circuit.Liste_PistePP.clear();
+    if (LibererScene3D)
+        LibererScene3D();
+    Terminer();
+}

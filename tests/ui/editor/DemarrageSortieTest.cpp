@@ -1,0 +1,48 @@
+#include "core/common/FichierDisque.h"
+#include "core/documents/FichierReglages.h"
+#include "support/AfficheurModalProgramme.h"
+#include "support/BoiteMessageEnregistree.h"
+#include "support/DossierTemporaire.h"
+#include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/Tobrik.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+// The files the program keeps for itself, from one start to the next exit.
+TEST(DemarrageSortie, StartReadsTheProgramFilesAndTheCloseBoxWritesTheSettings)
+{
+    DossierTemporaire dossier;
+    for (const char* nom : {"TobrikEN.LNG", "TobrikFR.LNG"})
+        fs::copy_file(fs::path(TOBRIK_PROGRAM_DIR) / nom, dossier.Chemin() / nom);
+    fs::copy_file(fs::path(TOBRIK_TEST_DATA_DIR) / "infos" / "Defauts.DIP", dossier.Chemin() / "Tobrik.DIP");
+    fs::copy_file(fs::path(TOBRIK_TEST_DATA_DIR) / "reglages" / "Version1.LND", dossier.Chemin() / "Tobrik.LND");
+    // Version1.LND names TobrikEN.LNG; ask for the French file in another case.
+    std::string reglages = *LireFichierEntier(dossier.Chemin() / "Tobrik.LND");
+    reglages.replace(reglages.find("TobrikEN.LNG"), 12, "tobrikfr.lng");
+    ASSERT_FALSE(EcrireFichierAtomique(dossier.Chemin() / "Tobrik.LND", reglages));
+
+    BoiteMessageEnregistree boite;
+    AfficheurModalProgramme afficheur;
+    ApplicationTobrik application{dossier.Chemin(), boite, afficheur};
+    application.Demarrer();
+    Tobrik& tobrik = *application.FenetrePrincipale();
+
+    EXPECT_TRUE(boite.appels.empty());
+    EXPECT_EQ(application.langue.NomLangue(), "Français");
+    EXPECT_EQ(application.etat.Reglages.Menu_TexteT, 10);
+    EXPECT_EQ(application.etat.InfosCircuit.Auteur, "Jean Dupont");
+    EXPECT_EQ(application.etat.Espace.ModeEspace, 2);
+    EXPECT_TRUE(fs::exists(dossier.Chemin() / "Tobrik.WSP"));
+    EXPECT_EQ(tobrik.windowTitle(), "Tobrik - V3.2 Dessin de circuits imprimés et typons - Pour les électroniciens");
+    EXPECT_FALSE(tobrik.Lanceurs.Menu_FichierImprimerTyp->isEnabled()) << "its window does not exist yet";
+
+    tobrik.close();
+    EXPECT_FALSE(tobrik.isVisible());
+    const std::string ecrit = *LireFichierEntier(dossier.Chemin() / "Tobrik.LND");
+    EXPECT_EQ(ecrit, OctetsReglages(application.etat));
+    EXPECT_NE(ecrit.find("\"TobrikFR.LNG\""), std::string::npos) << "the loaded file's own name";
+    EXPECT_NE(ecrit.find("\r\n10\r\n"), std::string::npos);
+}
