@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the data-file item reader: the header check, then a
 // script of reads of every kind. Input layout: one byte n, then n script
 // bytes, then the file's bytes.
-#include "core/common/BoiteMessage.h"
+#include "SoutienFuzz.h"
+
 #include "core/common/NombresSaisis.h"
 #include "core/documents/EnteteFichier.h"
 #include "core/documents/LecteurItems.h"
@@ -11,24 +12,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
-
-class BoiteMuette : public BoiteMessage {
-public:
-    ReponseMessage Afficher(const std::string&, const std::string&, BoutonsMessage) override
-    {
-        return ReponseMessage::OK;
-    }
-};
-
-void Exiger(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void Executer(LecteurItems& lecteur, uint8_t code)
 {
@@ -66,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string octets(reinterpret_cast<const char*>(data + 1 + longueurScript), size - 1 - longueurScript);
 
     const Langue langue;
-    BoiteMuette boite;
+    BoiteMuetteFuzz boite;
     LecteurItems lecteur(octets);
     const int16_t version = LireEnteteFichier(lecteur, "KRB", ControleEntete{true, false, true}, langue, boite);
     Exiger(version == -1 || version >= 1);

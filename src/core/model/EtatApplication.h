@@ -7,6 +7,7 @@
 #include "core/model/EtatCircuit.h"
 #include "core/model/ReglagesAffichage.h"
 #include "core/model/VueCircuit.h"
+#include "core/documents/Html_Data.h"
 
 #include <string>
 
@@ -26,6 +27,8 @@ struct EtatApplication {
     bool DocumentModifie = false;
     // Path of the open document, empty while it has none.
     std::string NomFichierKRB;
+    Html_Data HtmlData;        // dossier settings of the open document
+    std::string TexteFinKRB;   // trailing text of the open document, kept unchanged
     // Type names and categories are shown in English.
     bool NomsAlias = false;
 };

@@ -1,0 +1,71 @@
+// Feeds arbitrary bytes to the circuit document reader. A document read whole
+// must write back, in both formats, to bytes that read again whole, and from
+// the second writing on the bytes must not change. (The first writing may
+// differ: a text read from an unquoted item may hold a double quote, which
+// ends it when it is read back quoted.) A refused or damaged document must
+// give an empty document.
+#include "SoutienFuzz.h"
+
+#include "core/documents/EcrivainDocument.h"
+#include "core/documents/LecteurDocument.h"
+#include "core/language/Langue.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace {
+
+Liste<TypeCompo> Types()
+{
+    Liste<TypeCompo> types;
+    for (const auto& [categ, id] : {std::pair{"A", "B"}, std::pair{"a", "b"}, std::pair{"Divers", "_Strap"}}) {
+        auto type = std::make_shared<TypeCompo>();
+        type->Categ = categ;
+        type->ID = id;
+        types.push_back(type);
+    }
+    return types;
+}
+
+std::string Ecrire(const DocumentCircuit& document, bool ancienFormat)
+{
+    EcrivainItems ecrivain;
+    EcrireDocument(ecrivain, document, ancienFormat);
+    // Everything read fits a file: counts and lengths came from one.
+    Exiger(!ecrivain.EnErreur());
+    return ecrivain.Octets();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const Liste<TypeCompo> types = Types();
+    const Langue langue;
+    BoiteMuetteFuzz boite;
+    const LectureDocument lecture =
+        LireDocument(std::string(reinterpret_cast<const char*>(data), size), types, langue, boite);
+    if (lecture.Issue != IssueLecture::Lu) {
+        Exiger(lecture.Document.Liste_Composant.empty() && lecture.Document.Liste_Piste.empty() &&
+               lecture.Document.Liste_TexteCuivre.empty() && lecture.ComposantsInconnus.empty());
+        return 0;
+    }
+    Exiger(lecture.Version == 1 || lecture.Version == 2);
+    for (const bool ancienFormat : {false, true}) {
+        const DocumentCircuit* document = &lecture.Document;
+        LectureDocument relues[2];
+        std::string octets[2];
+        for (int passage = 0; passage < 2; ++passage) {
+            octets[passage] = Ecrire(*document, ancienFormat);
+            relues[passage] = LireDocument(octets[passage], types, langue, boite);
+            Exiger(relues[passage].Issue == IssueLecture::Lu);
+            Exiger(relues[passage].Version == (ancienFormat ? 1 : 2));
+            Exiger(relues[passage].ComposantsInconnus.empty());
+            document = &relues[passage].Document;
+        }
+        Exiger(Ecrire(*document, ancienFormat) == octets[1]);
+    }
+    return 0;
+}
