@@ -1,0 +1,48 @@
+#include "core/documents/FichiersBibliotheques.h"
+
+#include "core/common/Texte.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// The regular files of a folder (symbolic links followed) whose name passes
+// `garder`.
+template <class Filtre>
+std::vector<std::filesystem::path> FichiersDuDossier(const std::filesystem::path& dossier, Filtre garder)
+{
+    std::vector<std::filesystem::path> fichiers;
+    std::error_code erreur;
+    for (std::filesystem::directory_iterator it(dossier, erreur), fin; !erreur && it != fin; it.increment(erreur)) {
+        std::error_code ignore;
+        if (it->is_regular_file(ignore) && garder(it->path().filename().string()))
+            fichiers.push_back(it->path());
+    }
+    return fichiers;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> CheminFichierDAT(const std::filesystem::path& dossier)
+{
+    auto fichiers = FichiersDuDossier(dossier, [](const std::string& nom) { return EgalSansCasse(nom, "Tobrik.DAT"); });
+    if (fichiers.empty())
+        return std::nullopt;
+    // Two names differing only by case: take one the same way every time.
+    return *std::min_element(fichiers.begin(), fichiers.end());
+}
+
+std::vector<std::filesystem::path> ListerFichiersKRT(const std::filesystem::path& dossier)
+{
+    auto fichiers = FichiersDuDossier(dossier, [](const std::string& nom) {
+        return nom.size() > 4 && EgalSansCasse(std::string_view(nom).substr(nom.size() - 4), ".krt");
+    });
+    std::sort(fichiers.begin(), fichiers.end(), [](const auto& a, const auto& b) {
+        const std::string na = MajusculesAscii(a.filename().string());
+        const std::string nb = MajusculesAscii(b.filename().string());
+        return na != nb ? na < nb : a < b;
+    });
+    return fichiers;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+// The built-in library "Tobrik.DAT" of a folder, its name matched without
+// regard to case; nothing when the folder holds no such file.
+std::optional<std::filesystem::path> CheminFichierDAT(const std::filesystem::path& dossier);
+
+// The library files of a folder: the files whose extension is ".krt" in any
+// case, in name order without regard to case. An unreadable folder has none.
+std::vector<std::filesystem::path> ListerFichiersKRT(const std::filesystem::path& dossier);

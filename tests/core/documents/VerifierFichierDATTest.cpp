@@ -1,0 +1,59 @@
+#include "core/documents/VerifierFichierDAT.h"
+
+#include "core/language/Langue.h"
+#include "core/documents/DossierTemporaire.h"
+#include "support/BoiteMessageEnregistree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// "ABCDEFGHIJ" folded by hand: bytes 8 and 9 ("I", "J") fall on check bytes
+// 0 and 1.
+const EmpreinteFichier empreinteABCDEFGHIJ{{'A' ^ 'I', 'B' ^ 'J', 'C', 'D', 'E', 'F', 'G', 'H'}, 10};
+
+class VerifierFichierDATTest : public ::testing::Test {
+protected:
+    Langue langue;
+    BoiteMessageEnregistree boite;
+    DossierTemporaire dossier;
+};
+
+} // namespace
+
+TEST_F(VerifierFichierDATTest, TheFoldIsAnExclusiveOrOfEveryEighthByte)
+{
+    EXPECT_EQ(CalculerEmpreinte("ABCDEFGHIJ"), empreinteABCDEFGHIJ);
+    EXPECT_EQ(CalculerEmpreinte(""), EmpreinteFichier{});
+}
+
+TEST_F(VerifierFichierDATTest, AnIntactFileLetsTheProgramGoOnWhateverTheCaseOfItsName)
+{
+    dossier.Ecrire("TOBRIK.dat", "ABCDEFGHIJ");
+    EXPECT_EQ(VerifierFichierDAT(dossier.Chemin(), empreinteABCDEFGHIJ, langue, boite), SuiteProgramme::Continuer);
+    EXPECT_TRUE(boite.appels.empty());
+}
+
+TEST_F(VerifierFichierDATTest, AChangedOrLongerFileEndsTheProgramWithTheDamagedBox)
+{
+    using namespace std::string_literals;
+    // One byte changed; one byte appended; eight NUL bytes appended, which
+    // leave the fold as it was and change only the length.
+    for (const std::string& octets : {"ABCDEFGHIK"s, "ABCDEFGHIJ\n"s, "ABCDEFGHIJ\0\0\0\0\0\0\0\0"s}) {
+        boite.appels.clear();
+        dossier.Ecrire("Tobrik.DAT", octets);
+        EXPECT_EQ(VerifierFichierDAT(dossier.Chemin(), empreinteABCDEFGHIJ, langue, boite), SuiteProgramme::Terminer);
+        ASSERT_EQ(boite.appels.size(), 1u);
+        EXPECT_EQ(boite.appels[0].texte, "VF_Corrompu1DATVF_Corrompu2");
+        EXPECT_EQ(boite.appels[0].titre, "VF_T");
+    }
+}
+
+TEST_F(VerifierFichierDATTest, AMissingFileEndsTheProgram)
+{
+    dossier.Ecrire("Tobrik.DAT.bak", "ABCDEFGHIJ");
+    EXPECT_EQ(VerifierFichierDAT(dossier.Chemin(), empreinteABCDEFGHIJ, langue, boite), SuiteProgramme::Terminer);
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte, "RempliTypeCompoMsg1");
+    EXPECT_EQ(boite.appels[0].titre, "RempliTypeCompoTitre1");
+}
