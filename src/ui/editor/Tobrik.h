@@ -22,6 +22,7 @@ class AfficheurModal;
 class BoiteMessage;
 class ChoixFichier;
 class EspaceEcran;
+class ImagePCB;
 class InfoProjet;
 class LabelCliquable;
 class Langue;
@@ -144,7 +145,7 @@ public:
     LabelCliquable* LabelPosition;
     std::array<QFrame*, 4> OptionsMode;
     QFrame* OptionsModeTxtCu;
-    QWidget* ImagePCB;
+    ::ImagePCB* ImagePCB;
     QScrollBar* BarreX;
     QScrollBar* BarreY;
     QFrame* GuideH;

@@ -5,6 +5,9 @@
 #include "core/editor/AjustementImage.h"
 #include "core/editor/TextesAffichage.h"
 #include "core/model/EtatApplication.h"
+#include "core/render/ErreurRendu.h"
+#include "core/render/RedessinerCircuit.h"
+#include "ui/editor/ImagePCB.h"
 #include "ui/editor/LabelCliquable.h"
 
 #include <QAction>
@@ -242,9 +245,15 @@ void Tobrik::ImageADJ()
 
 void Tobrik::RedessinerCircuit()
 {
-    QPalette palette = ImagePCB->palette();
-    palette.setColor(QPalette::Window, CouleurQt(etat_.Couleurs.CouleurFond));
-    ImagePCB->setPalette(palette);
-    etat_.Vue.ImageFraiche = true;
-    ImagePCB->update();
+    TextesInfosCircuit infos;
+    for (std::size_t i = 0; i < infos.size(); ++i)
+        infos[i] = etat_.InfosCircuit.*ChampsInfosCircuit[i].texte;
+    try {
+        ::RedessinerCircuit(FenetreDe(etat_, infos, static_cast<int16_t>(BarreX->value()),
+                                      static_cast<int16_t>(BarreY->value())),
+                            ImagePCB->Tampon());
+    } catch (const ErreurRendu&) {
+        // A view beyond the 16-bit board range is not drawn; the picture keeps
+        // its last drawing and the program goes on.
+    }
 }

@@ -3,6 +3,7 @@
 #include "core/editor/DispositionTobrik.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/Twips.h"
+#include "ui/editor/ImagePCB.h"
 #include "ui/editor/LabelCliquable.h"
 
 #include <QFrame>
@@ -81,8 +82,9 @@ void Tobrik::CreerControles()
     OptionsModeTxtCu = CreerControle<QFrame>(zoneClient_, "OptionsModeTxtCu");
     OptionsModeTxtCu->setFrameShape(QFrame::StyledPanel);
 
-    ImagePCB = CreerControle<QWidget>(zoneClient_, "ImagePCB");
-    ImagePCB->setAutoFillBackground(true);
+    ImagePCB = new ::ImagePCB(zoneClient_);
+    // A new buffer is blank until the board is drawn into it.
+    connect(ImagePCB, &::ImagePCB::TailleChangee, this, [this] { RedessinerCircuit(); });
     BarreX = CreerControle<QScrollBar>(zoneClient_, "BarreX", Qt::Horizontal);
     BarreY = CreerControle<QScrollBar>(zoneClient_, "BarreY", Qt::Vertical);
     // The board follows the thumb while it is dragged.

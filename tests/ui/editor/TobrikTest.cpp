@@ -6,6 +6,7 @@
 #include "support/ChoixFichierProgramme.h"
 #include "support/DossierProgramme.h"
 #include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/ImagePCB.h"
 #include "ui/editor/LabelCliquable.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/language/LNG_Choix.h"
