@@ -6,6 +6,7 @@
 #include "ui/editor/ImagePCB.h"
 #include "ui/editor/LabelCliquable.h"
 
+#include <QFont>
 #include <QFrame>
 #include <QScrollBar>
 #include <QToolButton>
@@ -61,6 +62,8 @@ void Tobrik::CreerControles()
 
     Params = CreerControle<QFrame>(zoneClient_, "Params");
     Params->setFrameShape(QFrame::StyledPanel);
+    // The labels are sized for the small status font of the window's design.
+    Params->setFont(QFont("Arial", 8));
     LabelZoom = CreerLabel(Params, "LabelZoom");
     LabelGrille = CreerLabel(Params, "LabelGrille");
     for (std::size_t i = 0; i < LabelLayer.size(); ++i) {
