@@ -1,36 +1,23 @@
 #include "ui/editor/ApplicationTobrik.h"
 
-#include "core/common/BoiteMessage.h"
-#include "core/documents/FichierDefautsInfos.h"
-#include "core/documents/FichierEspaceTravail.h"
-#include "core/documents/FichierReglages.h"
-#include "core/language/ChargerFichierLangue.h"
-#include "core/language/NomsAlias.h"
-#include "ui/common/PlacerFenetre.h"
+#include "core/editor/LigneCommande.h"
 #include "ui/editor/Tobrik.h"
 
 ApplicationTobrik::ApplicationTobrik(std::filesystem::path dossierProgramme, BoiteMessage& boite,
-                                     AfficheurModal& afficheur)
-    : dossierProgramme_(std::move(dossierProgramme)), boite_(boite), afficheur_(afficheur)
+                                     AfficheurModal& afficheur, ChoixFichier* choixFichier)
+    : dossierProgramme_(std::move(dossierProgramme)), boite_(boite), afficheur_(afficheur),
+      choixFichier_(choixFichier)
 {
 }
 
 ApplicationTobrik::~ApplicationTobrik() = default;
 
-void ApplicationTobrik::Demarrer()
+SuiteProgramme ApplicationTobrik::Demarrer(const std::vector<std::string>& motsCommande)
 {
-    LireEspaceTravail(dossierProgramme_, LireMesuresEcran(), etat.Espace);
-    // The language the settings file names, else English.
-    const std::optional<std::filesystem::path> langueReglages = LireReglages(dossierProgramme_, etat);
-    const std::filesystem::path cheminLangue = dossierProgramme_ / "TobrikEN.LNG";
-    if (!(langueReglages && ChargerFichierLangue(langue, *langueReglages)) &&
-        !ChargerFichierLangue(langue, cheminLangue)) {
-        // No language is loaded, so this one text cannot come from a language file.
-        boite_.Afficher("Le fichier de langue ne peut pas être lu :\n" + cheminLangue.string(), "Tobrik",
-                        BoutonsMessage::OK);
-    }
-    NomsAlias = NomsAliasSelonLangue(langue.NomLangue());
-    LireDefautsInfos(dossierProgramme_, etat.InfosCircuit, langue, boite_);
-    tobrik_ = std::make_unique<Tobrik>(etat, dossierProgramme_, boite_, afficheur_);
-    tobrik_->show();
+    const LigneCommande ligne = AnalyserLigneCommande(motsCommande, [](const std::string& chemin) {
+        std::error_code erreur;
+        return std::filesystem::exists(chemin, erreur);
+    });
+    tobrik_ = std::make_unique<Tobrik>(etat, dossierProgramme_, boite_, afficheur_, choixFichier_);
+    return tobrik_->Form_Load(ligne);
 }

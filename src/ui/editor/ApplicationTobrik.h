@@ -1,26 +1,33 @@
 #pragma once
 
+#include "core/documents/SuiteProgramme.h"
 #include "core/model/EtatApplication.h"
 
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 class AfficheurModal;
 class BoiteMessage;
+class ChoixFichier;
 class Tobrik;
 
 // Owns what the program keeps for its whole run, the application state, and
-// starts the main window.
+// starts the main window. The program's folder is a parameter, so that tests
+// run in a folder of their own.
 class ApplicationTobrik {
 public:
-    ApplicationTobrik(std::filesystem::path dossierProgramme, BoiteMessage& boite, AfficheurModal& afficheur);
+    // `choixFichier` answers the file questions instead of the program's own
+    // chooser window when it is given.
+    ApplicationTobrik(std::filesystem::path dossierProgramme, BoiteMessage& boite, AfficheurModal& afficheur,
+                      ChoixFichier* choixFichier = nullptr);
     ~ApplicationTobrik();
 
-    // Reads the workspace and settings files, loads the language the settings
-    // name (English without them), reads the circuit-information defaults,
-    // then opens the main window. A language file that cannot be read is
-    // reported once; the program then runs on its built-in French captions.
-    void Demarrer();
+    // Starts the program with the words of its command line (without the
+    // program itself). Terminer when start-up must end the program (the
+    // reason has been shown).
+    SuiteProgramme Demarrer(const std::vector<std::string>& motsCommande = {});
 
     EtatApplication etat;
     Langue& langue = etat.Langue;
@@ -32,5 +39,6 @@ private:
     std::filesystem::path dossierProgramme_;
     BoiteMessage& boite_;
     AfficheurModal& afficheur_;
+    ChoixFichier* choixFichier_;
     std::unique_ptr<Tobrik> tobrik_;
 };

@@ -1,64 +1,120 @@
 #include "ui/editor/Tobrik.h"
 
 #include "core/common/BoiteMessage.h"
-#include "core/language/Langue.h"
 #include "core/language/NomsAlias.h"
 #include "core/model/EtatApplication.h"
-#include "ui/editor/TexteInterne.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/EspaceEcran.h"
+#include "ui/common/InfoProjet.h"
+#include "ui/common/Mess.h"
+#include "ui/common/Select_File.h"
+#include "ui/editor/Pres.h"
+#include "ui/language/AfficheurModal.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QMenu>
-#include <QMenuBar>
+#include <QEvent>
+#include <QFrame>
+#include <QToolButton>
 
 Tobrik::Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgramme, BoiteMessage& boite,
-               AfficheurModal& afficheur)
-    : langue_(etat.Langue), nomsAlias_(etat.NomsAlias), boite_(boite),
-      choixLangue_(etat.Langue, dossierProgramme, afficheur, this), sortie_(etat, dossierProgramme, boite, *this)
+               AfficheurModal& afficheur, ChoixFichier* choixFichier)
+    : etat_(etat), dossierProgramme_(dossierProgramme), boite_(boite), afficheur_(afficheur),
+      choixLangue_(etat.Langue, dossierProgramme, afficheur, this), sortie_(etat, dossierProgramme, boite, *this),
+      select_File_(choixFichier ? nullptr
+                                : std::make_unique<Select_File>(etat.Langue, boite, afficheur,
+                                                                etat.Espace.EspaceTravail, this)),
+      choixFichier_(choixFichier ? *choixFichier : *select_File_),
+      mess_(std::make_unique<Mess>(etat.Langue, etat.Espace.EspaceTravail, this)),
+      infoProjet_(std::make_unique<InfoProjet>(etat, dossierProgramme, boite, afficheur, this)),
+      espaceEcran_(std::make_unique<EspaceEcran>(etat.Espace, dossierProgramme, etat.Langue, boite, afficheur, this)),
+      pres_(std::make_unique<Pres>())
 {
     setObjectName("Tobrik");
     setWindowTitle("Tobrik");
-    resize(800, 600);
+    CreerMenus();
+    CreerControles();
+    AfficherReglages();
+    ActualiserEnregistrer();
+}
 
-    Menu_Fichier = menuBar()->addMenu("Fichier");
-    Menu_Fichier->setObjectName("Menu_Fichier");
-    Menu_FichierQuitter = Menu_Fichier->addAction("Quitter");
-    Menu_FichierQuitter->setObjectName("Menu_FichierQuitter");
-    Lanceurs = AjouterLanceursFichier(*Menu_Fichier, Menu_FichierQuitter);
-    Menu_Langue = menuBar()->addMenu("Langue");
-    Menu_Langue->setObjectName("Menu_Langue");
-    Menu_LangueChanger = Menu_Langue->addAction("Changer...");
-    Menu_LangueChanger->setObjectName("Menu_LangueChanger");
+Tobrik::~Tobrik() = default;
 
-    connect(Menu_FichierQuitter, &QAction::triggered, this, &Tobrik::Menu_FichierQuitter_Click);
-    connect(Menu_LangueChanger, &QAction::triggered, this, &Tobrik::Menu_LangueChanger_Click);
+void Tobrik::closeEvent(QCloseEvent* evenement)
+{
+    // Closing takes the road of File > Quitter; the window goes only when the
+    // exit ends the program.
+    evenement->ignore();
+    QuitterTobrik();
+}
 
-    TraduireFeuille(langue_, objectName());
-    setWindowTitle(QString::fromStdString("Tobrik - V3.2 " + TexteInterne(1) + " - " + TexteInterne(2)));
+bool Tobrik::eventFilter(QObject* objet, QEvent* evenement)
+{
+    if (objet == zoneClient_ && evenement->type() == QEvent::Resize)
+        Form_Resize();
+    return QMainWindow::eventFilter(objet, evenement);
 }
 
 void Tobrik::Menu_FichierQuitter_Click() { QuitterTobrik(); }
 
 void Tobrik::QuitterTobrik() { sortie_.QuitterTobrik(); }
 
-void Tobrik::closeEvent(QCloseEvent* evenement)
+void Tobrik::ResetUndo()
 {
-    evenement->ignore();
-    QuitterTobrik();
+    EtatCircuit& circuit = etat_.Circuit;
+    circuit.Liste_CompoNouveau.clear();
+    circuit.Liste_PisteNouveau.clear();
+    circuit.Liste_TxtCUNouveau.clear();
+    circuit.Liste_CompoAncien.clear();
+    circuit.Liste_PisteAncien.clear();
+    circuit.Liste_TxtCUAncien.clear();
+}
+
+void Tobrik::ImModeSouris_Click(int index)
+{
+    ModeSouris = static_cast<int16_t>(index);
+    ModeSourisADJ();
+}
+
+void Tobrik::ModeSourisADJ()
+{
+    // The side panels keep their frames only for now; each mode shows its own.
+    for (std::size_t i = 0; i < OptionsMode.size(); ++i) {
+        ImModeSouris[i]->setChecked(static_cast<int16_t>(i) == ModeSouris);
+        OptionsMode[i]->setVisible(static_cast<int16_t>(i) == ModeSouris);
+    }
+    OptionsModeTxtCu->hide();
 }
 
 void Tobrik::Menu_LangueChanger_Click()
 {
     switch (choixLangue_.ChoisirLangue("TOBRIK")) {
     case ResultatChoixLangue::Chargee:
-        nomsAlias_ = NomsAliasSelonLangue(langue_.NomLangue());
+        etat_.NomsAlias = NomsAliasSelonLangue(etat_.Langue.NomLangue());
+        LireMotsFaceGrille();
+        LabelGrilleADJ();
+        LabelGrilleADJ2();
+        RedessinerCircuit();
         break;
     case ResultatChoixLangue::Illisible:
-        boite_.Afficher(langue_.MessageLangue("Tobrik", "LangueIllisibleMsg"),
-                        langue_.MessageLangue("Tobrik", "LangueIllisibleTitre"), BoutonsMessage::OK);
+        boite_.Afficher(etat_.Langue.MessageLangue("Tobrik", "LangueIllisibleMsg"),
+                        etat_.Langue.MessageLangue("Tobrik", "LangueIllisibleTitre"), BoutonsMessage::OK);
         break;
     case ResultatChoixLangue::Inchangee:
         break;
     }
 }
+
+void Tobrik::LireMotsFaceGrille()
+{
+    MotFace = etat_.Langue.MessageLangue("Tobrik", "Face");
+    MotGrille = etat_.Langue.MessageLangue("Tobrik", "Grille");
+}
+
+void Tobrik::DefinirTitre(const std::string& titre) { setWindowTitle(QString::fromStdString(titre)); }
+
+void Tobrik::AfficherMess(const std::string& texte)
+{
+    mess_->DefinirTexte(texte);
+    afficheur_.Afficher(*mess_);
+}
+
+void Tobrik::Menu_AffichageEcran_Click() { espaceEcran_->SetWorkArea(); }

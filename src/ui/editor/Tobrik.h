@@ -1,49 +1,261 @@
 #pragma once
 
+#include "core/documents/NomFichierKRT.h"
+#include "core/documents/PlaceDocument.h"
+#include "core/documents/SuiteProgramme.h"
+#include "core/language/CleMessage.h"
+#include "core/model/ReglagesAffichage.h"
 #include "ui/editor/LanceursFichier.h"
 #include "ui/editor/SortieTobrik.h"
 #include "ui/language/ChoixLangue.h"
 
 #include <QMainWindow>
 
+#include <array>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class AfficheurModal;
 class BoiteMessage;
+class ChoixFichier;
+class EspaceEcran;
+class ImagePCB;
+class InfoProjet;
+class LabelCliquable;
 class Langue;
+class Mess;
+class Pres;
 class QAction;
+class QFrame;
 class QMenu;
+class QScrollBar;
+class QToolButton;
+class Select_File;
+struct DispositionTobrik;
 struct EtatApplication;
+struct LigneCommande;
 
-// The main window, the board editor. For now it holds its File and Language
-// menus; the language and the NomsAlias flag belong to the application object
-// and are reached by reference.
+// The main window, the board editor and the program's start-up object. Its
+// menus show the display settings as check marks; the settings themselves are
+// the plain values of EtatApplication::Reglages and of the view parameters,
+// which the handlers change and the menus mirror, so that renderers never read
+// a widget. The class is spread over several files by concern: controls and
+// layout, menus, display settings and status labels, start-up, document
+// commands.
 class Tobrik : public QMainWindow {
     Q_OBJECT
 public:
+    // `choixFichier` answers the file questions; without it the program's own
+    // chooser window is used.
     Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgramme, BoiteMessage& boite,
-           AfficheurModal& afficheur);
+           AfficheurModal& afficheur, ChoixFichier* choixFichier = nullptr);
+    ~Tobrik() override;
 
+    // The start-up, from the workspace file to the documents of the command
+    // line; Terminer when the built-in library is missing or damaged (already
+    // reported).
+    SuiteProgramme Form_Load(const LigneCommande& ligne);
+
+    // ---------------------------------------------------------------- menus
     QMenu* Menu_Fichier;
+    QAction* Menu_FichierNouveau;
+    QAction* Menu_FichierOuvrir;
+    QAction* Menu_FichierEnregistrer;
+    QAction* Menu_FichierEnregistrerSous;
+    QAction* Menu_FichierEnregistrerAncien;
+    QAction* Menu_FichierOuvrirKRT;
+    QAction* Menu_FichierActuKRT;
+    QAction* Menu_FichierEnregistrer3D;
+    QAction* Menu_FichierDon;
     QAction* Menu_FichierQuitter;
+    LanceursFichier Lanceurs;
+
+    QMenu* M_Edition;
+    QAction* M_EditionUndo;
+    QAction* M_EditionCouper;
+    QAction* M_EditionCopier;
+    QAction* M_EditionColler;
+    QAction* Menu_EditionCopierImage;
+    QAction* M_EditionInserer;
+    QAction* M_EditionTexteCU;
+    QAction* Menu_EditionTaille;
+    QAction* M_EditionInfos;
+    QAction* M_EditionInfosDateAuto;
+    QAction* M_EditionNumAuto;
+    QAction* M_EditionEditeurTypeCompo;
+
+    QMenu* Menu_Affichage;
+    QAction* Menu_AffichageGuide;
+    QAction* Menu_AffichageZoomPrev;
+    QMenu* Menu_Tolerance;
+    std::array<QAction*, 4> Menu_ToleranceVal;
+    QAction* Menu_AffichageCouleurs;
+    QAction* Menu_AffichageEcran;
+    QAction* Menu_AffichageNomenclature;
+    QAction* Menu_AffichageVerifRef;
+    QAction* Menu_AffichageVue3D;
+
+    QMenu* Menu_Layers;
+    std::array<QAction*, 4> Menu_LayersNum;
+    QMenu* Menu_LayersCompo;
+    QAction* Menu_LayersCompoTous;
+    QAction* Menu_LayersCompoFace1;
+    QAction* Menu_LayersCompoFace2;
+    QMenu* Menu_Texte;
+    QAction* Menu_TexteRefValeur;
+    QAction* Menu_TexteRef;
+    QAction* Menu_TexteValeur;
+    QMenu* Menu_TexteTaille;
+    // Entries 4 to 12, at positions 0 to 8.
+    std::array<QAction*, 9> Menu_TexteT;
+    QAction* Menu_LayersTexteF;
+    QAction* Menu_LayersTexteNoSplit;
+
+    QMenu* Menu_Grille;
+    std::array<QAction*, 8> Menu_GrillePas;
+    QAction* Menu_GrilleVisible;
+    QAction* Menu_GrilleOrigine;
+
+    QMenu* Menu_Zoom;
+    std::array<QAction*, 4> Menu_ZoomPas;
+
+    QMenu* Menu_Macro;
+    // Entries 1 to 3, at positions 0 to 2.
+    std::array<QAction*, 3> M_MacroChoix;
+
     QMenu* Menu_Langue;
     QAction* Menu_LangueChanger;
-    LanceursFichier Lanceurs;
+    QAction* Menu_LangueFrancais;
+    QAction* Menu_LangueAnglais;
+
+    QMenu* Menu_Aide;
+    QAction* Menu_AideAide;
+    QAction* Menu_AideInternet;
+    QAction* Menu_AideAPropos;
+
+    // ---------------------------------------------------------------- controls
+    std::array<QToolButton*, 4> ImModeSouris;
+    QFrame* Params;
+    LabelCliquable* LabelZoom;
+    LabelCliquable* LabelGrille;
+    std::array<LabelCliquable*, 4> LabelLayer;
+    LabelCliquable* LabelPosition;
+    std::array<QFrame*, 4> OptionsMode;
+    QFrame* OptionsModeTxtCu;
+    ::ImagePCB* ImagePCB;
+    QScrollBar* BarreX;
+    QScrollBar* BarreY;
+    QFrame* GuideH;
+    QFrame* GuideV;
+
+    // ---------------------------------------------------------------- shared
+    std::vector<NomFichierKRT> Liste_KRT;
+    bool AUT_MC_ListeCateg_Click = true;
+    bool AUT_MC_ListeID_Click = true;
+    std::string MotFace;
+    std::string MotGrille;
+    int16_t ModeSouris = 0;
+
+    // ---------------------------------------------------------------- document
+    void Menu_FichierNouveau_Click();
+    void Menu_FichierOuvrir_Click();
+    void Menu_FichierEnregistrer_Click();
+    void Menu_FichierEnregistrerSous_Click();
+    void Menu_FichierEnregistrerAncien_Click();
+    void Menu_FichierQuitter_Click();
+    void M_EditionInfos_Click();
+
+    // Replaces the open document by the one at the path and shows it; a
+    // refused or damaged file leaves the open document as it was (the reader
+    // has said why). True when the document was read.
+    bool Lecture_KRB(const std::filesystem::path& Fichier);
+    // Records a library from outside the program's folder and loads it for
+    // the board, showing its clashes with the types already loaded.
+    void AjouterFichierKRT(const std::filesystem::path& chemin);
+    void ResetUndo();
 
     // The exit, for File > Quitter and the close box; the window stays when
     // it is refused.
     void QuitterTobrik();
+    SortieTobrik& Sortie() { return sortie_; }
 
-    void Menu_FichierQuitter_Click();
+    // ---------------------------------------------------------------- display
+    void Menu_LayersNum_Click(int index);
+    void Menu_LayersCompo_Click(ChoixSolides solides);
+    void Menu_Texte_Click(ChoixTextes textes);
+    void Menu_TexteT_Click(int16_t taille);
+    void Menu_LayersTexteF_Click();
+    void Menu_LayersTexteNoSplit_Click();
+    void Menu_ZoomPas_Click(int16_t index);
+    void Menu_GrillePas_Click(int16_t index);
+    void Menu_GrilleVisible_Click();
+    void Menu_GrilleOrigine_Click();
+    void Menu_ToleranceVal_Click(int16_t index);
+    void Menu_AffichageGuide_Click();
+    void Menu_AffichageZoomPrev_Click();
+    void Menu_AffichageEcran_Click();
+    void M_EditionInfosDateAuto_Click();
+    void M_EditionNumAuto_Click();
     void Menu_LangueChanger_Click();
+    void LabelZoom_Click();
+    void LabelGrille_Click();
+    void LabelLayer_MouseDown(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
+    void ImModeSouris_Click(int index);
+
+    void LabelZoomADJ();
+    void LabelGrilleADJ();
+    void LabelGrilleADJ2();
+    void LabelLayerADJCoul();
+    void ImageADJ();
+
+    // The full redraw of the board picture.
+    void RedessinerCircuit();
+
+    // The one-shot action that the grid-origin command starts; the next click
+    // on the board takes it.
+    std::string ActionEnCours;
+    std::string ActionSuspendue;
+    bool ActionPonctuelle = false;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    Langue& langue_;
-    bool& nomsAlias_;
+    void CreerMenus();
+    void CreerControles();
+    void Form_Resize();
+    void PlacerZonesVariables(const DispositionTobrik& disposition);
+    void ModeSourisADJ();
+    // Puts the check marks of the menus in line with the display settings.
+    void AfficherReglages();
+    // Toggles a check-mark setting, then redraws when asked.
+    void Basculer(bool& reglage, bool redessiner);
+    // The enabled state of Save follows the document's modified flag.
+    void ActualiserEnregistrer();
+    void LireMotsFaceGrille();
+    void DefinirTitre(const std::string& titre);
+    void ChargerLangueDemarrage(const std::optional<std::filesystem::path>& langueReglages);
+    void OuvrirLigneCommande(const LigneCommande& ligne);
+    bool ConfirmerPerte(const CleMessage& texte, const CleMessage& titre);
+    void SauverSous(const std::filesystem::path& chemin);
+    void AfficherMess(const std::string& texte);
+    PlaceDocument Place();
+
+    EtatApplication& etat_;
+    std::filesystem::path dossierProgramme_;
     BoiteMessage& boite_;
+    AfficheurModal& afficheur_;
     ChoixLangue choixLangue_;
     SortieTobrik sortie_;
+    std::unique_ptr<Select_File> select_File_;
+    ChoixFichier& choixFichier_;
+    std::unique_ptr<Mess> mess_;
+    std::unique_ptr<InfoProjet> infoProjet_;
+    std::unique_ptr<EspaceEcran> espaceEcran_;
+    std::unique_ptr<Pres> pres_;
+    QWidget* zoneClient_;
 };

@@ -1,12 +1,14 @@
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
-#include "support/DossierTemporaire.h"
+#include "support/DossierProgramme.h"
 #include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/LabelCliquable.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/language/LNG_Choix.h"
 
 #include <QAction>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -16,16 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A program folder holding the language files that the build generated.
+// A first start: no settings file, so the language chooser opens.
 class ApplicationTobrikTest : public ::testing::Test {
 protected:
-    void CopierFichiersLangue()
-    {
-        for (const char* nom : {"TobrikEN.LNG", "TobrikFR.LNG"})
-            fs::copy_file(fs::path(TOBRIK_PROGRAM_DIR) / nom, dossier.Chemin() / nom);
-    }
-
-    void ChoisirDansLeMenu(const QString& nomLangue)
+    void Choisir(const QString& nomLangue)
     {
         afficheur.reponse = [nomLangue](QDialog& dialogue) {
             auto& choix = static_cast<LNG_Choix&>(dialogue);
@@ -34,52 +30,94 @@ protected:
             choix.Liste_LNG->setCurrentItem(trouves.first());
             QTest::mouseClick(choix.Cmd_OK, Qt::LeftButton);
         };
+    }
+
+    void ChoisirDansLeMenu(const QString& nomLangue)
+    {
+        Choisir(nomLangue);
         application.FenetrePrincipale()->Menu_LangueChanger->trigger();
     }
 
-    DossierTemporaire dossier;
+    void Annuler()
+    {
+        afficheur.reponse = [](QDialog& dialogue) {
+            QTest::mouseClick(static_cast<LNG_Choix&>(dialogue).Cmd_Annuler, Qt::LeftButton);
+        };
+    }
+
+    DossierProgramme dossier;
     BoiteMessageEnregistree boite;
     AfficheurModalProgramme afficheur;
     ApplicationTobrik application{dossier.Chemin(), boite, afficheur};
 };
 
-TEST_F(ApplicationTobrikTest, StartsInEnglishAndComesBackToTheBuiltInFrenchCaptions)
+TEST_F(ApplicationTobrikTest, AFirstStartAsksTheLanguageAndCancellingKeepsEnglish)
 {
-    CopierFichiersLangue();
-    application.Demarrer();
+    Annuler();
+    ASSERT_EQ(application.Demarrer(), SuiteProgramme::Continuer);
     Tobrik& tobrik = *application.FenetrePrincipale();
 
+    EXPECT_EQ(afficheur.appels, 1);
     EXPECT_TRUE(boite.appels.empty());
     EXPECT_TRUE(tobrik.isVisible());
     EXPECT_EQ(application.langue.NomLangue(), "English");
     EXPECT_TRUE(application.NomsAlias);
     EXPECT_EQ(tobrik.Menu_Fichier->title(), "File");
     EXPECT_EQ(tobrik.Menu_FichierQuitter->text(), "Quit");
+    EXPECT_FALSE(application.etat.Circuit.Liste_TypeCompo.empty()) << "the built-in library is loaded";
 
+    // The grid captions are written with the system's decimal separator.
+    const QLocale systeme;
+    QLocale::setDefault(QLocale(QLocale::French));
     ChoisirDansLeMenu("Français");
+    QLocale::setDefault(systeme);
     EXPECT_EQ(application.langue.NomLangue(), "Français");
     EXPECT_FALSE(application.NomsAlias);
     EXPECT_EQ(tobrik.Menu_Fichier->title(), "Fichier");
     EXPECT_EQ(tobrik.Menu_LangueChanger->text(), "Changer...");
+    EXPECT_EQ(tobrik.Menu_GrilleVisible->text(), "Afficher quadrillage 100,0 mil (2,54 mm)");
 
     ChoisirDansLeMenu("English");
     EXPECT_TRUE(application.NomsAlias);
     EXPECT_EQ(tobrik.Menu_Langue->title(), "Language");
+    EXPECT_EQ(tobrik.LabelGrille->text(), "Grid 50 mil (1,27 mm)");
     EXPECT_TRUE(boite.appels.empty());
 }
 
-TEST_F(ApplicationTobrikTest, AMissingLanguageFileIsReportedOnceAndTheWindowKeepsItsCaptions)
+TEST_F(ApplicationTobrikTest, TheLanguageChosenAtTheFirstStartTranslatesTheWindow)
 {
+    Choisir("Français");
     application.Demarrer();
+    EXPECT_EQ(application.langue.NomLangue(), "Français");
+    EXPECT_EQ(application.FenetrePrincipale()->Menu_Fichier->title(), "Fichier");
+    EXPECT_EQ(application.FenetrePrincipale()->LabelGrille->text(), "Grille 50 mil (1,27 mm)");
+}
+
+TEST_F(ApplicationTobrikTest, WithoutLanguageFilesTheProgramStartsOnItsBuiltInCaptionsAndSaysSoOnce)
+{
+    fs::remove(dossier.Chemin() / "TobrikEN.LNG");
+    fs::remove(dossier.Chemin() / "TobrikFR.LNG");
+    Annuler();
+    ASSERT_EQ(application.Demarrer(), SuiteProgramme::Continuer);
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_NE(boite.appels[0].texte.find("TobrikEN.LNG"), std::string::npos);
     EXPECT_EQ(application.FenetrePrincipale()->Menu_Fichier->title(), "Fichier");
     EXPECT_EQ(application.langue.MessageLangue("Tobrik", "QuitterTitre"), "QuitterTitre");
 }
 
+TEST_F(ApplicationTobrikTest, AMissingBuiltInLibraryEndsTheStart)
+{
+    fs::remove(dossier.Chemin() / "Tobrik.DAT");
+    Annuler();
+    EXPECT_EQ(application.Demarrer(), SuiteProgramme::Terminer);
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("ModuleTobrik", "RempliTypeCompoMsg1"));
+    EXPECT_FALSE(application.FenetrePrincipale()->isVisible());
+}
+
 TEST_F(ApplicationTobrikTest, AChosenFileThatCannotBeReadIsReportedInTheLanguageInUse)
 {
-    CopierFichiersLangue();
+    Annuler();
     application.Demarrer();
     afficheur.reponse = [&](QDialog& dialogue) {
         fs::remove(dossier.Chemin() / "TobrikFR.LNG");

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 TEST(DemarrageSortie, StartReadsTheProgramFilesAndTheCloseBoxWritesTheSettings)
 {
     DossierTemporaire dossier;
-    for (const char* nom : {"TobrikEN.LNG", "TobrikFR.LNG"})
+    for (const char* nom : {"TobrikEN.LNG", "TobrikFR.LNG", "Tobrik.DAT"})
         fs::copy_file(fs::path(TOBRIK_PROGRAM_DIR) / nom, dossier.Chemin() / nom);
     fs::copy_file(fs::path(TOBRIK_TEST_DATA_DIR) / "infos" / "Defauts.DIP", dossier.Chemin() / "Tobrik.DIP");
     fs::copy_file(fs::path(TOBRIK_TEST_DATA_DIR) / "reglages" / "Version1.LND", dossier.Chemin() / "Tobrik.LND");

@@ -1,0 +1,10 @@
+#include "ui/editor/LabelCliquable.h"
+
+#include <QMouseEvent>
+
+void LabelCliquable::mousePressEvent(QMouseEvent* evenement)
+{
+    if (MouseDown)
+        MouseDown(evenement->button(), evenement->modifiers());
+    evenement->accept();
+}

@@ -1,0 +1,234 @@
+#include "core/common/Arrondi.h"
+#include "core/common/FichierDisque.h"
+#include "core/documents/FichierReglages.h"
+#include "support/AfficheurModalProgramme.h"
+#include "support/BoiteMessageEnregistree.h"
+#include "support/ChoixFichierProgramme.h"
+#include "support/DossierProgramme.h"
+#include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/ImagePCB.h"
+#include "ui/editor/LabelCliquable.h"
+#include "ui/editor/Tobrik.h"
+#include "ui/language/LNG_Choix.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string LireFixture(const char* nom)
+{
+    return LireFichierEntier(fs::path(TOBRIK_TEST_DATA_DIR) / "editor" / nom).value_or(std::string());
+}
+
+// The lines of a file written with CR LF ends, numbered from 1.
+std::vector<std::string> Lignes(const std::string& texte)
+{
+    std::vector<std::string> lignes{""};
+    for (std::size_t debut = 0; debut < texte.size();) {
+        const std::size_t fin = texte.find("\r\n", debut);
+        lignes.push_back(texte.substr(debut, fin - debut));
+        debut = fin == std::string::npos ? texte.size() : fin + 2;
+    }
+    return lignes;
+}
+
+// The program in a folder of its own, a document with its library in another
+// folder, and every window answered: the language chooser is cancelled at the
+// first start, any other dialog is closed at once.
+class TobrikTest : public ::testing::Test {
+protected:
+    TobrikTest()
+    {
+        carte = documents.Ecrire("carte.krb", LireFixture("carte.krb"));
+        documents.Ecrire("essai.krt", LireFixture("essai.krt"));
+        afficheur.reponse = [this](QDialog& dialogue) {
+            if (auto* choix = qobject_cast<LNG_Choix*>(&dialogue))
+                QTest::mouseClick(choix->Cmd_Annuler, Qt::LeftButton);
+            else
+                dialogue.hide();
+        };
+    }
+
+    Tobrik& Demarrer(const std::vector<std::string>& mots)
+    {
+        EXPECT_EQ(application.Demarrer(mots), SuiteProgramme::Continuer);
+        Tobrik& tobrik = *application.FenetrePrincipale();
+        tobrik.Sortie().Terminer = [] {};
+        return tobrik;
+    }
+
+    // The state of the open document that a refused command must not touch.
+    struct Photo {
+        std::string nom;
+        QString titre;
+        std::vector<const Composant*> composants;
+        bool modifie;
+        bool enregistrerActif;
+        bool operator==(const Photo&) const = default;
+    };
+    Photo Photographier()
+    {
+        Photo photo{application.etat.NomFichierKRB, application.FenetrePrincipale()->windowTitle(), {},
+                    application.etat.DocumentModifie,
+                    application.FenetrePrincipale()->Menu_FichierEnregistrer->isEnabled()};
+        for (const auto& composant : application.etat.Circuit.Liste_Composant)
+            photo.composants.push_back(composant.get());
+        return photo;
+    }
+
+    DossierProgramme programme;
+    DossierTemporaire documents;
+    fs::path carte;
+    BoiteMessageEnregistree boite;
+    AfficheurModalProgramme afficheur;
+    ChoixFichierProgramme choix;
+    ApplicationTobrik application{programme.Chemin(), boite, afficheur, &choix};
+};
+
+TEST_F(TobrikTest, ADocumentOfTheCommandLineIsShownChangedInViewSavedUnchangedAndTheSettingsKept)
+{
+    Tobrik& tobrik = Demarrer({carte.string()});
+    const EtatApplication& etat = application.etat;
+    EXPECT_TRUE(boite.appels.empty());
+    EXPECT_EQ(tobrik.windowTitle().toStdString(), "Tobrik - " + carte.string());
+    EXPECT_EQ(etat.Circuit.Liste_Composant.size(), 3u) << "types found in the library beside the document";
+    ASSERT_EQ(tobrik.Liste_KRT.size(), 1u);
+    EXPECT_EQ(fs::path(tobrik.Liste_KRT[0].Path).filename(), "essai.krt");
+    EXPECT_FALSE(tobrik.Menu_FichierEnregistrer->isEnabled());
+
+    // A left click on the CU1 label hides the layer and swaps its colours.
+    QTest::mouseClick(tobrik.LabelLayer[0], Qt::LeftButton);
+    EXPECT_FALSE(etat.Reglages.Menu_LayersNum[0]);
+    EXPECT_FALSE(tobrik.Menu_LayersNum[0]->isChecked());
+    EXPECT_EQ(tobrik.LabelLayer[0]->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(tobrik.LabelLayer[0]->palette().color(QPalette::WindowText), QColor(Qt::black));
+    // A right click with Shift on the TXT label steps back: value only.
+    QTest::mouseClick(tobrik.LabelLayer[3], Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_EQ(etat.Reglages.Menu_Texte, ChoixTextes::Valeur);
+    EXPECT_TRUE(tobrik.Menu_TexteValeur->isChecked());
+    EXPECT_FALSE(tobrik.Menu_TexteRefValeur->isChecked());
+    EXPECT_EQ(tobrik.LabelLayer[3]->text(), "Val");
+
+    tobrik.Menu_ZoomPas[3]->trigger();
+    EXPECT_EQ(tobrik.LabelZoom->text(), "Zoom X 10");
+    EXPECT_FLOAT_EQ(etat.Vue.EchelleEcran, etat.Vue.EchelleBase * 10);
+    EXPECT_TRUE(tobrik.BarreX->isEnabled());
+    EXPECT_EQ(tobrik.BarreX->maximum(),
+              6700 - ArrondiPair(static_cast<float>(tobrik.ImagePCB->width()) / etat.Vue.EchelleEcran));
+    EXPECT_EQ(etat.Vue.LargeurImage, tobrik.ImagePCB->width() + 1);
+    tobrik.Menu_GrillePas[2]->trigger();
+    EXPECT_FLOAT_EQ(etat.Vue.PasGrille, 10.0f);
+    EXPECT_EQ(tobrik.LabelGrille->text(), "Grid 10 mil (0,254 mm)");
+    EXPECT_TRUE(tobrik.Menu_GrillePas[2]->isChecked());
+    EXPECT_FALSE(tobrik.Menu_GrillePas[1]->isChecked());
+
+    const fs::path copie = documents.Chemin() / "copie.krb";
+    choix.reponses.push_back(copie.string());
+    tobrik.Menu_FichierEnregistrerSous->trigger();
+    ASSERT_EQ(choix.questions.size(), 1u);
+    EXPECT_EQ(choix.questions[0].Sorte, 2);
+    EXPECT_EQ(choix.questions[0].Filtre, "*.krb");
+    EXPECT_EQ(LireFichierEntier(copie), LireFixture("carte.krb")) << "read and saved again unchanged";
+    EXPECT_EQ(tobrik.windowTitle().toStdString(), "Tobrik - " + copie.string());
+
+    tobrik.close();
+    EXPECT_FALSE(tobrik.isVisible());
+    const std::string reglages = LireFichierEntier(programme.Chemin() / "Tobrik.LND").value_or("");
+    EXPECT_EQ(reglages, OctetsReglages(etat));
+    const std::vector<std::string> lignes = Lignes(reglages);
+    ASSERT_EQ(lignes.size(), 49u);
+    EXPECT_EQ(lignes[2], "\"TobrikEN.LNG\"");
+    EXPECT_EQ(lignes[6], "#FALSE#");  // CU1 hidden
+    EXPECT_EQ(lignes[10], "2");       // value only
+    EXPECT_EQ(lignes[13], "3");       // zoom X 10
+    EXPECT_EQ(lignes[14], "2");       // grid 10 mil
+
+    // The next start reads them back and asks no language.
+    BoiteMessageEnregistree boite2;
+    AfficheurModalProgramme afficheur2;
+    ApplicationTobrik suivante{programme.Chemin(), boite2, afficheur2, &choix};
+    ASSERT_EQ(suivante.Demarrer(), SuiteProgramme::Continuer);
+    EXPECT_EQ(afficheur2.appels, 0);
+    EXPECT_EQ(suivante.FenetrePrincipale()->LabelZoom->text(), "Zoom X 10");
+    EXPECT_TRUE(suivante.FenetrePrincipale()->Menu_GrillePas[2]->isChecked());
+    EXPECT_FALSE(suivante.FenetrePrincipale()->Menu_LayersNum[0]->isChecked());
+}
+
+TEST_F(TobrikTest, ARefusedOrDamagedDocumentLeavesTheOpenOneAsItWas)
+{
+    Tobrik& tobrik = Demarrer({carte.string()});
+    application.etat.DocumentModifie = true;
+    tobrik.Menu_FichierEnregistrer->setEnabled(true);
+    const Photo avant = Photographier();
+
+    std::string recent = LireFixture("carte.krb");
+    recent.replace(recent.find("\"KRB\",2"), 7, "\"KRB\",3");
+    const std::string coupe = LireFixture("carte.krb").substr(0, 700);
+    for (const std::string& octets : {recent, coupe}) {
+        boite.appels.clear();
+        choix.reponses.push_back(documents.Ecrire("autre.krb", octets).string());
+        tobrik.Menu_FichierOuvrir->trigger();
+        // The question about the modified board, then the reader's reason.
+        ASSERT_EQ(boite.appels.size(), 2u);
+        EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierOuvrirTitre"));
+        EXPECT_EQ(boite.appels[1].titre, application.langue.MessageLangue("ModuleTobrik", "VF_T"));
+        EXPECT_EQ(Photographier(), avant);
+    }
+}
+
+TEST_F(TobrikTest, ReplacingABoardOfCopperTextsAloneAsksFirst)
+{
+    Tobrik& tobrik = Demarrer({});
+    application.etat.Circuit.Liste_TexteCuivre.push_back(std::make_shared<TexteCuivre>());
+    application.etat.DocumentModifie = true;
+
+    boite.reponses = {ReponseMessage::Non, ReponseMessage::Non};
+    tobrik.Menu_FichierOuvrir->trigger();
+    tobrik.Menu_FichierNouveau->trigger();
+    ASSERT_EQ(boite.appels.size(), 2u);
+    EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierOuvrirTitre"));
+    EXPECT_EQ(boite.appels[1].titre, application.langue.MessageLangue("Tobrik", "FichierNouveauTitre"));
+    EXPECT_TRUE(choix.questions.empty());
+    EXPECT_EQ(application.etat.Circuit.Liste_TexteCuivre.size(), 1u);
+
+    // Yes to New: an empty, unnamed, modified document, and the circuit
+    // information window opens.
+    const int fenetres = afficheur.appels;
+    tobrik.Menu_FichierNouveau->trigger();
+    EXPECT_TRUE(application.etat.Circuit.Liste_TexteCuivre.empty());
+    EXPECT_TRUE(tobrik.Menu_FichierEnregistrer->isEnabled());
+    EXPECT_EQ(afficheur.appels, fenetres + 1);
+    EXPECT_EQ(tobrik.windowTitle(), "Tobrik - Dessin de circuits imprimés et typons - Pour les électroniciens");
+}
+
+TEST_F(TobrikTest, AFailedSaveKeepsThePreviousFileAndTheDocumentModified)
+{
+    Tobrik& tobrik = Demarrer({carte.string()});
+    application.etat.DocumentModifie = true;
+    application.etat.InfosCircuit.Auteur = "Autre";
+    tobrik.Menu_FichierEnregistrer->setEnabled(true);
+    const Photo avant = Photographier();
+
+    choix.reponses.push_back((documents.Chemin() / "absent" / "carte.krb").string());
+    tobrik.Menu_FichierEnregistrerSous->trigger();
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "EnregistrerEchecTitre"));
+    EXPECT_EQ(Photographier(), avant);
+
+    // Save on a document whose file is gone says so, then asks for a path.
+    fs::remove(carte);
+    boite.appels.clear();
+    tobrik.Menu_FichierEnregistrer->trigger();
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierEnregistrerTitre"));
+    EXPECT_EQ(choix.questions.size(), 2u);
+    EXPECT_TRUE(application.etat.DocumentModifie) << "the chooser was cancelled";
+}
+
+} // namespace
