@@ -1,24 +1,16 @@
 #include "ui/render/ImageQt.h"
 
-#include <QGuiApplication>
+#include "ApplicationBench.h"
+
 #include <benchmark/benchmark.h>
 
 // The drawing surface's primitives at the density of a busy board on a
 // 1600 x 1000 picture; compare with BM_RemplirImage1600x1000, the floor.
 namespace {
 
-QGuiApplication& Application()
-{
-    static int argc = 1;
-    static char nom[] = "tobrik_bench";
-    static char* argv[] = {nom, nullptr};
-    static QGuiApplication application(argc, argv);
-    return application;
-}
-
 void BM_Surface2000PastillesEt2000Pistes(benchmark::State& state)
 {
-    Application();
+    ApplicationBench();
     ImageQt image(1600, 1000);
     image.FillStyle(SurfaceDessin::RemplissagePlein);
     for (auto _ : state) {
@@ -37,7 +29,7 @@ BENCHMARK(BM_Surface2000PastillesEt2000Pistes)->Unit(benchmark::kMillisecond);
 
 void BM_SurfaceRetournement1600x1000(benchmark::State& state)
 {
-    Application();
+    ApplicationBench();
     ImageQt image(1600, 1000);
     for (auto _ : state)
         image.RetournerVerticalement();

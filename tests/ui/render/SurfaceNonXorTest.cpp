@@ -1,4 +1,5 @@
 #include "core/render/Couleur.h"
+#include "ui/render/Bariolage.h"
 #include "ui/render/ImageQt.h"
 
 #include <gtest/gtest.h>
@@ -7,19 +8,6 @@
 #include <string>
 
 namespace {
-
-// A picture with something on it everywhere, so a ghost that fails to
-// restore a pixel cannot hide on a uniform background.
-void Bariolage(ImageQt& image)
-{
-    std::vector<uint32_t> pixels(static_cast<size_t>(image.ScaleWidth()) * image.ScaleHeight());
-    uint32_t graine = 12345;
-    for (auto& p : pixels) {
-        graine = graine * 1103515245u + 12345u;
-        p = (graine >> 8) & 0xFFFFFFu;
-    }
-    image.EcrireLignesPixels(pixels);
-}
 
 struct Primitive {
     std::string nom;

@@ -1,0 +1,260 @@
+#include "core/render/DessinComposant.h"
+
+#include "core/render/DessinPastille.h"
+#include "core/render/DessinPatte.h"
+#include "core/render/DessinSolide.h"
+#include "core/render/PixelRendu.h"
+#include "core/render/PlacementComposant.h"
+#include "core/render/SurfaceDessin.h"
+
+#include <optional>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+bool FaceConnue(int16_t Face) { return Face >= 1 && Face <= 4; }
+
+// Pads of through-hole components lie on both copper faces.
+int IndexCouleurPastilles(int16_t Face)
+{
+    return Face == 3 ? IndexCU2 : Face == 4 ? IndexCU1 : IndexCU1CU2;
+}
+
+bool PastillesVisibles(int16_t Face, const JeuLayers& Layers)
+{
+    if (Face == 3)
+        return Layers[IndexCU2];
+    if (Face == 4)
+        return Layers[IndexCU1];
+    return Layers[IndexCU1] || Layers[IndexCU2];
+}
+
+// The bodies, leads and texts of the faces that SolMode hides are cut.
+bool FaceCoupee(int16_t SolMode, bool retourne)
+{
+    return (SolMode == 1 && retourne) || (SolMode == 2 && !retourne);
+}
+
+// What a pass of a placement drawing draws.
+struct Passe {
+    bool Elements = true;                  // pads, bodies and leads
+    std::optional<int16_t> StyleCorps;     // pen chosen before the bodies (placement targets)
+    bool Textes = true;
+    bool TextesInverses = false;           // reference below, value above: the picture will be flipped
+};
+
+struct TexteCompo {
+    const std::string& Texte;
+    int f;       // vertical factor: -1 reference above, +1 value below, 0 alone
+    double hw;   // half sizes, whole mil
+    double hh;
+};
+
+void Ecrire(SurfaceDessin& Ctrl, int64_t x, int64_t y, const std::string& texte)
+{
+    Ctrl.SetBkMode(Ctrl.FontTransparent() ? SurfaceDessin::FondTransparent : SurfaceDessin::FondOpaque);
+    Ctrl.TextOut(PixelVerifie<int32_t>(x), PixelVerifie<int32_t>(y), texte);
+}
+
+// The steps every placement drawing shares; the target's element calls and
+// text anchor come as callables.
+template <class FPastille, class FCorps, class FPatte, class FTexte>
+void Dessiner(const Composant& c, SurfaceDessin& Ctrl, int32_t SFont, bool TxtRef, bool TxtValeur,
+              const JeuCouleurs& Couleurs, const JeuLayers& Layers, float Echelle, int16_t SolMode, Passe passe,
+              FPastille pastille, FCorps corps, FPatte patte, FTexte texte)
+{
+    if (!FaceConnue(c.Face))
+        return;
+    const PlacementCompo placement = PlacerComposant(c);
+    EtirerPastilles(c);
+    const TypeCompo& type = *c.typec;
+
+    if (passe.Elements && PastillesVisibles(c.Face, Layers)) {
+        const int32_t couleur = Couleurs[IndexCouleurPastilles(c.Face)];
+        Ctrl.FillStyle(SurfaceDessin::RemplissagePlein);
+        Ctrl.DrawStyle(SurfaceDessin::StylePlein);
+        Ctrl.FillColor(static_cast<uint32_t>(couleur));
+        Ctrl.ForeColor(static_cast<uint32_t>(couleur));
+        for (const Pastille& p : type.Liste_Pastille)
+            pastille(p, couleur, placement);
+    }
+    if (FaceCoupee(SolMode, placement.CompoRetourne))
+        return;
+
+    if (passe.Elements) {
+        if (passe.StyleCorps)
+            Ctrl.DrawStyle(*passe.StyleCorps);
+        if (Layers[IndexSOL]) {
+            const int32_t couleur = Couleurs[IndexSOL];
+            Ctrl.FillStyle(SurfaceDessin::RemplissageTransparent);
+            Ctrl.ForeColor(static_cast<uint32_t>(couleur));
+            for (const Solide& s : type.Liste_Solide)
+                corps(s, couleur, placement);
+            for (const Patte& l : type.Liste_Patte)
+                patte(l, couleur, placement);
+            Ctrl.DrawStyle(SurfaceDessin::StylePlein);
+        }
+    }
+
+    if (Ctrl.DrawMode() != SurfaceDessin::ModeCopie || !Layers[IndexTXT] || !passe.Textes)
+        return;
+    Ctrl.FillColor(static_cast<uint32_t>(Couleurs[IndexTXT]));
+    Ctrl.ForeColor(static_cast<uint32_t>(Couleurs[IndexTXT]));
+    const bool ref = !c.Ref.empty() && TxtRef, valeur = !c.Valeur.empty() && TxtValeur;
+    PoliceLogique police;
+    police.Hauteur = PixelArrondi<int32_t>(Echelle / 0.12 * SFont);
+    police.DefinirNomFace("Arial");
+    const int sens = passe.TextesInverses ? -1 : 1;
+    for (const bool estRef : {true, false}) {
+        if (!(estRef ? ref : valeur))
+            continue;
+        police.Graisse = estRef ? 700 : 400;
+        const int f = ref && valeur ? (estRef ? -sens : sens) : 0;
+        const std::string& t = estRef ? c.Ref : c.Valeur;
+        const PoliceLogique precedente = Ctrl.SelectionnerPolice(police);
+        const DimensionsTexte d = Ctrl.MesurerTexte(t);
+        const double e2 = 2.0 * static_cast<double>(Echelle);
+        texte(TexteCompo{t, f, ArrondiPairReel(d.Largeur / e2), ArrondiPairReel(d.Hauteur / e2)}, placement);
+        Ctrl.SelectionnerPolice(precedente);
+    }
+}
+
+// Placement image (16-bit) and printed band (32-bit) share their rules.
+template <typename Entier>
+void DessinerPlacement(const Composant& c, int32_t DX, int32_t DY, SurfaceDessin& Ctrl,
+                       const RepereRendu<Entier>& Repere, int16_t StyleFaceCachee, int32_t SFont, bool TxtRef,
+                       bool TxtValeur, const JeuCouleurs& Couleurs, const JeuLayers& Layers, float Echelle,
+                       int16_t SolMode, bool PFlipY, bool TxtFlipY, int32_t hauteurRetournee)
+{
+    constexpr bool image = std::is_same_v<Entier, int16_t>;
+    const bool retourne = FaceRetournee(c.Face);
+    Passe passe;
+    passe.Elements = !(PFlipY && TxtFlipY);
+    passe.StyleCorps = PFlipY != retourne ? StyleFaceCachee : SurfaceDessin::StylePlein;
+    passe.Textes = TxtFlipY || !PFlipY;
+    passe.TextesInverses = PFlipY;
+    const double e = Echelle;
+    Dessiner(
+        c, Ctrl, SFont, TxtRef, TxtValeur, Couleurs, Layers, Echelle, SolMode, passe,
+        [&](const Pastille& p, int32_t couleur, const PlacementCompo& pl) {
+            if constexpr (image)
+                Dess2(p, Ctrl, Repere, couleur, Echelle, static_cast<int16_t>(pl.CompoX),
+                      static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin, pl.CompoRetourne, c.CoefPast);
+            else
+                Dess3(p, DX, DY, Ctrl, Repere, couleur, Echelle, pl.CompoX, pl.CompoY, pl.CompoCos, pl.CompoSin,
+                      pl.CompoRetourne, c.CoefPast);
+        },
+        [&](const Solide& s, int32_t couleur, const PlacementCompo& pl) {
+            if constexpr (image)
+                Dess2(s, Ctrl, Repere, couleur, Echelle, static_cast<int16_t>(pl.CompoX),
+                      static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin, pl.CompoRetourne);
+            else
+                Dess3(s, DX, DY, Ctrl, Repere, couleur, Echelle, pl.CompoX, pl.CompoY, pl.CompoCos, pl.CompoSin,
+                      pl.CompoRetourne);
+        },
+        [&](const Patte& l, int32_t couleur, const PlacementCompo& pl) {
+            if constexpr (image)
+                Dess2(l, Ctrl, Repere, couleur, Echelle, static_cast<int16_t>(pl.CompoX),
+                      static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin, pl.CompoRetourne, *c.typec);
+            else
+                Dess3(l, DX, DY, Ctrl, Repere, couleur, Echelle, pl.CompoX, pl.CompoY, pl.CompoCos, pl.CompoSin,
+                      pl.CompoRetourne, *c.typec);
+        },
+        [&](const TexteCompo& t, const PlacementCompo& pl) {
+            Entier px = PixelArrondi<Entier>(e * pl.CompoX), py = PixelArrondi<Entier>(e * pl.CompoY);
+            Repere.TransformerPoint(px, py);
+            const Entier x = PixelArrondi<Entier>(px - e * t.hw);
+            const Entier y = PFlipY ? PixelArrondi<Entier>(hauteurRetournee - 1.0 - py - e * t.hh * (t.f + 1))
+                                    : PixelArrondi<Entier>(py - e * t.hh * (1 - t.f));
+            Ecrire(Ctrl, int64_t{DX} + x, int64_t{DY} + y, t.Texte);
+        });
+}
+
+// The two artworks share their rules.
+template <class FPastille>
+void DessinerTypon(const Composant& c, SurfaceDessin& Ctrl, int32_t Couleur, bool CmsMode, int16_t Cu,
+                   FPastille pastille)
+{
+    if (!FaceConnue(c.Face) || (c.Face == 3 && Cu == 1) || (c.Face == 4 && Cu == 2))
+        return;
+    const bool nonPercee = c.Face >= 3 && CmsMode;
+    const PlacementCompo placement = PlacerComposant(c);
+    Ctrl.FillStyle(SurfaceDessin::RemplissagePlein);
+    Ctrl.DrawStyle(SurfaceDessin::StylePlein);
+    Ctrl.FillColor(static_cast<uint32_t>(Couleur));
+    Ctrl.ForeColor(static_cast<uint32_t>(Couleur));
+    EtirerPastilles(c);
+    for (const Pastille& p : c.typec->Liste_Pastille)
+        pastille(p, nonPercee, placement);
+}
+
+} // namespace
+
+void Dess(const Composant& c, SurfaceDessin& Ctrl, int16_t StyleFaceCachee, int32_t SFont, bool TxtRef,
+          bool TxtValeur, const JeuCouleurs& Couleurs, const JeuLayers& Layers, float Echelle, int16_t BarreX,
+          int16_t BarreY, int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax, int16_t SolMode)
+{
+    const double e = Echelle;
+    Dessiner(
+        c, Ctrl, SFont, TxtRef, TxtValeur, Couleurs, Layers, Echelle, SolMode, Passe{},
+        [&](const Pastille& p, int32_t couleur, const PlacementCompo& pl) {
+            Dess(p, Ctrl, couleur, Echelle, BarreX, BarreY, XAmin, YAmin, XAmax, YAmax,
+                 static_cast<int16_t>(pl.CompoX), static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin,
+                 pl.CompoRetourne, c.CoefPast);
+        },
+        [&](const Solide& s, int32_t couleur, const PlacementCompo& pl) {
+            Dess(s, Ctrl, StyleFaceCachee, couleur, Echelle, BarreX, BarreY, XAmin, YAmin, XAmax, YAmax,
+                 static_cast<int16_t>(pl.CompoX), static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin,
+                 pl.CompoRetourne);
+        },
+        [&](const Patte& l, int32_t couleur, const PlacementCompo& pl) {
+            Dess(l, Ctrl, StyleFaceCachee, couleur, Echelle, BarreX, BarreY, XAmin, YAmin, XAmax, YAmax,
+                 static_cast<int16_t>(pl.CompoX), static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin,
+                 pl.CompoRetourne, *c.typec);
+        },
+        [&](const TexteCompo& t, const PlacementCompo& pl) {
+            if (pl.CompoX + t.hw <= XAmin || pl.CompoX - t.hw >= XAmax || pl.CompoY - t.hh >= YAmax ||
+                pl.CompoY + t.hh <= YAmin)
+                return;
+            Ecrire(Ctrl, ArrondiPair((pl.CompoX - t.hw - BarreX) * e),
+                   ArrondiPair((pl.CompoY - (1 - t.f) * t.hh - BarreY) * e), t.Texte);
+        });
+}
+
+void Dess2(const Composant& c, SurfaceDessin& Ctrl, const RepereImage& Repere, int16_t StyleFaceCachee,
+           int32_t SFont, bool TxtRef, bool TxtValeur, const JeuCouleurs& Couleurs, const JeuLayers& Layers,
+           float Echelle, int16_t SolMode, bool PFlipY, bool TxtFlipY)
+{
+    DessinerPlacement<int16_t>(c, 0, 0, Ctrl, Repere, StyleFaceCachee, SFont, TxtRef, TxtValeur, Couleurs, Layers,
+                               Echelle, SolMode, PFlipY, TxtFlipY, Ctrl.ScaleHeight());
+}
+
+void Dess3(const Composant& c, int32_t DX, int32_t DY, SurfaceDessin& Ctrl, const RepereImpr& Repere,
+           int16_t StyleFaceCachee, int32_t SFont, bool TxtRef, bool TxtValeur, const JeuCouleurs& Couleurs,
+           const JeuLayers& Layers, float Echelle, int16_t SolMode, bool PFlipY, bool TxtFlipY,
+           int32_t ImprTailleY)
+{
+    DessinerPlacement<int32_t>(c, DX, DY, Ctrl, Repere, StyleFaceCachee, SFont, TxtRef, TxtValeur, Couleurs,
+                               Layers, Echelle, SolMode, PFlipY, TxtFlipY, ImprTailleY);
+}
+
+void Typon(const Composant& c, SurfaceDessin& Ctrl, const RepereImage& Repere, int32_t Couleur, bool CmsMode,
+           int16_t Cu, double Echelle, int16_t EpaisseurPM, double CoefPastille, double Mirroir)
+{
+    DessinerTypon(c, Ctrl, Couleur, CmsMode, Cu, [&](const Pastille& p, bool nonPercee, const PlacementCompo& pl) {
+        Typon(p, Ctrl, Repere, Couleur, nonPercee, Echelle, EpaisseurPM, CoefPastille, Mirroir,
+              static_cast<int16_t>(pl.CompoX), static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin,
+              pl.CompoRetourne, c.CoefPast);
+    });
+}
+
+void ImprTypon(const Composant& c, int32_t DX, int32_t DY, SurfaceDessin& Ctrl, const RepereImpr& Repere,
+               int32_t Couleur, bool CmsMode, int16_t Cu, double Echelle, int16_t EpaisseurPM, double CoefPastille,
+               int32_t Mirroir)
+{
+    DessinerTypon(c, Ctrl, Couleur, CmsMode, Cu, [&](const Pastille& p, bool nonPercee, const PlacementCompo& pl) {
+        ImprTypon(p, DX, DY, Ctrl, Repere, Couleur, nonPercee, Echelle, EpaisseurPM, CoefPastille, Mirroir,
+                  pl.CompoX, pl.CompoY, pl.CompoCos, pl.CompoSin, pl.CompoRetourne, c.CoefPast);
+    });
+}

@@ -1,0 +1,83 @@
+#include "core/render/DessinPiste.h"
+
+#include "core/render/CibleEcran.h"
+#include "core/render/CibleEntiere.h"
+#include "core/render/SurfaceDessin.h"
+
+#include <optional>
+
+namespace {
+
+// The colour of a track on the placement targets, if it is drawn at all.
+std::optional<int32_t> CouleurPiste(const Piste& piste, const JeuCouleurs& Couleurs, const JeuLayers& Layers)
+{
+    if (piste.Face == 1 && Layers[IndexCU1])
+        return Couleurs[IndexCU1];
+    if (piste.Face == 2 && Layers[IndexCU2])
+        return Couleurs[IndexCU2];
+    return std::nullopt;
+}
+
+template <class Cible>
+void Dessiner(const Piste& piste, SurfaceDessin& Ctrl, int32_t couleur, double largeur, const Cible& cible)
+{
+    Ctrl.FillColor(static_cast<uint32_t>(couleur));
+    Ctrl.ForeColor(static_cast<uint32_t>(couleur));
+    Ctrl.DrawWidth(largeur);
+    const std::vector<Noeud>& noeuds = piste.Liste_Noeud;
+    for (size_t i = 1; i < noeuds.size(); ++i) {
+        const PointReel a = cible.VersCible(cible.Placer(noeuds[i].X, noeuds[i].Y));
+        const PointReel b = cible.VersCible(cible.Placer(noeuds[i - 1].X, noeuds[i - 1].Y));
+        Ctrl.Line(static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(b.X), static_cast<float>(b.Y));
+    }
+}
+
+double LargeurTypon(const Piste& piste, double Echelle, double TwipsPerPixel, int16_t EpaisseurPM, double CoefPiste)
+{
+    return (piste.Largeur * CoefPiste + EpaisseurPM) * Echelle * 1440 / TwipsPerPixel;
+}
+
+} // namespace
+
+void Dess(const Piste& piste, SurfaceDessin& Ctrl, const JeuCouleurs& Couleurs, const JeuLayers& Layers,
+          float Echelle, int16_t BarreX, int16_t BarreY, int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax)
+{
+    if (const auto couleur = CouleurPiste(piste, Couleurs, Layers))
+        Dessiner(piste, Ctrl, *couleur, piste.Largeur * static_cast<double>(Echelle),
+                 CibleEcran(Echelle, BarreX, BarreY, PlacementCompo{}));
+}
+
+void Dess2(const Piste& piste, SurfaceDessin& Ctrl, const RepereImage& Repere, const JeuCouleurs& Couleurs,
+           const JeuLayers& Layers, float Echelle)
+{
+    if (const auto couleur = CouleurPiste(piste, Couleurs, Layers))
+        Dessiner(piste, Ctrl, *couleur, piste.Largeur * static_cast<double>(Echelle),
+                 CibleImage(Echelle, Repere, PlacementCompo{}));
+}
+
+void Dess3(const Piste& piste, int32_t DX, int32_t DY, SurfaceDessin& Ctrl, const RepereImpr& Repere,
+           const JeuCouleurs& Couleurs, const JeuLayers& Layers, float Echelle)
+{
+    if (const auto couleur = CouleurPiste(piste, Couleurs, Layers))
+        Dessiner(piste, Ctrl, *couleur, piste.Largeur * static_cast<double>(Echelle),
+                 CibleImpr(Echelle, Repere, PlacementCompo{}, DX, DY));
+}
+
+void Typon(const Piste& piste, SurfaceDessin& Ctrl, const RepereImage& Repere, int32_t Couleur, int16_t Cu,
+           double Echelle, double TwipsPerPixel, int16_t EpaisseurPM, double CoefPiste, double Mirroir)
+{
+    if (piste.Face != Cu)
+        return;
+    Dessiner(piste, Ctrl, Couleur, LargeurTypon(piste, Echelle, TwipsPerPixel, EpaisseurPM, CoefPiste),
+             CibleImage(Echelle, Repere, PlacementCompo{}, 0, 0, Mirroir));
+}
+
+void ImprTypon(const Piste& piste, int32_t DX, int32_t DY, SurfaceDessin& Ctrl, const RepereImpr& Repere,
+               int32_t Couleur, int16_t Cu, double Echelle, double TwipsPerPixel, int16_t EpaisseurPM,
+               double CoefPiste, int32_t Mirroir)
+{
+    if (piste.Face != Cu)
+        return;
+    Dessiner(piste, Ctrl, Couleur, LargeurTypon(piste, Echelle, TwipsPerPixel, EpaisseurPM, CoefPiste),
+             CibleImpr(Echelle, Repere, PlacementCompo{}, DX, DY, Mirroir));
+}
