@@ -1,6 +1,8 @@
 #include "core/render/RenduImplantation.h"
 
 #include "core/render/CadreRendu.h"
+#include "core/render/DessinComposant.h"
+#include "core/render/DessinPiste.h"
 #include "core/render/DessinTexteCuivre.h"
 #include "core/render/GrilleImplantation.h"
 #include "core/render/ReglagesImplantation.h"
@@ -41,9 +43,17 @@ public:
         for (const auto& texte : Circuit.Circuit.Liste_TexteCuivre)
             if (const auto coulCU3 = SecondePasse(*texte))
                 Texte(*texte, DX, DY2, -1, *coulCU3);
+        for (const auto& piste : Circuit.Circuit.Liste_Piste)
+            Piste(*piste, DX, DY2);
         Ctrl.DrawWidth(1);
+        for (const auto& composant : Circuit.Circuit.Liste_Composant)
+            Composant(*composant, DX, DY2, false);
         if (Options.PFlipY) {
+            // The component texts alone, at their flipped place, so that
+            // they read normally in the mirrored drawing.
             Retourner();
+            for (const auto& composant : Circuit.Circuit.Liste_Composant)
+                Composant(*composant, DX, DY1, true);
         }
     }
 
@@ -108,6 +118,26 @@ private:
         else
             Dess3(texte, Circuit.Infos, DX, DY, Ctrl, Cadre.Repere, Reglages.Couleurs, Reglages.Layers,
                   Options.Echelle, mirroir, coulCU3);
+    }
+
+    void Piste(const ::Piste& piste, int32_t DX, int32_t DY)
+    {
+        if constexpr (sizeof(Entier) == sizeof(int16_t))
+            Dess2(piste, Ctrl, Cadre.Repere, Reglages.Couleurs, Reglages.Layers, Options.Echelle);
+        else
+            Dess3(piste, DX, DY, Ctrl, Cadre.Repere, Reglages.Couleurs, Reglages.Layers, Options.Echelle);
+    }
+
+    void Composant(const ::Composant& composant, int32_t DX, int32_t DY, bool txtFlipY)
+    {
+        const ReglagesImplantation& r = Reglages;
+        const int16_t style = Circuit.Vue.StyleFaceCachee;
+        if constexpr (sizeof(Entier) == sizeof(int16_t))
+            Dess2(composant, Ctrl, Cadre.Repere, style, r.SFont, r.TxtRef, r.TxtValeur, r.Couleurs, r.Layers,
+                  Options.Echelle, r.SolMode, Options.PFlipY, txtFlipY);
+        else
+            Dess3(composant, DX, DY, Ctrl, Cadre.Repere, style, r.SFont, r.TxtRef, r.TxtValeur, r.Couleurs, r.Layers,
+                  Options.Echelle, r.SolMode, Options.PFlipY, txtFlipY, txtFlipY ? Cadre.Hauteur : 0);
     }
 
     ImageDessin& Ctrl;

@@ -1,6 +1,8 @@
 #include "core/render/RenduTypon.h"
 
 #include "core/render/CadreRendu.h"
+#include "core/render/DessinComposant.h"
+#include "core/render/DessinPiste.h"
 #include "core/render/DessinTexteCuivre.h"
 #include "core/render/RetournerImageVerticale.h"
 
@@ -10,6 +12,9 @@ namespace {
 
 constexpr int32_t Noir = 0;
 constexpr int32_t Blanc = 0xFFFFFF;
+// The divisor of the artwork track width that both targets pass: the width
+// stays (Largeur x CoefPiste + EpaisseurPM) x Echelle pixels.
+constexpr double TwipsParPixel = 1440.0;
 
 // The artwork drawing of one band, the same on a printed band (32-bit pixels,
 // band offsets) and on a whole picture (16-bit pixels, no offsets, one band
@@ -113,7 +118,24 @@ private:
     // isolation in the channel-cutting pass.
     void Elements(int32_t DX, int32_t DY, int32_t couleur, int16_t epaisseur)
     {
+        const OptionsTypon& o = Options;
+        for (const auto& piste : Circuit.Circuit.Liste_Piste) {
+            if constexpr (sizeof(Entier) == sizeof(int16_t))
+                Typon(*piste, Ctrl, Cadre.Repere, couleur, o.Cu, o.Echelle, TwipsParPixel, epaisseur, o.CoefPiste,
+                      Mirroir);
+            else
+                ImprTypon(*piste, DX, DY, Ctrl, Cadre.Repere, couleur, o.Cu, o.Echelle, TwipsParPixel, epaisseur,
+                          o.CoefPiste, Mirroir);
+        }
         Ctrl.DrawWidth(1);
+        for (const auto& composant : Circuit.Circuit.Liste_Composant) {
+            if constexpr (sizeof(Entier) == sizeof(int16_t))
+                Typon(*composant, Ctrl, Cadre.Repere, couleur, o.CmsMode, o.Cu, o.Echelle, epaisseur,
+                      o.CoefPastille, Mirroir);
+            else
+                ImprTypon(*composant, DX, DY, Ctrl, Cadre.Repere, couleur, o.CmsMode, o.Cu, o.Echelle, epaisseur,
+                          o.CoefPastille, Mirroir);
+        }
     }
 
     ImageDessin& Ctrl;
