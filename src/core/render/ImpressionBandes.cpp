@@ -2,6 +2,8 @@
 
 #include "core/render/PixelRendu.h"
 
+#include <cstdint>
+
 namespace {
 
 // A page placement takes real coordinates: beyond 2^24 a 32-bit float no
@@ -23,8 +25,10 @@ PlanBandes::PlanBandes(TailleEcran ecran, int32_t largeur, int32_t hauteur, int3
 {
     if (SW < 1 || SH < 1 || largeur < 0 || hauteur < 0)
         RefuserHorsLimites<int32_t>();
-    NX = PixelVerifie<int16_t>(largeur / SW);
-    NY = PixelVerifie<int16_t>(hauteur / SH);
+    NX = largeur / SW;
+    NY = hauteur / SH;
+    if (NX > INT16_MAX || NY > INT16_MAX)
+        RefuserHorsLimites<int32_t>();
     // The extreme page positions: every band lies between them.
     PositionPage(int64_t{PosX});
     PositionPage(int64_t{PosY});

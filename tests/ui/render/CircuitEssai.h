@@ -1,11 +1,6 @@
 #pragma once
 
-#include "core/model/CouleursCircuit.h"
-#include "core/model/EtatCircuit.h"
-#include "core/model/ReglagesAffichage.h"
-#include "core/model/VueCircuit.h"
-#include "core/render/CircuitRendu.h"
-#include "core/render/TextesInfosCircuit.h"
+#include "support/EtatRendu.h"
 
 #include <memory>
 #include <string>
@@ -16,14 +11,7 @@
 // both faces with a drilled pad (so undrilled surface-mount pads show), tracks
 // on both faces, copper texts of face 1, face 2 (Split) and both faces, and a
 // linked text.
-struct CircuitEssai {
-    EtatCircuit Circuit;
-    VueCircuit Vue;
-    CouleursCircuit Couleurs;
-    ReglagesAffichage Reglages;
-    TextesInfosCircuit Infos{};
-    CircuitRendu Rendu{Circuit, Vue, Couleurs, Reglages, Infos};
-
+struct CircuitEssai : EtatRendu {
     CircuitEssai()
     {
         Circuit.TailleX = 1000;
@@ -53,9 +41,18 @@ struct CircuitEssai {
 
         Texte(1, false, 520, 300, 0, "CU1");
         Texte(2, true, 480, 620, 30, "Fg");
-        Texte(3, false, 820, 600, 0, "B");
+        Texte(3, false, 840, 520, 0, "B");
         Texte(3, true, 180, 420, 90, "S");
         Texte(1, false, 850, 380, 0, "")->Lien = 0;
+    }
+
+    // Only R1, whose pads are a round and a square one: shapes that every
+    // turn and mirror maps pixel for pixel.
+    void GarderPastillesR1()
+    {
+        Circuit.Liste_Composant.resize(1);
+        Circuit.Liste_Piste.clear();
+        Circuit.Liste_TexteCuivre.clear();
     }
 
     void Composant(const std::shared_ptr<TypeCompo>& type, int16_t face, int16_t x, int16_t y, int16_t angle,

@@ -51,9 +51,10 @@ inline PixelsRendu TyponImage(CircuitEssai& essai, const OptionsTypon& options, 
     return PixelsDe(*image);
 }
 
+// Sized as the callers do: at the editor's scale when drawn with its settings.
 inline PixelsRendu ImplantationImage(CircuitEssai& essai, OptionsImplantation options)
 {
-    auto image = ImageCircuit(essai, options.Echelle);
+    auto image = ImageCircuit(essai, options.ReglagesMenus ? essai.Vue.EchelleEcran : options.Echelle);
     DessinerImageCircuit(*image, {}, essai.Rendu, options);
     return PixelsDe(*image);
 }
