@@ -56,7 +56,10 @@ void ImpressionBandes::Imprimer(const PlanBandes& plan, const std::function<void
             const Bande bande = plan.BandeDe(i, j);
             if (bande.Largeur == 0 || bande.Hauteur == 0)
                 continue;
-            Ctrl.Redimensionner(bande.Largeur, bande.Hauteur);
+            // Most bands have the screen's size: the scratch picture is
+            // reallocated only when the size changes, then cleared.
+            if (Ctrl.ScaleWidth() != bande.Largeur || Ctrl.ScaleHeight() != bande.Hauteur)
+                Ctrl.Redimensionner(bande.Largeur, bande.Hauteur);
             Ctrl.Cls();
             dessinerBande(bande);
             Ctrl.Refresh();
