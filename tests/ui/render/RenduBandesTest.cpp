@@ -1,0 +1,104 @@
+#include "RenduEssai.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+// Printing through screen-sized bands must give, pixel for pixel, the picture
+// drawn in one piece: every band redraws the whole board offset by its place,
+// and the upside-down passes land where the whole picture's would.
+namespace {
+
+constexpr double Echelle = 0.2;  // the test board is 200 x 140 pixels
+constexpr TailleEcran PetitEcran{37, 23};
+
+class RenduBandes : public ::testing::TestWithParam<std::tuple<int16_t, bool>> {
+protected:
+    int16_t Rotation() const { return std::get<0>(GetParam()); }
+    bool Miroir() const { return std::get<1>(GetParam()); }
+};
+
+TEST_P(RenduBandes, ArtworkPrintedInBandsIsTheOnePiecePicture)
+{
+    for (const int16_t mode : {OptionsTypon::GravureNormale, OptionsTypon::GravurePlanMasse,
+                               OptionsTypon::GravureAnglaise}) {
+        for (const int16_t cu : {int16_t{1}, int16_t{2}}) {
+            SCOPED_TRACE("mode " + std::to_string(mode) + ", face " + std::to_string(cu));
+            CircuitEssai essai;
+            OptionsTypon options;
+            options.Cu = cu;
+            options.Inverse = Miroir();
+            options.Rotation = Rotation();
+            options.Echelle = Echelle;
+            options.ModeGravure = mode;
+            options.EpaisseurPM = 20;
+            options.TexteNegatif = cu == 2;
+            options.CmsMode = true;
+            const PixelsRendu image = TyponImage(essai, options);
+
+            PageEssai page(image.Largeur, image.Hauteur, PetitEcran);
+            ImprimerTypon(PageEssai::PosX, PageEssai::PosY, page.Sortie, essai.Rendu, options);
+            EXPECT_EQ(page.Dessin(image.Largeur, image.Hauteur), image);
+            EXPECT_TRUE(page.BordIntact(image.Largeur, image.Hauteur)) << "nothing is placed beyond the drawing";
+            const int bandes = (image.Largeur / 37 + 1) * (image.Hauteur / 23 + 1);
+            EXPECT_EQ(page.Cessions, bandes) << "one yield after each band";
+        }
+    }
+}
+
+TEST_P(RenduBandes, PlacementPrintedInBandsIsTheOnePiecePicture)
+{
+    for (const int16_t vue : {int16_t{0}, int16_t{1}, int16_t{2}}) {
+        SCOPED_TRACE("real view " + std::to_string(vue));
+        CircuitEssai essai;
+        OptionsImplantation options;
+        // Bodies and leads are one-pixel lines, which the toolkit's stroker
+        // places a pixel aside when it cuts them at a picture's edge: they are
+        // left out here, so that every other pixel is compared exactly.
+        options.LayerSOL = false;
+        options.Rotation = Rotation();
+        options.PFlipY = Miroir();
+        options.Echelle = static_cast<float>(Echelle);
+        options.GrilleVisible = true;
+        options.FondTransparent = vue != 1;
+        options.VueReelle = vue;
+        options.ModeCouleurImpr = vue;
+        const PixelsRendu image = ImplantationImage(essai, options);
+
+        PageEssai page(image.Largeur, image.Hauteur, PetitEcran);
+        ImprimerImplantation(PageEssai::PosX, PageEssai::PosY, page.Sortie, essai.Rendu, options);
+        EXPECT_EQ(page.Dessin(image.Largeur, image.Hauteur), image);
+        EXPECT_TRUE(page.BordIntact(image.Largeur, image.Hauteur));
+        const int bandes = (image.Largeur / 37 + 1) * (image.Hauteur / 23 + 1);
+        EXPECT_EQ(page.Cessions, 2 * bandes) << "a yield before placing each band and one after";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rotations, RenduBandes,
+                         ::testing::Combine(::testing::Values<int16_t>(0, 90, 180, 270), ::testing::Bool()),
+                         [](const auto& info) {
+                             return "Rotation" + std::to_string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "Miroir" : "");
+                         });
+
+TEST(RenduBandes, ExactMultipleOfTheScreenSkipsTheEmptyLastBands)
+{
+    // 200 x 140 through a 40 x 35 screen: the last column and row would be
+    // 0 wide or high; they place nothing and cost no yield.
+    CircuitEssai essai;
+    OptionsTypon options;
+    options.Echelle = Echelle;
+    const PixelsRendu image = TyponImage(essai, options);
+    ASSERT_EQ(image.Largeur, 200);
+    ASSERT_EQ(image.Hauteur, 140);
+
+    PageEssai page(200, 140, TailleEcran{40, 35});
+    ImprimerTypon(PageEssai::PosX, PageEssai::PosY, page.Sortie, essai.Rendu, options);
+    EXPECT_EQ(page.Dessin(200, 140), image);
+    EXPECT_EQ(page.Cessions, 5 * 4);
+    EXPECT_EQ(page.Brouillon.ScaleWidth(), 40) << "the scratch picture keeps the last band drawn";
+    EXPECT_EQ(page.Brouillon.ScaleHeight(), 35);
+}
+
+} // namespace
