@@ -1,3 +1,4 @@
+#include "core/language/ChargerFichierLangue.h"
 #include "core/language/Langue.h"
 #include "core/model/VueCircuit.h"
 #include "support/AfficheurModalProgramme.h"
@@ -266,4 +267,19 @@ TEST_F(ChoixCoefPastTest, EveryWheelShowsTheRibbedCylinder)
     EXPECT_NE(roue.Point(w / 2, 0), Contour) << "nothing beyond the outline";
     for (int molette : {Img100, Img10, Img1})
         EXPECT_EQ(popup.Img[static_cast<std::size_t>(molette)]->Image().LireLignesPixels(), roue.LireLignesPixels());
+}
+
+TEST(ChoixCoefPastLangue, EnglishCaptionsAndTooltipsReachTheirControls)
+{
+    Langue anglais;
+    ASSERT_TRUE(ChargerFichierLangue(anglais, std::filesystem::path(TOBRIK_PROGRAM_DIR) / "TobrikEN.LNG"));
+    VueCircuit vue;
+    AfficheurModalProgramme afficheur;
+    ChoixCoefPast popup(anglais, vue, afficheur);
+    EXPECT_EQ(popup.windowTitle(), "Pad size coefficient");
+    EXPECT_EQ(popup.Valeur->toolTip(), "Double-click here to set the coefficient back to 100%");
+    EXPECT_EQ(popup.BoutonAnnuler->text(), "Cancel");
+    EXPECT_EQ(popup.ButP[Img1000]->toolTip(), "+100");
+    EXPECT_EQ(popup.ButM[Img1]->toolTip(), "-0.1") << "the last record of the section is applied";
+    EXPECT_EQ(popup.Exemple->toolTip(), "Preview");
 }
