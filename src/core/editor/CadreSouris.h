@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/editor/PointSouris.h"
+
+#include <cstdint>
+#include <string>
+
+struct EtatSouris;
+struct VueCircuit;
+
+// What the board picture's mouse handlers work out before they hand over to
+// the pending one-shot action or to the mode.
+
+// The pointer (x, y), in pixels of the picture, clamped to the drawn board
+// (LargeurImage, HauteurImage) and snapped to the grid counted from the grid
+// origin. barreX and barreY are the scroll values, the board point at the
+// picture's top-left corner. There is no lower clamp: a button held drags
+// the pointer beyond the left or top edge; a position so far out that it
+// would leave 16 bits is held at the nearest 16-bit value.
+PointSouris AimanterSouris(double x, double y, const VueCircuit& vue, int16_t barreX, int16_t barreY);
+
+// The position label: on a move "12 * 3 (0,3 * 0,08 mm)" (mil), on a click
+// "0,12 * 0,03 (0,3 x 0,08 mm)" (hundreds of mil, and " x " between the mm).
+std::string TexteLabelPosition(const PointSouris& point, bool clic, char separateur);
+
+// The click of the one-shot action "ORIGINE", whatever the button: the point
+// becomes the grid origin and the interrupted action resumes. Gives false,
+// changing nothing, when that action is not pending; when it gives true the
+// whole board is to be redrawn (the dot grid starts from the new origin). The
+// document is not modified.
+bool CliquerOrigine(EtatSouris& souris, VueCircuit& vue, const PointSouris& point);
