@@ -2,9 +2,12 @@
 
 #include <QGuiApplication>
 
-// The one application object the Qt pictures of the benchmarks need.
+// The one application object the Qt pictures of the benchmarks need; without
+// a display they draw offscreen.
 inline QGuiApplication& ApplicationBench()
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char nom[] = "tobrik_bench";
     static char* argv[] = {nom, nullptr};

@@ -1,0 +1,65 @@
+#include "core/render/DessinEcran.h"
+
+#include "core/render/ObjetsEcran.h"
+#include "core/render/TextesCuivreEcran.h"
+#include "core/render/ValeursVue.h"
+
+#include <memory>
+
+void DessinerPisteEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode, const Piste& piste)
+{
+    Ctrl.DrawMode(DrawMode);
+    const ValeursVue v = LireValeursVue(fenetre);
+    Ctrl.FillStyle(SurfaceDessin::RemplissagePlein);
+    Ctrl.DrawStyle(SurfaceDessin::StylePlein);
+    DessinerPiste(fenetre, v, Ctrl, piste);
+    Ctrl.DrawWidth(1);
+    Ctrl.Refresh();
+}
+
+void DessinerComposantEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
+                            const Composant& composant)
+{
+    Ctrl.DrawMode(DrawMode);
+    const ValeursVue v = LireValeursVue(fenetre);
+    Ctrl.FontTransparent(!v.TextesSurBlanc);
+    DessinerComposant(fenetre, v, Ctrl, composant);
+    Ctrl.Refresh();
+}
+
+void DessinerTexteCuivreEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
+                              TexteCuivre& texte)
+{
+    Ctrl.DrawMode(DrawMode);
+    const ValeursVue v = LireValeursVue(fenetre);
+    // A list of one that shares the caller's text, so a linked text's Valeur
+    // is brought up to date in place.
+    const Liste<TexteCuivre> seul{std::shared_ptr<TexteCuivre>(std::shared_ptr<TexteCuivre>{}, &texte)};
+    DessinerTextesCuivreEcran(fenetre, v, Ctrl, seul, false);
+    Ctrl.Refresh();
+}
+
+void DessinerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
+                            std::string_view Selecteur)
+{
+    Ctrl.DrawMode(DrawMode);
+    const bool deplace = Selecteur == "2";
+    EtatCircuit& c = fenetre.Circuit;
+    const ValeursVue v = LireValeursVue(fenetre);
+    DessinerTextesCuivreEcran(fenetre, v, Ctrl, deplace ? c.Liste_TxtCUDeplace : c.Liste_TxtCUPP, false);
+    DessinerPistesEtComposants(fenetre, v, Ctrl, deplace ? c.Liste_PisteDeplace : c.Liste_PistePP,
+                               deplace ? c.Liste_CompoDeplace : c.Liste_CompoPP);
+    Ctrl.Refresh();
+}
+
+void DessinerRectangleSelection(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode, int16_t x1,
+                                int16_t y1, int16_t x2, int16_t y2)
+{
+    const float E = fenetre.Vue.EchelleEcran;
+    Ctrl.DrawMode(DrawMode);
+    Ctrl.FillStyle(SurfaceDessin::RemplissageTransparent);
+    Ctrl.DrawStyle(SurfaceDessin::StylePointille);
+    Ctrl.Boite(PixelVue(x2, fenetre.BarreX, E), PixelVue(y2, fenetre.BarreY, E), PixelVue(x1, fenetre.BarreX, E),
+               PixelVue(y1, fenetre.BarreY, E), 0);
+    Ctrl.Refresh();
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/model/Composant.h"
+#include "core/model/Piste.h"
+#include "core/model/TexteCuivre.h"
+#include "core/render/FenetreEditeur.h"
+#include "core/render/ImageDessin.h"
+
+#include <cstdint>
+#include <string_view>
+
+// One board object, or a floating group, drawn over the editor view as it
+// stands. The draw mode is the caller's: SurfaceDessin::ModeCopie (13)
+// commits the object; ModeNonXor (10) draws a ghost, which drawing again at
+// the same place with the same pen erases, restoring every pixel.
+
+// Leaves the pen 1 pixel wide.
+void DessinerPisteEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode, const Piste& piste);
+
+// Its texts only with the copy pen, on an opaque background when the
+// texts-on-white setting is on; leaves the fill and pen styles as they are.
+void DessinerComposantEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
+                            const Composant& composant);
+
+void DessinerTexteCuivreEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
+                              TexteCuivre& texte);
+
+// The move sets when `Selecteur` is "2", else the clipboard sets: their copper
+// texts, tracks and components.
+void DessinerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
+                            std::string_view Selecteur);
+
+// The dotted black box of a rectangle selection between two board points
+// (mil); leaves the dotted pen and the transparent fill selected.
+void DessinerRectangleSelection(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode, int16_t x1,
+                                int16_t y1, int16_t x2, int16_t y2);

@@ -1,0 +1,123 @@
+#include "core/render/RedessinerCircuit.h"
+
+#include "core/common/Arrondi.h"
+#include "core/render/ObjetsEcran.h"
+#include "core/render/PixelRendu.h"
+#include "core/render/TextesCuivreEcran.h"
+#include "core/render/ValeursVue.h"
+
+#include <cmath>
+
+namespace {
+
+// The board's background: work area, board, outline and dot grid, drawn
+// upside down (y to H - 1 - y) when the copper texts' turn of the picture
+// will set it right. Its corners and grid bounds are worked out first, so a
+// view beyond 16 bits is refused before the picture is touched.
+class FondCircuit {
+public:
+    FondCircuit(const FenetreEditeur& fenetre, const ValeursVue& valeurs, const ImageDessin& ctrl, bool retourne)
+        : F(fenetre), V(valeurs), Retourne(retourne), HautMoinsUn(PixelVerifie<int16_t>(ctrl.ScaleHeight()) - 1)
+    {
+        const EtatCircuit& c = F.Circuit;
+        ZoneTravail = Rectangle(0, 0, c.TailleX, c.TailleY);
+        Carte = Rectangle(c.MargeX1, c.MargeY1, c.TailleX - c.MargeX2, c.TailleY - c.MargeY2);
+        const double G = F.Vue.PasGrilleAff;
+        // A step that is not above 0 shows no grid rather than dividing by it.
+        GrilleVisible = V.GrilleVisible && G > 0 && std::isfinite(G);
+        if (GrilleVisible) {
+            auto borne = [G](int16_t bord, int16_t origine) {
+                return ArrondiPair(PixelVerifie<int16_t>(int32_t{bord} - origine) / G);
+            };
+            IMin = borne(V.XAmin, F.Vue.OrigineX);
+            IMax = borne(V.XAmax, F.Vue.OrigineX);
+            JMin = borne(V.YAmin, F.Vue.OrigineY);
+            JMax = borne(V.YAmax, F.Vue.OrigineY);
+        }
+    }
+
+    void Dessiner(ImageDessin& Ctrl) const
+    {
+        const CouleursCircuit& couleurs = F.Couleurs;
+        Ctrl.FillStyle(SurfaceDessin::RemplissagePlein);
+        Ctrl.DrawStyle(SurfaceDessin::StylePlein);
+        Ctrl.FillColor(static_cast<uint32_t>(couleurs.CouleurMarges));
+        Ctrl.ForeColor(static_cast<uint32_t>(couleurs.CouleurMarges));
+        Ctrl.BoitePleine(ZoneTravail.x1, ZoneTravail.y1, ZoneTravail.x2, ZoneTravail.y2);
+
+        Ctrl.FillColor(static_cast<uint32_t>(couleurs.CouleurFond));
+        Ctrl.ForeColor(static_cast<uint32_t>(couleurs.CouleurFond));
+        Ctrl.BoitePleine(Carte.x1, Carte.y1, Carte.x2, Carte.y2);
+        Ctrl.ForeColor(static_cast<uint32_t>(couleurs.CouleurBord));
+        Ctrl.Boite(Carte.x1, Carte.y1, Carte.x2, Carte.y2);
+
+        Ctrl.FillStyle(SurfaceDessin::RemplissageTransparent);
+        Ctrl.FillColor(static_cast<uint32_t>(couleurs.CouleurGrille));
+        Ctrl.ForeColor(static_cast<uint32_t>(couleurs.CouleurGrille));
+        if (GrilleVisible)
+            Grille(Ctrl);
+    }
+
+private:
+    struct Coins {
+        float x1, y1, x2, y2;
+    };
+
+    float Y(double y) const { return static_cast<float>(Retourne ? HautMoinsUn - y : y); }
+
+    Coins Rectangle(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const
+    {
+        return {PixelVue(x1, V.BarreX, V.Echelle), Y(PixelVue(y1, V.BarreY, V.Echelle)),
+                PixelVue(x2, V.BarreX, V.Echelle), Y(PixelVue(y2, V.BarreY, V.Echelle))};
+    }
+
+    // The dots on the board points (OrigineX + i G, OrigineY + j G) of the
+    // visible window.
+    void Grille(ImageDessin& Ctrl) const
+    {
+        const double G = F.Vue.PasGrilleAff, E = V.Echelle;
+        const uint32_t couleur = static_cast<uint32_t>(F.Couleurs.CouleurGrille);
+        for (int64_t i = IMin; i <= IMax; ++i) {
+            const float x = static_cast<float>((G * static_cast<double>(i) - V.BarreX + F.Vue.OrigineX) * E);
+            for (int64_t j = JMin; j <= JMax; ++j)
+                Ctrl.PSet(x, Y((G * static_cast<double>(j) - V.BarreY + F.Vue.OrigineY) * E), couleur);
+        }
+    }
+
+    const FenetreEditeur& F;
+    const ValeursVue& V;
+    const bool Retourne;
+    const int32_t HautMoinsUn;
+    Coins ZoneTravail{}, Carte{};
+    bool GrilleVisible = false;
+    int64_t IMin = 0, IMax = -1, JMin = 0, JMax = -1;
+};
+
+} // namespace
+
+void RedessinerCircuit(const FenetreEditeur& fenetre, ImageDessin& Ctrl)
+{
+    const ValeursVue v = LireValeursVue(fenetre);
+    const bool retourne = !v.TextesNonRetournes;
+    const FondCircuit fond(fenetre, v, Ctrl, retourne);
+    fenetre.Vue.ImageFraiche = true;
+    Ctrl.Cls();
+    Ctrl.DrawMode(SurfaceDessin::ModeCopie);
+    fond.Dessiner(Ctrl);
+
+    Ctrl.FillStyle(SurfaceDessin::RemplissagePlein);
+    Ctrl.DrawStyle(SurfaceDessin::StylePlein);
+    DessinerTextesCuivreEcran(fenetre, v, Ctrl, fenetre.Circuit.Liste_TexteCuivre, retourne);
+    DessinerPistesEtComposants(fenetre, v, Ctrl, fenetre.Circuit.Liste_Piste, fenetre.Circuit.Liste_Composant);
+
+    // Beyond the drawn work area.
+    const uint32_t horsZone = static_cast<uint32_t>(fenetre.Couleurs.CouleurHorsZone);
+    const float largeur = static_cast<float>(Ctrl.ScaleWidth()), hauteur = static_cast<float>(Ctrl.ScaleHeight());
+    Ctrl.FillStyle(SurfaceDessin::RemplissagePlein);
+    Ctrl.DrawStyle(SurfaceDessin::StylePlein);
+    Ctrl.BoitePleine(fenetre.Vue.LargeurImage, 0, largeur, hauteur, horsZone);
+    Ctrl.BoitePleine(0, fenetre.Vue.HauteurImage, largeur, hauteur, horsZone);
+
+    Ctrl.DrawMode(SurfaceDessin::ModeNonXor);
+    Ctrl.Refresh();
+}
