@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QFrame>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -152,7 +153,12 @@ void Tobrik::Menu_ToleranceVal_Click(int16_t index)
     AfficherReglages();
 }
 
-void Tobrik::Menu_AffichageGuide_Click() { Basculer(etat_.Reglages.Menu_AffichageGuide, false); }
+void Tobrik::Menu_AffichageGuide_Click()
+{
+    MC_Ref->setCursorPosition(0);
+    MC_Valeur->setCursorPosition(0);
+    Basculer(etat_.Reglages.Menu_AffichageGuide, false);
+}
 
 void Tobrik::Menu_AffichageZoomPrev_Click() { Basculer(etat_.Reglages.Menu_AffichageZoomPrev, false); }
 

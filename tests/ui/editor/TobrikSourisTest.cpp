@@ -11,6 +11,7 @@
 #include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/ImagePCB.h"
 #include "ui/editor/LabelCliquable.h"
+#include "ui/editor/PanneauxPrev.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/language/LNG_Choix.h"
 
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -320,6 +323,41 @@ TEST_F(TobrikSourisTest, AddingALibraryListsItsNewCategoriesRecordsItsPathAndRep
     const std::string texte = mess->Message->toPlainText().toStdString();
     EXPECT_EQ(texte.rfind(application.langue.MessageLangue("Tobrik", "OuvrirKrtPb1"), 0), 0u);
     EXPECT_NE(texte.find(doublon.string()), std::string::npos);
+}
+
+TEST_F(TobrikSourisTest, TheListsShowThePreviewsTheBoardHidesThemAndAStretchableTypeTakesTwoClicks)
+{
+    Mode(2);
+    EXPECT_FALSE(tobrik.Prev->Visibles()) << "entering the mode shows nothing yet";
+    QTest::mouseMove(tobrik.MC_ListeID->viewport(), QPoint(5, 5));
+    EXPECT_TRUE(tobrik.Prev->Visibles());
+    // The panes lie over the board picture: the mouse on its way to the
+    // board passes over them, which dismisses them, then reaches the board,
+    // which stops the previews.
+    Bouger(A);
+    EXPECT_FALSE(tobrik.Prev->Visibles());
+    EXPECT_TRUE(tobrik.Prev->PrevDemarree);
+    QTest::mouseMove(tobrik.MC_ListeID->viewport(), QPoint(5, 5));
+    EXPECT_FALSE(tobrik.Prev->Visibles()) << "dismissed, the lists do not bring them back";
+    Bouger(A);
+    EXPECT_FALSE(tobrik.Prev->PrevDemarree);
+
+    Choisir(*tobrik.MC_ListeCateg, "Miscellaneous");
+    Choisir(*tobrik.MC_ListeID, "Wire strap");
+    EXPECT_TRUE(tobrik.Label5->isVisible());
+    EXPECT_FALSE(tobrik.MC_Angle->isVisible());
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::CompoEtirable);
+    Bouger(A);
+    Cliquer(A);
+    Bouger(C);
+    // Turned end for end: the fixed end is now the second one.
+    Cliquer(C, Qt::RightButton);
+    Cliquer(C);
+    ASSERT_EQ(etat.Circuit.Liste_Composant.size(), 1u);
+    const Composant& strap = *etat.Circuit.Liste_Composant[0];
+    EXPECT_EQ(std::tie(strap.X, strap.Y, strap.X2, strap.Y2),
+              std::make_tuple(int16_t{1500}, int16_t{1250}, int16_t{1000}, int16_t{800}));
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::CompoEtirable);
 }
 
 } // namespace
