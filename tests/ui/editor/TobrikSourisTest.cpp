@@ -325,6 +325,26 @@ TEST_F(TobrikSourisTest, AddingALibraryListsItsNewCategoriesRecordsItsPathAndRep
     EXPECT_NE(texte.find(doublon.string()), std::string::npos);
 }
 
+TEST_F(TobrikSourisTest, ALibraryOfTheCommandLineStillLetsStartUpFillTheTypeList)
+{
+    // The library's categories are listed, and the first one selected, before
+    // start-up fills the lists: the type list is filled all the same.
+    const fs::path audio = documents.Copier(fs::path(TOBRIK_TEST_DATA_DIR) / "bibliotheques" / "anglais1.krt",
+                                            "audio.krt");
+    BoiteMessageEnregistree boite2;
+    AfficheurModalProgramme afficheur2;
+    ApplicationTobrik suivante{programme.Chemin(), boite2, afficheur2, &choix};
+    ASSERT_EQ(suivante.Demarrer({audio.string()}), SuiteProgramme::Continuer);
+    Tobrik& autre = *suivante.FenetrePrincipale();
+    autre.Sortie().Terminer = [] {};
+    EXPECT_EQ(autre.MC_ListeCateg->currentRow(), 0);
+    EXPECT_GT(autre.MC_ListeID->count(), 0);
+    EXPECT_FALSE(autre.Placement.TypeCompoChoisi) << "no type is chosen before the mode is entered";
+    QTest::mouseClick((*autre.ImModeSouris)[2], Qt::LeftButton);
+    ASSERT_TRUE(autre.Placement.TypeCompoChoisi);
+    EXPECT_EQ(autre.Placement.TypeCompoChoisi->ID_Alias, autre.MC_ListeID->item(0)->text().toStdString());
+}
+
 TEST_F(TobrikSourisTest, TheListsShowThePreviewsTheBoardHidesThemAndAStretchableTypeTakesTwoClicks)
 {
     Mode(2);
