@@ -5,6 +5,7 @@
 #include "core/model/Couches.h"
 #include "core/model/VueCircuit.h"
 #include "ui/common/CreerControle.h"
+#include "ui/common/SeparateurDecimal.h"
 #include "ui/common/Twips.h"
 #include "ui/editor/BoiteImage.h"
 #include "ui/editor/DessinMolette.h"
@@ -14,7 +15,6 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -43,13 +43,6 @@ constexpr const char* InfosButP[] = {"+100", "+10", "+1", "+0,1"};
 constexpr const char* InfosButM[] = {"-100", "-10", "-1", "-0,1"};
 
 double GaucheMolette(std::size_t i) { return Marge + static_cast<double>(i) * (CoteBouton + EcartMolettes); }
-
-// The system's decimal separator, a point where it is not a single byte.
-char SeparateurDecimal()
-{
-    const QString separateur = QLocale().decimalPoint();
-    return separateur.size() == 1 && separateur[0].unicode() < 0x80 ? separateur[0].toLatin1() : '.';
-}
 
 } // namespace
 

@@ -7,13 +7,13 @@
 #include "ui/common/InfoProjet.h"
 #include "ui/common/Mess.h"
 #include "ui/common/Select_File.h"
+#include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/Pres.h"
 #include "ui/language/AfficheurModal.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
-#include <QToolButton>
 
 Tobrik::Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgramme, BoiteMessage& boite,
                AfficheurModal& afficheur, ChoixFichier* choixFichier)
@@ -57,39 +57,13 @@ void Tobrik::Menu_FichierQuitter_Click() { QuitterTobrik(); }
 
 void Tobrik::QuitterTobrik() { sortie_.QuitterTobrik(); }
 
-void Tobrik::ResetUndo()
-{
-    EtatCircuit& circuit = etat_.Circuit;
-    circuit.Liste_CompoNouveau.clear();
-    circuit.Liste_PisteNouveau.clear();
-    circuit.Liste_TxtCUNouveau.clear();
-    circuit.Liste_CompoAncien.clear();
-    circuit.Liste_PisteAncien.clear();
-    circuit.Liste_TxtCUAncien.clear();
-}
-
-void Tobrik::ImModeSouris_Click(int index)
-{
-    ModeSouris = static_cast<int16_t>(index);
-    ModeSourisADJ();
-}
-
-void Tobrik::ModeSourisADJ()
-{
-    // The side panels keep their frames only for now; each mode shows its own.
-    for (std::size_t i = 0; i < OptionsMode.size(); ++i) {
-        ImModeSouris[i]->setChecked(static_cast<int16_t>(i) == ModeSouris);
-        OptionsMode[i]->setVisible(static_cast<int16_t>(i) == ModeSouris);
-    }
-    OptionsModeTxtCu->hide();
-}
-
 void Tobrik::Menu_LangueChanger_Click()
 {
     switch (choixLangue_.ChoisirLangue("TOBRIK")) {
     case ResultatChoixLangue::Chargee:
         etat_.NomsAlias = NomsAliasSelonLangue(etat_.Langue.NomLangue());
         LireMotsFaceGrille();
+        TraduireListes();
         LabelGrilleADJ();
         LabelGrilleADJ2();
         RedessinerCircuit();

@@ -3,17 +3,19 @@
 #include "core/common/BoiteMessage.h"
 #include "core/common/Couleur.h"
 #include "core/editor/AjustementImage.h"
+#include "core/editor/GardeActionSouris.h"
 #include "core/editor/TextesAffichage.h"
 #include "core/model/EtatApplication.h"
 #include "core/render/ErreurRendu.h"
 #include "core/render/RedessinerCircuit.h"
+#include "ui/common/SeparateurDecimal.h"
 #include "ui/editor/ImagePCB.h"
 #include "ui/editor/LabelCliquable.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QFrame>
-#include <QLocale>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -25,13 +27,6 @@ constexpr std::array<int16_t, 4> Tolerances{0, 10, 50, 100};
 QColor CouleurQt(int32_t couleur)
 {
     return QColor(ComposanteRouge(couleur), ComposanteVerte(couleur), ComposanteBleue(couleur));
-}
-
-// The system's decimal separator, when it is a single ASCII character.
-char SeparateurDecimal()
-{
-    const QString separateur = QLocale().decimalPoint();
-    return separateur.size() == 1 && separateur[0].unicode() < 128 ? separateur[0].toLatin1() : '.';
 }
 
 void AppliquerBarre(QScrollBar& barre, const AjustementBarre& ajustement)
@@ -75,8 +70,7 @@ void Tobrik::AfficherReglages()
     M_EditionNumAuto->setChecked(r.M_EditionNumAuto);
     Menu_LangueFrancais->setChecked(!etat_.NomsAlias);
     Menu_LangueAnglais->setChecked(etat_.NomsAlias);
-    GuideH->setVisible(r.Menu_AffichageGuide);
-    GuideV->setVisible(r.Menu_AffichageGuide);
+    ImagePCB->MontrerGuides(r.Menu_AffichageGuide);
 }
 
 void Tobrik::Basculer(bool& reglage, bool redessiner)
@@ -146,11 +140,11 @@ void Tobrik::Menu_GrilleVisible_Click() { Basculer(etat_.Reglages.Menu_GrilleVis
 
 void Tobrik::Menu_GrilleOrigine_Click()
 {
+    if (!AccepterChangementAction(Souris, etat_.Langue, boite_))
+        return;
     boite_.Afficher(etat_.Langue.MessageLangue("Tobrik", "GrilleOrigineMsg"),
                     etat_.Langue.MessageLangue("Tobrik", "GrilleOrigineTitre"), BoutonsMessage::OK);
-    ActionSuspendue = ActionEnCours;
-    ActionPonctuelle = true;
-    ActionEnCours = "ORIGINE";
+    CommencerActionPonctuelle(Souris, ActionsSouris::Origine);
 }
 
 void Tobrik::Menu_ToleranceVal_Click(int16_t index)
@@ -159,7 +153,12 @@ void Tobrik::Menu_ToleranceVal_Click(int16_t index)
     AfficherReglages();
 }
 
-void Tobrik::Menu_AffichageGuide_Click() { Basculer(etat_.Reglages.Menu_AffichageGuide, false); }
+void Tobrik::Menu_AffichageGuide_Click()
+{
+    MC_Ref->setCursorPosition(0);
+    MC_Valeur->setCursorPosition(0);
+    Basculer(etat_.Reglages.Menu_AffichageGuide, false);
+}
 
 void Tobrik::Menu_AffichageZoomPrev_Click() { Basculer(etat_.Reglages.Menu_AffichageZoomPrev, false); }
 
@@ -243,15 +242,17 @@ void Tobrik::ImageADJ()
     RedessinerCircuit();
 }
 
+FenetreEditeur Tobrik::Fenetre()
+{
+    for (std::size_t i = 0; i < infos_.size(); ++i)
+        infos_[i] = etat_.InfosCircuit.*ChampsInfosCircuit[i].texte;
+    return FenetreDe(etat_, infos_, static_cast<int16_t>(BarreX->value()), static_cast<int16_t>(BarreY->value()));
+}
+
 void Tobrik::RedessinerCircuit()
 {
-    TextesInfosCircuit infos;
-    for (std::size_t i = 0; i < infos.size(); ++i)
-        infos[i] = etat_.InfosCircuit.*ChampsInfosCircuit[i].texte;
     try {
-        ::RedessinerCircuit(FenetreDe(etat_, infos, static_cast<int16_t>(BarreX->value()),
-                                      static_cast<int16_t>(BarreY->value())),
-                            ImagePCB->Tampon());
+        ::RedessinerCircuit(Fenetre(), ImagePCB->Tampon());
     } catch (const ErreurRendu&) {
         // A view beyond the 16-bit board range is not drawn; the picture keeps
         // its last drawing and the program goes on.

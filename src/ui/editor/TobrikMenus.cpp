@@ -63,8 +63,8 @@ void Tobrik::CreerMenus()
     Menu_FichierEnregistrerAncien =
         Entree(*Menu_Fichier, "Menu_FichierEnregistrerAncien", "Enregistrer sous l'ancien format...");
     Menu_Fichier->addSeparator();
-    Menu_FichierOuvrirKRT = EnAttente(*Menu_Fichier, "Menu_FichierOuvrirKRT",
-                                      "Ajouter un fichier de types de composant...", "Ctrl+L");
+    Menu_FichierOuvrirKRT =
+        Entree(*Menu_Fichier, "Menu_FichierOuvrirKRT", "Ajouter un fichier de types de composant...", "Ctrl+L");
     Menu_FichierActuKRT = EnAttente(*Menu_Fichier, "Menu_FichierActuKRT",
                                     "Relire les fichiers de types de composant...", "Ctrl+N");
     Menu_Fichier->addSeparator();
@@ -77,7 +77,7 @@ void Tobrik::CreerMenus()
     Menu_Fichier->insertAction(Lanceurs.Menu_FichierEnregistrerHTML, Menu_FichierEnregistrer3D);
 
     M_Edition = Menu(barre, "M_Edition", "Edition");
-    M_EditionUndo = EnAttente(*M_Edition, "M_EditionUndo", "Annuler / Refaire", "Ctrl+Z");
+    M_EditionUndo = Entree(*M_Edition, "M_EditionUndo", "Annuler / Refaire", "Ctrl+Z");
     M_Edition->addSeparator();
     M_EditionCouper = EnAttente(*M_Edition, "M_EditionCouper", "Couper", "Ctrl+X");
     M_EditionCopier = EnAttente(*M_Edition, "M_EditionCopier", "Copier", "Ctrl+C");
@@ -175,7 +175,9 @@ void Tobrik::CreerMenus()
     relier(Menu_FichierEnregistrer, [this] { Menu_FichierEnregistrer_Click(); });
     relier(Menu_FichierEnregistrerSous, [this] { Menu_FichierEnregistrerSous_Click(); });
     relier(Menu_FichierEnregistrerAncien, [this] { Menu_FichierEnregistrerAncien_Click(); });
+    relier(Menu_FichierOuvrirKRT, [this] { Menu_FichierOuvrirKRT_Click(); });
     relier(Menu_FichierQuitter, [this] { Menu_FichierQuitter_Click(); });
+    relier(M_EditionUndo, [this] { M_EditionUndo_Click(); });
     relier(M_EditionInfos, [this] { M_EditionInfos_Click(); });
     relier(M_EditionInfosDateAuto, [this] { M_EditionInfosDateAuto_Click(); });
     relier(M_EditionNumAuto, [this] { M_EditionNumAuto_Click(); });

@@ -1,0 +1,383 @@
+#include "core/common/FichierDisque.h"
+#include "core/documents/LecteurDocument.h"
+#include "core/editor/EtatSouris.h"
+#include "support/AfficheurModalProgramme.h"
+#include "support/BoiteMessageEnregistree.h"
+#include "support/ChoixFichierProgramme.h"
+#include "support/DossierProgramme.h"
+#include "ui/common/Mess.h"
+#include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/BoutonsModeSouris.h"
+#include "ui/editor/ChoixCoefPast.h"
+#include "ui/editor/ImagePCB.h"
+#include "ui/editor/LabelCliquable.h"
+#include "ui/editor/PanneauxPrev.h"
+#include "ui/editor/Tobrik.h"
+#include "ui/language/LNG_Choix.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pixels of the board picture at zoom 1 (0.12 pixel per mil, no scrolling)
+// and the grid points of 50 mil from (400, 400) that they snap to.
+const QPoint A(120, 96);   // (1000, 800)
+const QPoint B(180, 96);   // (1500, 800)
+const QPoint C(180, 150);  // (1500, 1250)
+const QPoint D(240, 96);   // (2000, 800)
+
+// The program started without a document in a folder of its own, in English
+// (the language chooser is cancelled at the first start); the coefficient
+// popup, when it opens, is raised twice by its "+10" button and accepted.
+class TobrikSourisTest : public ::testing::Test {
+protected:
+    Tobrik& Demarrer()
+    {
+        afficheur.reponse = [](QDialog& dialogue) {
+            if (auto* choix = qobject_cast<LNG_Choix*>(&dialogue)) {
+                QTest::mouseClick(choix->Cmd_Annuler, Qt::LeftButton);
+            } else if (auto* coef = qobject_cast<ChoixCoefPast*>(&dialogue)) {
+                QTest::mouseClick(coef->ButP[1], Qt::LeftButton);
+                QTest::mouseClick(coef->ButP[1], Qt::LeftButton);
+                QTest::mouseClick(coef->BoutonOK, Qt::LeftButton);
+            } else {
+                dialogue.hide();
+            }
+        };
+        EXPECT_EQ(application.Demarrer({}), SuiteProgramme::Continuer);
+        application.FenetrePrincipale()->Sortie().Terminer = [] {};
+        return *application.FenetrePrincipale();
+    }
+
+    void Mode(int index) { QTest::mouseClick((*tobrik.ImModeSouris)[static_cast<std::size_t>(index)], Qt::LeftButton); }
+    void Bouger(QPoint point) { QTest::mouseMove(tobrik.ImagePCB, point); }
+    void Cliquer(QPoint point, Qt::MouseButton bouton = Qt::LeftButton, Qt::KeyboardModifiers touches = {})
+    {
+        QTest::mouseClick(tobrik.ImagePCB, bouton, touches, point);
+    }
+    void Choisir(QListWidget& liste, const QString& texte)
+    {
+        const QList<QListWidgetItem*> trouves = liste.findItems(texte, Qt::MatchExactly);
+        ASSERT_FALSE(trouves.empty()) << texte.toStdString();
+        liste.setCurrentItem(trouves.front());
+    }
+    void ChoisirType(const char* categorie, const char* type)
+    {
+        Choisir(*tobrik.MC_ListeCateg, categorie);
+        Choisir(*tobrik.MC_ListeID, type);
+    }
+    QImage Tampon() const { return tobrik.ImagePCB->Tampon().Image().copy(); }
+
+    DossierProgramme programme;
+    DossierTemporaire documents;
+    BoiteMessageEnregistree boite;
+    AfficheurModalProgramme afficheur;
+    ChoixFichierProgramme choix;
+    ApplicationTobrik application{programme.Chemin(), boite, afficheur, &choix};
+    EtatApplication& etat = application.etat;
+    Tobrik& tobrik = Demarrer();
+};
+
+struct Attendu {
+    const char* type;
+    int16_t X, Y, angle, Face;
+    const char* Ref;
+    int16_t CoefPast;
+};
+
+void VerifierComposants(const Liste<Composant>& composants, const std::vector<Attendu>& attendus)
+{
+    ASSERT_EQ(composants.size(), attendus.size());
+    for (std::size_t i = 0; i < attendus.size(); ++i) {
+        const Composant& c = *composants[i];
+        const Attendu& a = attendus[i];
+        EXPECT_EQ(c.typec->ID_Alias, a.type) << i;
+        EXPECT_EQ(c.X, a.X) << i;
+        EXPECT_EQ(c.Y, a.Y) << i;
+        EXPECT_EQ(c.angle, a.angle) << i;
+        EXPECT_EQ(c.Face, a.Face) << i;
+        EXPECT_EQ(c.Ref, a.Ref) << i;
+        EXPECT_EQ(c.CoefPast, a.CoefPast) << i;
+    }
+}
+
+std::vector<std::pair<int16_t, int16_t>> Noeuds(const Piste& piste)
+{
+    std::vector<std::pair<int16_t, int16_t>> noeuds;
+    for (const auto& noeud : piste.Liste_Noeud)
+        noeuds.emplace_back(noeud.X, noeud.Y);
+    return noeuds;
+}
+
+TEST_F(TobrikSourisTest, PlacesTwoComponentsAndATrackUndoesRedoesAndSavesTheirCoordinates)
+{
+    ASSERT_GE(tobrik.ImagePCB->width(), 250);
+    ASSERT_GE(tobrik.ImagePCB->height(), 160);
+    ASSERT_FLOAT_EQ(etat.Vue.EchelleEcran, 0.12f);
+
+    Mode(2);
+    EXPECT_EQ(tobrik.Souris.ModeSouris, ModesSouris::PlacerComposant);
+    EXPECT_TRUE(tobrik.OptionsMode[2]->isVisible());
+    EXPECT_FALSE(tobrik.OptionsMode[0]->isVisible());
+    EXPECT_FALSE(tobrik.M_EditionColler->isEnabled());
+    ChoisirType("Integrated circuits", "DIP 8");
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::CompoNonEtirable);
+    tobrik.MC_Ref->setText("IC1");
+    tobrik.MC_Valeur->setText("NE555");
+
+    Bouger(A);
+    EXPECT_EQ(tobrik.LabelPosition->text(), "600 * 400 (15.24 * 10.16 mm)");
+    EXPECT_EQ(tobrik.ImagePCB->GuideV().x1(), 120);
+    EXPECT_EQ(tobrik.ImagePCB->GuideH().y1(), 96);
+    Cliquer(A);
+    EXPECT_EQ(tobrik.LabelPosition->text(), "6 * 4 (15.24 x 10.16 mm)");
+    EXPECT_EQ(tobrik.MC_Ref->text(), "IC2") << "automatic numbering";
+    EXPECT_TRUE(tobrik.Menu_FichierEnregistrer->isEnabled());
+
+    // A resistor on face 2, turned a quarter by the right button, then
+    // back and forth by Shift and Alt, with a larger pad coefficient.
+    ChoisirType("Resistors", "Resistor 400 mil");
+    tobrik.MC_Ref->setText("R1");
+    tobrik.MC_Face->setCurrentIndex(1);
+    QTest::mouseClick(tobrik.MC_CoefPast, Qt::LeftButton);
+    EXPECT_EQ(tobrik.MC_CoefPastTag, 1200);
+    EXPECT_EQ(tobrik.MC_CoefPast->text(), "120.0%");
+    Bouger(D);
+    Cliquer(D, Qt::RightButton);
+    EXPECT_EQ(tobrik.MC_Angle->text(), "90");
+    Cliquer(D, Qt::RightButton, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_EQ(tobrik.MC_Angle->text(), "89");
+    Cliquer(D, Qt::RightButton, Qt::AltModifier | Qt::ControlModifier);
+    EXPECT_EQ(tobrik.MC_Angle->text(), "90");
+    Cliquer(D);
+    VerifierComposants(etat.Circuit.Liste_Composant,
+                       {{"DIP 8", 1000, 800, 0, 1, "IC1", 1000}, {"Resistor 400 mil", 2000, 800, 90, 2, "R1", 1200}});
+
+    // A track between them on CU2, 30 mil wide: two corners, then the right
+    // button ends it where the mouse is.
+    Mode(3);
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Piste);
+    tobrik.MP_Largeur->setText("30");
+    tobrik.MP_Face->setCurrentIndex(1);
+    Cliquer(A);
+    Bouger(B);
+    // Undo is refused between two nodes of a track.
+    tobrik.M_EditionUndo->trigger();
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("Tobrik", "UndoCommande"));
+    Cliquer(B);
+    Bouger(C);
+    Cliquer(C, Qt::RightButton);
+    ASSERT_EQ(etat.Circuit.Liste_Piste.size(), 1u);
+    const Piste* piste = etat.Circuit.Liste_Piste[0].get();
+    using Noeud = std::pair<int16_t, int16_t>;
+    const std::vector<Noeud> noeuds{{1000, 800}, {1500, 800}, {1500, 1250}};
+    EXPECT_EQ(Noeuds(*piste), noeuds);
+    EXPECT_EQ(piste->Largeur, 30);
+    EXPECT_EQ(piste->Face, 2);
+
+    // Undo takes the track off and the next toggle puts the very same back.
+    tobrik.M_EditionUndo->trigger();
+    EXPECT_TRUE(etat.Circuit.Liste_Piste.empty());
+    EXPECT_EQ(etat.Circuit.Liste_Composant.size(), 2u);
+    tobrik.M_EditionUndo->trigger();
+    ASSERT_EQ(etat.Circuit.Liste_Piste.size(), 1u);
+    EXPECT_EQ(etat.Circuit.Liste_Piste[0].get(), piste);
+    EXPECT_EQ(boite.appels.size(), 1u);
+
+    const fs::path fichier = documents.Chemin() / "deux.krb";
+    choix.reponses.push_back(fichier.string());
+    tobrik.Menu_FichierEnregistrer->trigger();
+    EXPECT_FALSE(tobrik.Menu_FichierEnregistrer->isEnabled());
+    const LectureDocument lu = LireDocument(LireFichierEntier(fichier).value_or(""), etat.Circuit.Liste_TypeCompo,
+                                            application.langue, boite);
+    ASSERT_EQ(lu.Issue, IssueLecture::Lu);
+    VerifierComposants(lu.Document.Liste_Composant,
+                       {{"DIP 8", 1000, 800, 0, 1, "IC1", 1000}, {"Resistor 400 mil", 2000, 800, 90, 2, "R1", 1200}});
+    ASSERT_EQ(lu.Document.Liste_Piste.size(), 1u);
+    EXPECT_EQ(Noeuds(*lu.Document.Liste_Piste[0]), noeuds);
+    EXPECT_EQ(lu.Document.Liste_Piste[0]->Largeur, 30);
+
+    // Reopened, the board is the same; nothing is left to undo.
+    choix.reponses.push_back(fichier.string());
+    tobrik.Menu_FichierOuvrir->trigger();
+    VerifierComposants(etat.Circuit.Liste_Composant,
+                       {{"DIP 8", 1000, 800, 0, 1, "IC1", 1000}, {"Resistor 400 mil", 2000, 800, 90, 2, "R1", 1200}});
+    ASSERT_EQ(etat.Circuit.Liste_Piste.size(), 1u);
+    EXPECT_EQ(Noeuds(*etat.Circuit.Liste_Piste[0]), noeuds);
+    tobrik.M_EditionUndo->trigger();
+    EXPECT_EQ(boite.appels.back().texte, application.langue.MessageLangue("Tobrik", "Undo"));
+}
+
+TEST_F(TobrikSourisTest, GhostsLeaveTheBackBufferAsItWasWhenTheirModeIsLeft)
+{
+    Mode(2);
+    ChoisirType("Integrated circuits", "DIP 8");
+    const QImage propre = Tampon();
+    Bouger(A);
+    Bouger(B);
+    EXPECT_NE(Tampon(), propre);
+    EXPECT_FALSE(etat.Vue.ImageFraiche);
+    Mode(3);
+    EXPECT_EQ(Tampon(), propre);
+    EXPECT_TRUE(etat.Vue.ImageFraiche);
+
+    // A track left half drawn is dropped with its rubber band: the next
+    // track starts from no nodes.
+    Cliquer(A);
+    Bouger(B);
+    Cliquer(B);
+    Bouger(C);
+    EXPECT_NE(Tampon(), propre);
+    Mode(2);
+    EXPECT_EQ(Tampon(), propre);
+    EXPECT_TRUE(tobrik.Trace.PisteFlottante->Liste_Noeud.empty());
+    EXPECT_TRUE(etat.Circuit.Liste_Piste.empty());
+    Mode(3);
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Piste);
+}
+
+TEST_F(TobrikSourisTest, TheGridOriginTakesTheNextClickAndHoldsTheModeUntilThen)
+{
+    Mode(3);
+    tobrik.Menu_GrilleOrigine->trigger();
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("Tobrik", "GrilleOrigineMsg"));
+
+    // Pending, it refuses a mode change and a second one-shot command.
+    Mode(2);
+    EXPECT_EQ(tobrik.Souris.ModeSouris, ModesSouris::TracerPiste);
+    EXPECT_EQ(boite.appels.back().texte, application.langue.MessageLangue("Tobrik", "ImModeSourisChangeMsg"));
+    tobrik.Menu_GrilleOrigine->trigger();
+    EXPECT_EQ(boite.appels.back().texte, application.langue.MessageLangue("Tobrik", "ActionPonctuelleMsg"));
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Origine);
+
+    // The right button sets it too; the click's label still counts from the
+    // old origin, the next move from the new one. No track was started.
+    Cliquer(B, Qt::RightButton);
+    EXPECT_EQ(etat.Vue.OrigineX, 1500);
+    EXPECT_EQ(etat.Vue.OrigineY, 800);
+    EXPECT_EQ(tobrik.LabelPosition->text(), "11 * 4 (27.94 x 10.16 mm)");
+    Bouger(B);
+    EXPECT_EQ(tobrik.LabelPosition->text(), "0 * 0 (0 * 0 mm)");
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Piste);
+    EXPECT_FALSE(tobrik.Souris.ActionPonctuelle);
+    EXPECT_TRUE(tobrik.Trace.PisteFlottante->Liste_Noeud.empty());
+    EXPECT_FALSE(etat.DocumentModifie);
+}
+
+TEST_F(TobrikSourisTest, AddingALibraryListsItsNewCategoriesRecordsItsPathAndReportsClashes)
+{
+    const QKeySequence ctrlL("Ctrl+L");
+    ASSERT_EQ(tobrik.Menu_FichierOuvrirKRT->shortcut(), ctrlL);
+    ASSERT_TRUE(tobrik.Menu_FichierOuvrirKRT->isEnabled());
+    const int categories = tobrik.MC_ListeCateg->count();
+
+    // Cancelled: nothing changes.
+    tobrik.Menu_FichierOuvrirKRT->trigger();
+    ASSERT_EQ(choix.questions.size(), 1u);
+    EXPECT_EQ(choix.questions[0].Sorte, 1);
+    EXPECT_EQ(choix.questions[0].Filtre, "*.krt");
+    EXPECT_TRUE(tobrik.Liste_KRT.empty());
+
+    const fs::path audio = documents.Copier(fs::path(TOBRIK_TEST_DATA_DIR) / "bibliotheques" / "anglais1.krt",
+                                            "audio.krt");
+    const fs::path doublon = documents.Copier(fs::path(TOBRIK_TEST_DATA_DIR) / "bibliotheques" / "doublon.krt",
+                                              "doublon.krt");
+    const int fenetres = afficheur.appels;
+    choix.reponses = {audio.string(), doublon.string()};
+    tobrik.Menu_FichierOuvrirKRT->trigger();
+    ASSERT_EQ(tobrik.MC_ListeCateg->count(), categories + 1);
+    EXPECT_EQ(tobrik.MC_ListeCateg->item(categories)->text(), "Audio");
+    EXPECT_EQ(tobrik.MC_ListeCateg->currentRow(), 0);
+    ASSERT_EQ(tobrik.Liste_KRT.size(), 1u);
+    EXPECT_EQ(tobrik.Liste_KRT[0].Path, audio.string());
+    EXPECT_EQ(afficheur.appels, fenetres);
+
+    // Its category leads to its type, named with the prefix.
+    Mode(2);
+    ChoisirType("Audio", "_Amp");
+    ASSERT_TRUE(tobrik.Placement.TypeCompoChoisi);
+    EXPECT_EQ(tobrik.Placement.TypeCompoChoisi->ID, "_Ampli");
+
+    // Two types of one name: both loaded, the clash shown in the long-message
+    // window; their category is listed already.
+    tobrik.Menu_FichierOuvrirKRT->trigger();
+    EXPECT_EQ(tobrik.MC_ListeCateg->count(), categories + 1);
+    ASSERT_EQ(tobrik.Liste_KRT.size(), 2u);
+    EXPECT_EQ(afficheur.appels, fenetres + 1);
+    const Mess* mess = tobrik.findChild<Mess*>();
+    ASSERT_NE(mess, nullptr);
+    const std::string texte = mess->Message->toPlainText().toStdString();
+    EXPECT_EQ(texte.rfind(application.langue.MessageLangue("Tobrik", "OuvrirKrtPb1"), 0), 0u);
+    EXPECT_NE(texte.find(doublon.string()), std::string::npos);
+}
+
+TEST_F(TobrikSourisTest, ALibraryOfTheCommandLineStillLetsStartUpFillTheTypeList)
+{
+    // The library's categories are listed, and the first one selected, before
+    // start-up fills the lists: the type list is filled all the same.
+    const fs::path audio = documents.Copier(fs::path(TOBRIK_TEST_DATA_DIR) / "bibliotheques" / "anglais1.krt",
+                                            "audio.krt");
+    BoiteMessageEnregistree boite2;
+    AfficheurModalProgramme afficheur2;
+    ApplicationTobrik suivante{programme.Chemin(), boite2, afficheur2, &choix};
+    ASSERT_EQ(suivante.Demarrer({audio.string()}), SuiteProgramme::Continuer);
+    Tobrik& autre = *suivante.FenetrePrincipale();
+    autre.Sortie().Terminer = [] {};
+    EXPECT_EQ(autre.MC_ListeCateg->currentRow(), 0);
+    EXPECT_GT(autre.MC_ListeID->count(), 0);
+    EXPECT_FALSE(autre.Placement.TypeCompoChoisi) << "no type is chosen before the mode is entered";
+    QTest::mouseClick((*autre.ImModeSouris)[2], Qt::LeftButton);
+    ASSERT_TRUE(autre.Placement.TypeCompoChoisi);
+    EXPECT_EQ(autre.Placement.TypeCompoChoisi->ID_Alias, autre.MC_ListeID->item(0)->text().toStdString());
+}
+
+TEST_F(TobrikSourisTest, TheListsShowThePreviewsTheBoardHidesThemAndAStretchableTypeTakesTwoClicks)
+{
+    Mode(2);
+    EXPECT_FALSE(tobrik.Prev->Visibles()) << "entering the mode shows nothing yet";
+    QTest::mouseMove(tobrik.MC_ListeID->viewport(), QPoint(5, 5));
+    EXPECT_TRUE(tobrik.Prev->Visibles());
+    // The panes lie over the board picture: the mouse on its way to the
+    // board passes over them, which dismisses them, then reaches the board,
+    // which stops the previews.
+    Bouger(A);
+    EXPECT_FALSE(tobrik.Prev->Visibles());
+    EXPECT_TRUE(tobrik.Prev->PrevDemarree);
+    QTest::mouseMove(tobrik.MC_ListeID->viewport(), QPoint(5, 5));
+    EXPECT_FALSE(tobrik.Prev->Visibles()) << "dismissed, the lists do not bring them back";
+    Bouger(A);
+    EXPECT_FALSE(tobrik.Prev->PrevDemarree);
+
+    Choisir(*tobrik.MC_ListeCateg, "Miscellaneous");
+    Choisir(*tobrik.MC_ListeID, "Wire strap");
+    EXPECT_TRUE(tobrik.Label5->isVisible());
+    EXPECT_FALSE(tobrik.MC_Angle->isVisible());
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::CompoEtirable);
+    Bouger(A);
+    Cliquer(A);
+    Bouger(C);
+    // Turned end for end: the fixed end is now the second one.
+    Cliquer(C, Qt::RightButton);
+    Cliquer(C);
+    ASSERT_EQ(etat.Circuit.Liste_Composant.size(), 1u);
+    const Composant& strap = *etat.Circuit.Liste_Composant[0];
+    EXPECT_EQ(std::tie(strap.X, strap.Y, strap.X2, strap.Y2),
+              std::make_tuple(int16_t{1500}, int16_t{1250}, int16_t{1000}, int16_t{800}));
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::CompoEtirable);
+}
+
+} // namespace
