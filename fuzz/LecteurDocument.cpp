@@ -3,7 +3,9 @@
 // the second writing on the bytes must not change. (The first writing may
 // differ: a text read from an unquoted item may hold a double quote, which
 // ends it when it is read back quoted.) A refused or damaged document must
-// give an empty document.
+// give an empty document. Reading the objects alone, as the insertion of a
+// document does, refuses the same headers and, where the whole document
+// reads, gives the same objects.
 #include "SoutienFuzz.h"
 
 #include "core/documents/EcrivainDocument.h"
@@ -47,6 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     BoiteMuetteFuzz boite;
     const LectureDocument lecture =
         LireDocument(std::string(reinterpret_cast<const char*>(data), size), types, langue, boite);
+    const LectureDocument objets =
+        LireObjetsDocument(std::string(reinterpret_cast<const char*>(data), size), types, langue, boite);
+    Exiger((objets.Issue == IssueLecture::Refuse) == (lecture.Issue == IssueLecture::Refuse));
+    if (lecture.Issue == IssueLecture::Lu)
+        Exiger(objets.Issue == IssueLecture::Lu &&
+               objets.Document.Liste_Composant.size() == lecture.Document.Liste_Composant.size() &&
+               objets.Document.Liste_Piste.size() == lecture.Document.Liste_Piste.size() &&
+               objets.Document.Liste_TexteCuivre.size() == lecture.Document.Liste_TexteCuivre.size());
     if (lecture.Issue != IssueLecture::Lu) {
         Exiger(lecture.Document.Liste_Composant.empty() && lecture.Document.Liste_Piste.empty() &&
                lecture.Document.Liste_TexteCuivre.empty() && lecture.ComposantsInconnus.empty());

@@ -3,6 +3,7 @@
 #include "core/common/BoiteMessage.h"
 #include "core/common/Texte.h"
 #include "core/documents/EnteteFichier.h"
+#include "core/documents/FichierCorrompu.h"
 #include "core/documents/LecteurItems.h"
 #include "core/documents/TexteBrut.h"
 #include "core/language/Langue.h"
@@ -50,17 +51,24 @@ public:
 
     void Lire(int16_t version)
     {
+        LireObjets(version);
+        if (version < 2)
+            return;
+        document_.HtmlData.LireFichier(lecteur_);
+        document_.TexteFinKRB = LireTexteBrut(lecteur_);
+    }
+
+    // Everything up to the copper texts, the last of the board objects.
+    void LireObjets(int16_t version)
+    {
         for (const ChampInfosCircuit& champ : ChampsInfosCircuit)
             document_.InfosCircuit.*champ.texte = LireTexteBrut(lecteur_);
         lecteur_.Lire(document_.TailleX, document_.TailleY);
         lecteur_.Lire(document_.MargeX1, document_.MargeY1, document_.MargeX2, document_.MargeY2);
         LireListe([this] { LireComposant(); });
         LireListe([this] { LirePiste(); });
-        if (version < 2)
-            return;
-        LireListe([this] { LireTexteCuivre(); });
-        document_.HtmlData.LireFichier(lecteur_);
-        document_.TexteFinKRB = LireTexteBrut(lecteur_);
+        if (version >= 2)
+            LireListe([this] { LireTexteCuivre(); });
     }
 
 private:
@@ -131,10 +139,11 @@ private:
     std::string& inconnus_;
 };
 
-} // namespace
-
-LectureDocument LireDocument(std::string octets, const Liste<TypeCompo>& types, const Langue& langue,
-                             BoiteMessage& boite)
+// The header check, then the body as far as `lireCorps` goes. The report of
+// unknown types gets its closing text; the issue is the caller's.
+template <class LireCorps>
+LectureDocument LireCorpsDocument(std::string octets, const Liste<TypeCompo>& types, const Langue& langue,
+                                  BoiteMessage& boite, LireCorps lireCorps)
 {
     LectureDocument lecture;
     LecteurItems lecteur(std::move(octets));
@@ -144,18 +153,32 @@ LectureDocument LireDocument(std::string octets, const Liste<TypeCompo>& types, 
         lecture.Issue = IssueLecture::Refuse;
         return lecture;
     }
-    LectureCorps(lecteur, types, langue, lecture).Lire(lecture.Version);
-    if (lecteur.Echec()) {
-        lecture.Issue = IssueLecture::Endommage;
-        lecture.Document = DocumentCircuit{};
-        lecture.ComposantsInconnus.clear();
-        boite.Afficher(langue.MessageLangue("ModuleTobrik", "VF_Corrompu1") + "KRB" +
-                           langue.MessageLangue("ModuleTobrik", "VF_Corrompu2"),
-                       langue.MessageLangue("ModuleTobrik", "VF_T"), BoutonsMessage::OK);
-        return lecture;
-    }
+    LectureCorps corps(lecteur, types, langue, lecture);
+    lireCorps(corps, lecture.Version);
+    lecture.Issue = lecteur.Echec() ? IssueLecture::Endommage : IssueLecture::Lu;
     if (!lecture.ComposantsInconnus.empty())
         lecture.ComposantsInconnus += langue.MessageLangue("Tobrik", "InsererFichierPb4");
-    lecture.Issue = IssueLecture::Lu;
     return lecture;
+}
+
+} // namespace
+
+LectureDocument LireDocument(std::string octets, const Liste<TypeCompo>& types, const Langue& langue,
+                             BoiteMessage& boite)
+{
+    LectureDocument lecture = LireCorpsDocument(std::move(octets), types, langue, boite,
+                                                [](LectureCorps& corps, int16_t version) { corps.Lire(version); });
+    if (lecture.Issue == IssueLecture::Endommage) {
+        lecture.Document = DocumentCircuit{};
+        lecture.ComposantsInconnus.clear();
+        SignalerFichierCorrompu(langue, boite, "KRB");
+    }
+    return lecture;
+}
+
+LectureDocument LireObjetsDocument(std::string octets, const Liste<TypeCompo>& types, const Langue& langue,
+                                   BoiteMessage& boite)
+{
+    return LireCorpsDocument(std::move(octets), types, langue, boite,
+                             [](LectureCorps& corps, int16_t version) { corps.LireObjets(version); });
 }

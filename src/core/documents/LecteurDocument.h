@@ -32,3 +32,12 @@ struct LectureDocument {
 // without regard to case. Refusals and damage are shown through `boite`.
 LectureDocument LireDocument(std::string octets, const Liste<TypeCompo>& types, const Langue& langue,
                              BoiteMessage& boite);
+
+// The board objects of a circuit document alone, for inserting it into
+// another: the header check as LireDocument's, then the components, tracks
+// and copper texts; the dossier settings and the trailing text are not read.
+// A body damaged after a valid header stops the reading with Issue Endommage,
+// reported by nobody, and keeps every object read whole before the damage,
+// with the report of the unknown types met so far.
+LectureDocument LireObjetsDocument(std::string octets, const Liste<TypeCompo>& types, const Langue& langue,
+                                   BoiteMessage& boite);

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/model/Composant.h"
+#include "core/model/Liste.h"
+#include "core/model/Piste.h"
+#include "core/model/TexteCuivre.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+struct EtatCircuit;
+
+// A group of objects that the mouse carries: the move sets or the clipboard
+// sets, with the selector under which DessinerGroupeFlottant draws them.
+struct GroupeObjets {
+    Liste<Composant>& Composants;
+    Liste<Piste>& Pistes;
+    Liste<TexteCuivre>& Textes;
+    std::string_view Selecteur;
+
+    std::size_t Nombre() const { return Composants.size() + Pistes.size() + Textes.size(); }
+    bool Vide() const { return Nombre() == 0; }
+};
+
+GroupeObjets GroupeDeplace(EtatCircuit& circuit);       // Liste_CompoDeplace..., selector "2"
+GroupeObjets GroupePressePapiers(EtatCircuit& circuit); // Liste_CompoPP..., selector "PP"
+// The group that floats in the action: the move sets in "DEPLACER", the
+// clipboard sets otherwise.
+GroupeObjets GroupeFlottant(EtatCircuit& circuit, std::string_view action);
+
+// Whether the group can move by (dx, dy) without a point leaving the 16-bit
+// range; and the move itself, on a group for which that holds: the placement
+// point and, for a stretchable type, the second end of each component, the
+// centre of each copper text, every node of every track.
+bool DecalagePossible(const GroupeObjets& groupe, int32_t dx, int32_t dy);
+void DecalerGroupe(GroupeObjets& groupe, int32_t dx, int32_t dy);
+
+// Whether the group can turn by `pas` degrees about (cx, cy) without a point
+// or an angle leaving the 16-bit range; and the turn itself, on a group for
+// which that holds: every point turns (cos and sin in single precision, each
+// result rounded half to even), and every component and copper text adds
+// `pas` to its angle without folding it into one turn. Widths do not change.
+// Either does nothing when the result would not fit.
+bool RotationPossible(const GroupeObjets& groupe, int16_t cx, int16_t cy, int16_t pas);
+void TournerGroupe(GroupeObjets& groupe, int16_t cx, int16_t cy, int16_t pas);

@@ -1,0 +1,141 @@
+#include "PlateauSelection.h"
+
+#include "core/documents/DocumentCircuit.h"
+#include "core/documents/EcrivainDocument.h"
+#include "core/editor/InsertionDocument.h"
+#include "support/DossierTemporaire.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A document with a component of each loaded type, one of a type that is not
+// loaded, a track and a copper text.
+DocumentCircuit DocumentAInserer()
+{
+    DocumentCircuit document;
+    auto ajouter = [&](const char* categ, const char* id, const char* ref) {
+        auto compo = std::make_shared<Composant>();
+        compo->typec = std::make_shared<TypeCompo>();
+        compo->typec->Categ = categ, compo->typec->ID = id, compo->Ref = ref, compo->X = 700;
+        document.Liste_Composant.push_back(compo);
+    };
+    ajouter("circuits", "dil8", "IC1");  // case does not matter
+    ajouter("Inconnus", "X99", "Q7");
+    ajouter("Divers", "Strap", "ST1");
+    auto piste = std::make_shared<Piste>();
+    piste->AddNoeud(0, 0), piste->AddNoeud(100, 0);
+    document.Liste_Piste.push_back(piste);
+    auto texte = std::make_shared<TexteCuivre>();
+    texte->Valeur = "Tobrik", texte->X = 50;
+    document.Liste_TexteCuivre.push_back(texte);
+    return document;
+}
+
+std::string Octets(const DocumentCircuit& document, bool ancienFormat = false)
+{
+    EcrivainItems ecrivain;
+    EcrireDocument(ecrivain, document, ancienFormat);
+    return ecrivain.Octets();
+}
+
+} // namespace
+
+TEST(InsertionDocument, ObjectsGoToTheClipboardWithUndoCopiesAndTheUnknownTypesReport)
+{
+    PlateauSelection p;
+    DossierTemporaire dossier;
+    p.Compo(0, 0, true);
+    p.app.Circuit.Liste_CompoNouveau.push_back(p.app.Circuit.Liste_Composant[0]);
+    p.app.Circuit.Liste_PistePP.push_back(std::make_shared<Piste>());
+
+    const ResultatInsertion resultat =
+        InsererDocument(dossier.Ecrire("a.krb", Octets(DocumentAInserer())), p.souris, p.app, p.boite);
+    ASSERT_TRUE(resultat.Coller);
+    EXPECT_TRUE(p.boite.appels.empty());
+    EXPECT_EQ(resultat.ComposantsInconnus,
+              "InsererFichierPb1InsererFichierPb2\"Q7\"\r\nInsererFichierPb3\"Inconnus\" -> \"X99\"\r\n\r\n"
+              "InsererFichierPb4");
+    const EtatCircuit& c = p.app.Circuit;
+    ASSERT_EQ(c.Liste_CompoPP.size(), 2u);
+    EXPECT_EQ(c.Liste_CompoPP[0]->typec, p.type) << "the loaded type itself";
+    EXPECT_EQ(c.Liste_CompoPP[1]->typec, p.etirable);
+    ASSERT_EQ(c.Liste_PistePP.size(), 1u);
+    EXPECT_EQ(c.Liste_PistePP[0]->Liste_Noeud.size(), 2u);
+    ASSERT_EQ(c.Liste_TxtCUPP.size(), 1u);
+    EXPECT_EQ(c.Liste_TxtCUPP[0]->Valeur, "Tobrik");
+    EXPECT_TRUE(c.Liste_CompoNouveau.empty()) << "the undo sets were emptied first";
+    EXPECT_EQ(c.Liste_CompoAncien.size(), 2u);
+    EXPECT_NE(c.Liste_CompoAncien[0], c.Liste_CompoPP[0]);
+    EXPECT_EQ(c.Liste_PisteAncien.size(), 1u);
+    EXPECT_EQ(c.Liste_TxtCUAncien.size(), 1u);
+    EXPECT_EQ(c.Liste_Composant.size(), 1u) << "the board waits for the paste";
+}
+
+TEST(InsertionDocument, ARefusedHeaderChangesNothing)
+{
+    PlateauSelection p;
+    DossierTemporaire dossier;
+    auto pp = std::make_shared<Piste>();
+    p.app.Circuit.Liste_PistePP.push_back(pp);
+    p.app.Circuit.Liste_CompoAncien.push_back(std::make_shared<Composant>());
+    std::string recent = Octets(DocumentAInserer());
+    recent.replace(recent.find("\"KRB\",2"), 7, "\"KRB\",3");
+
+    for (const std::string& octets : {recent, std::string("pas un document")}) {
+        const ResultatInsertion resultat = InsererDocument(dossier.Ecrire("r.krb", octets), p.souris, p.app, p.boite);
+        EXPECT_FALSE(resultat.Coller);
+        EXPECT_EQ(p.app.Circuit.Liste_PistePP, Liste<Piste>{pp});
+        EXPECT_EQ(p.app.Circuit.Liste_CompoAncien.size(), 1u);
+    }
+    EXPECT_EQ(p.boite.appels.size(), 2u) << "the header check's own messages";
+    EXPECT_FALSE(InsererDocument(dossier.Chemin() / "absent.krb", p.souris, p.app, p.boite).Coller);
+}
+
+TEST(InsertionDocument, ADamagedBodyKeepsTheObjectsReadWholeAndSaysSo)
+{
+    PlateauSelection p;
+    DossierTemporaire dossier;
+    const std::string complet = Octets(DocumentAInserer());
+    // Cut inside the track record: the components were read whole.
+    const std::string coupe = complet.substr(0, complet.find("0,0\r\n100,0"));
+
+    const ResultatInsertion resultat = InsererDocument(dossier.Ecrire("d.krb", coupe), p.souris, p.app, p.boite);
+    ASSERT_TRUE(resultat.Coller);
+    ASSERT_EQ(p.boite.appels.size(), 1u);
+    EXPECT_EQ(p.boite.appels[0].texte, "InsererFichierEndommageMsg");
+    const EtatCircuit& c = p.app.Circuit;
+    EXPECT_EQ(c.Liste_CompoPP.size(), 2u);
+    EXPECT_TRUE(c.Liste_PistePP.empty()) << "the track cut short is left out";
+    EXPECT_TRUE(c.Liste_TxtCUPP.empty());
+    EXPECT_NE(resultat.ComposantsInconnus.find("X99"), std::string::npos);
+}
+
+TEST(InsertionDocument, AVersionOneDocumentGivesComponentsAndTracks)
+{
+    PlateauSelection p;
+    DossierTemporaire dossier;
+    const ResultatInsertion resultat =
+        InsererDocument(dossier.Ecrire("v1.krb", Octets(DocumentAInserer(), true)), p.souris, p.app, p.boite);
+    ASSERT_TRUE(resultat.Coller);
+    EXPECT_EQ(p.app.Circuit.Liste_CompoPP.size(), 2u);
+    EXPECT_EQ(p.app.Circuit.Liste_PistePP.size(), 1u);
+    EXPECT_TRUE(p.app.Circuit.Liste_TxtCUPP.empty());
+    EXPECT_TRUE(p.boite.appels.empty());
+}
+
+TEST(InsertionDocument, RefusedWhileAGroupFloats)
+{
+    PlateauSelection p;
+    DossierTemporaire dossier;
+    p.souris.ActionEnCours = ActionsSouris::Deplacer;
+    p.app.Circuit.Liste_CompoDeplace.push_back(std::make_shared<Composant>());
+    const Liste<Composant> deplace = p.app.Circuit.Liste_CompoDeplace;
+    const ResultatInsertion resultat =
+        InsererDocument(dossier.Ecrire("a.krb", Octets(DocumentAInserer())), p.souris, p.app, p.boite);
+    EXPECT_FALSE(resultat.Coller);
+    EXPECT_EQ(p.app.Circuit.Liste_CompoDeplace, deplace);
+    EXPECT_TRUE(p.app.Circuit.Liste_CompoPP.empty());
+    ASSERT_EQ(p.boite.appels.size(), 1u);
+    EXPECT_EQ(p.boite.appels[0].texte, "CommandeRefuseeMsg");
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "core/editor/DessinSelection.h"
+#include "core/editor/EtatSouris.h"
+#include "core/editor/GroupeObjets.h"
+#include "core/model/EtatApplication.h"
+#include "core/render/SurfaceDessin.h"
+#include "support/BoiteMessageEnregistree.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The picture as multiple selection leaves it: every not-xor drawing of the
+// same thing at the same place toggles that ghost on or off, a full redraw
+// clears them all, and copy-pen drawings of board objects are counted. A test
+// checks that every ghost it erases is the one it drew.
+class DessinSelectionEnregistre : public DessinSelection {
+public:
+    explicit DessinSelectionEnregistre(EtatCircuit& circuit) : circuit_(circuit) {}
+
+    std::map<std::string, int> fantomes;  // ghost on the picture -> 1
+    std::vector<std::string> copies;      // objects drawn with the copy pen
+    int redessins = 0;
+
+    void Dessiner(const Composant& compo, int16_t mode) override { Noter("compo" + Point(compo.X, compo.Y), mode); }
+    void Dessiner(const Piste& pist, int16_t mode) override
+    {
+        std::string quoi = "piste";
+        for (const Noeud& noeud : pist.Liste_Noeud)
+            quoi += Point(noeud.X, noeud.Y);
+        Noter(quoi, mode);
+    }
+    void Dessiner(TexteCuivre& txtcu, int16_t mode) override { Noter("texte" + Point(txtcu.X, txtcu.Y), mode); }
+    void DessinerGroupeFlottant(int16_t mode, std::string_view selecteur) override
+    {
+        const GroupeObjets groupe = selecteur == "2" ? GroupeDeplace(circuit_) : GroupePressePapiers(circuit_);
+        std::string quoi = "groupe " + std::string(selecteur);
+        for (const auto& compo : groupe.Composants)
+            quoi += Point(compo->X, compo->Y) + "@" + std::to_string(compo->angle);
+        for (const auto& texte : groupe.Textes)
+            quoi += Point(texte->X, texte->Y) + "@" + std::to_string(texte->angle);
+        for (const auto& piste : groupe.Pistes)
+            for (const Noeud& noeud : piste->Liste_Noeud)
+                quoi += Point(noeud.X, noeud.Y);
+        Noter(quoi, mode);
+    }
+    void DessinerRectangleSelection(int16_t mode, int16_t x1, int16_t y1, int16_t x2, int16_t y2) override
+    {
+        Noter("rectangle" + Point(x1, y1) + Point(x2, y2), mode);
+    }
+    void RedessinerCircuit() override
+    {
+        fantomes.clear();
+        ++redessins;
+    }
+
+    bool Montre(const std::string& debut) const
+    {
+        for (const auto& [quoi, present] : fantomes)
+            if (quoi.rfind(debut, 0) == 0)
+                return true;
+        return false;
+    }
+
+    static std::string Point(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
+
+private:
+    void Noter(const std::string& quoi, int16_t mode)
+    {
+        if (mode == SurfaceDessin::ModeCopie) {
+            copies.push_back(quoi);
+        } else if (fantomes.erase(quoi) == 0) {
+            fantomes[quoi] = 1;
+        }
+    }
+
+    EtatCircuit& circuit_;
+};
+
+// A board with two loaded types (a plain one and a stretchable one), the
+// mouse at rest in multiple selection, one by one, and a recording picture.
+struct PlateauSelection {
+    EtatApplication app;
+    EtatSouris souris;
+    BoiteMessageEnregistree boite;
+    DessinSelectionEnregistre dessin{app.Circuit};
+    std::shared_ptr<TypeCompo> type = std::make_shared<TypeCompo>();
+    std::shared_ptr<TypeCompo> etirable = std::make_shared<TypeCompo>();
+
+    PlateauSelection()
+    {
+        type->Categ = "Circuits", type->ID = "DIL8";
+        etirable->Categ = "Divers", etirable->ID = "Strap", etirable->Etirable = true;
+        app.Circuit.Liste_TypeCompo = {type, etirable};
+        souris.ActionEnCours = ActionsSouris::SelectionUnParUn;
+    }
+
+    std::shared_ptr<Composant> Compo(int16_t x, int16_t y, bool selected = false)
+    {
+        auto compo = std::make_shared<Composant>();
+        compo->typec = type, compo->X = x, compo->Y = y, compo->Selected = selected;
+        app.Circuit.Liste_Composant.push_back(compo);
+        return compo;
+    }
+    std::shared_ptr<Composant> Strap(int16_t x, int16_t y, int16_t x2, int16_t y2, bool selected = false)
+    {
+        auto compo = Compo(x, y, selected);
+        compo->typec = etirable, compo->X2 = x2, compo->Y2 = y2;
+        return compo;
+    }
+    std::shared_ptr<TexteCuivre> Texte(int16_t x, int16_t y, bool selected = false)
+    {
+        auto texte = std::make_shared<TexteCuivre>();
+        texte->X = x, texte->Y = y, texte->Selected = selected, texte->Valeur = "T";
+        app.Circuit.Liste_TexteCuivre.push_back(texte);
+        return texte;
+    }
+    std::shared_ptr<Piste> Piste_(std::initializer_list<std::pair<int16_t, int16_t>> noeuds, bool selected = false)
+    {
+        auto piste = std::make_shared<Piste>();
+        for (const auto& [x, y] : noeuds)
+            piste->AddNoeud(x, y);
+        piste->Selected = selected;
+        app.Circuit.Liste_Piste.push_back(piste);
+        return piste;
+    }
+
+    // Every object the user could still get back: on the board, floating in
+    // the move sets, or waiting in the clipboard sets.
+    std::size_t ObjetsTenus() const
+    {
+        const EtatCircuit& c = app.Circuit;
+        return c.Liste_Composant.size() + c.Liste_Piste.size() + c.Liste_TexteCuivre.size() +
+               c.Liste_CompoDeplace.size() + c.Liste_PisteDeplace.size() + c.Liste_TxtCUDeplace.size() +
+               c.Liste_CompoPP.size() + c.Liste_PistePP.size() + c.Liste_TxtCUPP.size();
+    }
+};
