@@ -1,18 +1,22 @@
 #include "ui/editor/Tobrik.h"
 
 #include "core/common/BoiteMessage.h"
+#include "core/editor/GardeActionSouris.h"
 #include "core/language/NomsAlias.h"
 #include "core/model/EtatApplication.h"
 #include "ui/common/EspaceEcran.h"
 #include "ui/common/InfoProjet.h"
 #include "ui/common/Mess.h"
 #include "ui/common/Select_File.h"
+#include "ui/editor/DessinSelectionTobrik.h"
 #include "ui/editor/Pres.h"
+#include "ui/editor/PressePapiersQt.h"
 #include "ui/language/AfficheurModal.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QToolButton>
 
 Tobrik::Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgramme, BoiteMessage& boite,
@@ -26,7 +30,10 @@ Tobrik::Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgra
       mess_(std::make_unique<Mess>(etat.Langue, etat.Espace.EspaceTravail, this)),
       infoProjet_(std::make_unique<InfoProjet>(etat, dossierProgramme, boite, afficheur, this)),
       espaceEcran_(std::make_unique<EspaceEcran>(etat.Espace, dossierProgramme, etat.Langue, boite, afficheur, this)),
-      pres_(std::make_unique<Pres>())
+      pres_(std::make_unique<Pres>()), pressePapiersQt_(std::make_unique<PressePapiersQt>()),
+      pressePapiers_(pressePapiersQt_.get()),
+      dessinSelection_(std::make_unique<DessinSelectionTobrik>(
+          [this](const std::function<void(const FenetreEditeur&, ImageDessin&)>& dessin) { DessinerVue(dessin); }))
 {
     setObjectName("Tobrik");
     setWindowTitle("Tobrik");
@@ -70,18 +77,29 @@ void Tobrik::ResetUndo()
 
 void Tobrik::ImModeSouris_Click(int index)
 {
-    ModeSouris = static_cast<int16_t>(index);
+    Souris.ModeSouris = static_cast<int16_t>(index);
     ModeSourisADJ();
 }
 
 void Tobrik::ModeSourisADJ()
 {
-    // The side panels keep their frames only for now; each mode shows its own.
+    const int16_t mode = Souris.ModeSouris;
     for (std::size_t i = 0; i < OptionsMode.size(); ++i) {
-        ImModeSouris[i]->setChecked(static_cast<int16_t>(i) == ModeSouris);
-        OptionsMode[i]->setVisible(static_cast<int16_t>(i) == ModeSouris);
+        const bool actif = static_cast<int16_t>(i) == mode;
+        ImModeSouris[i]->setChecked(actif);
+        OptionsMode[i]->setVisible(actif);
+        OptionsMode[i]->setEnabled(actif);
     }
     OptionsModeTxtCu->hide();
+    AppliquerActionRepos(Souris, StyleRectangle());
+    if (mode == ModesSouris::SelectionMultiple)
+        MM_Explications->setText(QString::fromStdString(
+            StyleRectangle() ? etat_.Langue.MessageLangue("Tobrik", "ModeSourisAdj1")
+                             : etat_.Langue.MessageLangue("Tobrik", "ModeSourisAdj2")));
+    const bool selection = mode == ModesSouris::SelectionMultiple;
+    M_EditionCouper->setEnabled(selection);
+    M_EditionCopier->setEnabled(selection);
+    M_EditionColler->setEnabled(selection);
 }
 
 void Tobrik::Menu_LangueChanger_Click()

@@ -3,6 +3,7 @@
 #include "core/documents/NomFichierKRT.h"
 #include "core/documents/PlaceDocument.h"
 #include "core/documents/SuiteProgramme.h"
+#include "core/editor/EtatSouris.h"
 #include "core/language/CleMessage.h"
 #include "core/model/ReglagesAffichage.h"
 #include "ui/editor/LanceursFichier.h"
@@ -13,14 +14,19 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class AfficheurModal;
+class ImageDessin;
+struct FenetreEditeur;
 class BoiteMessage;
 class ChoixFichier;
+class CommandesSelection;
+class DessinSelectionTobrik;
 class EspaceEcran;
 class ImagePCB;
 class InfoProjet;
@@ -28,9 +34,14 @@ class LabelCliquable;
 class Langue;
 class Mess;
 class Pres;
+class PressePapiers;
+class PressePapiersQt;
 class QAction;
 class QFrame;
+class QLabel;
 class QMenu;
+class QPushButton;
+class QRadioButton;
 class QScrollBar;
 class QToolButton;
 class Select_File;
@@ -151,13 +162,29 @@ public:
     QFrame* GuideH;
     QFrame* GuideV;
 
+    // The multiple-selection panel, OptionsMode(0).
+    QLabel* Label1;
+    QPushButton* MM_SelectTout;
+    QPushButton* MM_SelectRien;
+    QLabel* Label2;
+    QRadioButton* MM_SelectStyleRect;
+    QRadioButton* MM_SelectStyleUn;
+    QLabel* Label6;
+    QPushButton* MM_Deplacer;
+    QPushButton* MM_Couper;
+    QPushButton* MM_Copier;
+    QPushButton* MM_Coller;
+    QPushButton* MM_Supprimer;
+    QLabel* MM_Explications;
+
     // ---------------------------------------------------------------- shared
     std::vector<NomFichierKRT> Liste_KRT;
     bool AUT_MC_ListeCateg_Click = true;
     bool AUT_MC_ListeID_Click = true;
     std::string MotFace;
     std::string MotGrille;
-    int16_t ModeSouris = 0;
+    // ModeSouris, ActionEnCours, the one-shot action and the reference point.
+    EtatSouris Souris;
 
     // ---------------------------------------------------------------- document
     void Menu_FichierNouveau_Click();
@@ -167,6 +194,29 @@ public:
     void Menu_FichierEnregistrerAncien_Click();
     void Menu_FichierQuitter_Click();
     void M_EditionInfos_Click();
+
+    // ---------------------------------------------------------------- edit
+    void MM_SelectTout_Click();
+    void MM_SelectRien_Click();
+    void MM_SelectStyleRect_Click();
+    void MM_SelectStyleUn_Click();
+    void MM_Deplacer_Click();
+    void MM_Couper_Click();
+    void MM_Copier_Click();
+    void MM_Coller_Click();
+    void MM_Supprimer_Click();
+    void M_EditionUndo_Click();
+    void M_EditionCouper_Click();
+    void M_EditionCopier_Click();
+    void M_EditionColler_Click();
+    void M_EditionInserer_Click();
+    void Menu_EditionCopierImage_Click();
+    void Menu_FichierActuKRT_Click();
+    // Mode 0 back to its idle action after a drop or a paste.
+    void FinActionSelectionMultiple();
+    // Where "Copier l'image" puts the board picture; the system clipboard
+    // unless a test gives its own.
+    void UtiliserPressePapiers(PressePapiers& pressePapiers);
 
     // Replaces the open document by the one at the path and shows it; a
     // refused or damaged file leaves the open document as it was (the reader
@@ -214,12 +264,6 @@ public:
     // The full redraw of the board picture.
     void RedessinerCircuit();
 
-    // The one-shot action that the grid-origin command starts; the next click
-    // on the board takes it.
-    std::string ActionEnCours;
-    std::string ActionSuspendue;
-    bool ActionPonctuelle = false;
-
 protected:
     void closeEvent(QCloseEvent* evenement) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -227,6 +271,16 @@ protected:
 private:
     void CreerMenus();
     void CreerControles();
+    void CreerPanneauSelection();
+    // The board picture drawn through the editor view as it stands: every
+    // drawing call goes through here with the view and the picture.
+    void DessinerVue(const std::function<void(const FenetreEditeur&, ImageDessin&)>& dessin);
+    // After a selection command: the explanation of the action it set, and
+    // the Save entry.
+    void ApresCommandeSelection(bool faite);
+    bool StyleRectangle() const;
+    void ChoisirStyle(bool rectangle);
+    CommandesSelection Commandes();
     void Form_Resize();
     void PlacerZonesVariables(const DispositionTobrik& disposition);
     void ModeSourisADJ();
@@ -257,5 +311,10 @@ private:
     std::unique_ptr<InfoProjet> infoProjet_;
     std::unique_ptr<EspaceEcran> espaceEcran_;
     std::unique_ptr<Pres> pres_;
+    std::unique_ptr<PressePapiersQt> pressePapiersQt_;
+    PressePapiers* pressePapiers_;
+    std::unique_ptr<DessinSelectionTobrik> dessinSelection_;
+    // The selection style in force, which the two options show.
+    bool styleRectangle_ = false;
     QWidget* zoneClient_;
 };

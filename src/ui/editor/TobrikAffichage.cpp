@@ -3,6 +3,7 @@
 #include "core/common/BoiteMessage.h"
 #include "core/common/Couleur.h"
 #include "core/editor/AjustementImage.h"
+#include "core/editor/GardeActionSouris.h"
 #include "core/editor/TextesAffichage.h"
 #include "core/model/EtatApplication.h"
 #include "core/render/ErreurRendu.h"
@@ -146,11 +147,11 @@ void Tobrik::Menu_GrilleVisible_Click() { Basculer(etat_.Reglages.Menu_GrilleVis
 
 void Tobrik::Menu_GrilleOrigine_Click()
 {
+    if (!AccepterChangementAction(Souris, etat_.Langue, boite_))
+        return;
     boite_.Afficher(etat_.Langue.MessageLangue("Tobrik", "GrilleOrigineMsg"),
                     etat_.Langue.MessageLangue("Tobrik", "GrilleOrigineTitre"), BoutonsMessage::OK);
-    ActionSuspendue = ActionEnCours;
-    ActionPonctuelle = true;
-    ActionEnCours = "ORIGINE";
+    CommencerActionPonctuelle(Souris, ActionsSouris::Origine);
 }
 
 void Tobrik::Menu_ToleranceVal_Click(int16_t index)
@@ -245,13 +246,17 @@ void Tobrik::ImageADJ()
 
 void Tobrik::RedessinerCircuit()
 {
+    DessinerVue([](const FenetreEditeur& fenetre, ImageDessin& image) { ::RedessinerCircuit(fenetre, image); });
+}
+
+void Tobrik::DessinerVue(const std::function<void(const FenetreEditeur&, ImageDessin&)>& dessin)
+{
     TextesInfosCircuit infos;
     for (std::size_t i = 0; i < infos.size(); ++i)
         infos[i] = etat_.InfosCircuit.*ChampsInfosCircuit[i].texte;
     try {
-        ::RedessinerCircuit(FenetreDe(etat_, infos, static_cast<int16_t>(BarreX->value()),
-                                      static_cast<int16_t>(BarreY->value())),
-                            ImagePCB->Tampon());
+        dessin(FenetreDe(etat_, infos, static_cast<int16_t>(BarreX->value()), static_cast<int16_t>(BarreY->value())),
+               ImagePCB->Tampon());
     } catch (const ErreurRendu&) {
         // A view beyond the 16-bit board range is not drawn; the picture keeps
         // its last drawing and the program goes on.

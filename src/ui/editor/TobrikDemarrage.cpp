@@ -93,8 +93,8 @@ SuiteProgramme Tobrik::Form_Load(const LigneCommande& ligne)
     if (!chargement.Rapports.empty())
         AfficherMess(MessageConflitsKRT(etat_.Langue, chargement.Rapports));
 
-    ModeSouris = 0;
-    ActionPonctuelle = false;
+    Souris.ModeSouris = ModesSouris::SelectionMultiple;
+    Souris.ActionPonctuelle = false;
     etat_.Vue.ImageFraiche = true;
     ModeSourisADJ();
 
