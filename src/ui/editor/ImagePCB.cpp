@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 
 ImagePCB::ImagePCB(QWidget* parent) : QWidget(parent), Image(0, 0)
 {
@@ -18,6 +19,37 @@ void ImagePCB::paintEvent(QPaintEvent* evenement)
 {
     QPainter peintre(this);
     peintre.drawImage(evenement->rect(), Image.Image(), evenement->rect());
+    if (!guidesVisibles_)
+        return;
+    peintre.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    peintre.setPen(QPen(Qt::black, 0));
+    peintre.drawLine(GuideH());
+    peintre.drawLine(GuideV());
+}
+
+void ImagePCB::RafraichirGuides()
+{
+    update(QRect(0, guideY_, width(), 1));
+    update(QRect(guideX_, 0, 1, height()));
+}
+
+void ImagePCB::PlacerGuides(int32_t x, int32_t y)
+{
+    if (x == guideX_ && y == guideY_)
+        return;
+    // Both places are repainted: the old one from the buffer alone.
+    RafraichirGuides();
+    guideX_ = x;
+    guideY_ = y;
+    RafraichirGuides();
+}
+
+void ImagePCB::MontrerGuides(bool visibles)
+{
+    if (visibles == guidesVisibles_)
+        return;
+    guidesVisibles_ = visibles;
+    RafraichirGuides();
 }
 
 void ImagePCB::resizeEvent(QResizeEvent* evenement)

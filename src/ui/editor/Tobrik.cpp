@@ -1,14 +1,13 @@
 #include "ui/editor/Tobrik.h"
 
 #include "core/common/BoiteMessage.h"
-#include "core/editor/GardeActionSouris.h"
 #include "core/language/NomsAlias.h"
 #include "core/model/EtatApplication.h"
 #include "ui/common/EspaceEcran.h"
 #include "ui/common/InfoProjet.h"
 #include "ui/common/Mess.h"
 #include "ui/common/Select_File.h"
-#include "ui/editor/DessinSelectionTobrik.h"
+#include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/Pres.h"
 #include "ui/editor/PressePapiersQt.h"
 #include "ui/language/AfficheurModal.h"
@@ -16,8 +15,6 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFrame>
-#include <QLabel>
-#include <QToolButton>
 
 Tobrik::Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgramme, BoiteMessage& boite,
                AfficheurModal& afficheur, ChoixFichier* choixFichier)
@@ -31,9 +28,7 @@ Tobrik::Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgra
       infoProjet_(std::make_unique<InfoProjet>(etat, dossierProgramme, boite, afficheur, this)),
       espaceEcran_(std::make_unique<EspaceEcran>(etat.Espace, dossierProgramme, etat.Langue, boite, afficheur, this)),
       pres_(std::make_unique<Pres>()), pressePapiersQt_(std::make_unique<PressePapiersQt>()),
-      pressePapiers_(pressePapiersQt_.get()),
-      dessinSelection_(std::make_unique<DessinSelectionTobrik>(
-          [this](const std::function<void(const FenetreEditeur&, ImageDessin&)>& dessin) { DessinerVue(dessin); }))
+      pressePapiers_(pressePapiersQt_.get())
 {
     setObjectName("Tobrik");
     setWindowTitle("Tobrik");
@@ -64,50 +59,13 @@ void Tobrik::Menu_FichierQuitter_Click() { QuitterTobrik(); }
 
 void Tobrik::QuitterTobrik() { sortie_.QuitterTobrik(); }
 
-void Tobrik::ResetUndo()
-{
-    EtatCircuit& circuit = etat_.Circuit;
-    circuit.Liste_CompoNouveau.clear();
-    circuit.Liste_PisteNouveau.clear();
-    circuit.Liste_TxtCUNouveau.clear();
-    circuit.Liste_CompoAncien.clear();
-    circuit.Liste_PisteAncien.clear();
-    circuit.Liste_TxtCUAncien.clear();
-}
-
-void Tobrik::ImModeSouris_Click(int index)
-{
-    Souris.ModeSouris = static_cast<int16_t>(index);
-    ModeSourisADJ();
-}
-
-void Tobrik::ModeSourisADJ()
-{
-    const int16_t mode = Souris.ModeSouris;
-    for (std::size_t i = 0; i < OptionsMode.size(); ++i) {
-        const bool actif = static_cast<int16_t>(i) == mode;
-        ImModeSouris[i]->setChecked(actif);
-        OptionsMode[i]->setVisible(actif);
-        OptionsMode[i]->setEnabled(actif);
-    }
-    OptionsModeTxtCu->hide();
-    AppliquerActionRepos(Souris, StyleRectangle());
-    if (mode == ModesSouris::SelectionMultiple)
-        MM_Explications->setText(QString::fromStdString(
-            StyleRectangle() ? etat_.Langue.MessageLangue("Tobrik", "ModeSourisAdj1")
-                             : etat_.Langue.MessageLangue("Tobrik", "ModeSourisAdj2")));
-    const bool selection = mode == ModesSouris::SelectionMultiple;
-    M_EditionCouper->setEnabled(selection);
-    M_EditionCopier->setEnabled(selection);
-    M_EditionColler->setEnabled(selection);
-}
-
 void Tobrik::Menu_LangueChanger_Click()
 {
     switch (choixLangue_.ChoisirLangue("TOBRIK")) {
     case ResultatChoixLangue::Chargee:
         etat_.NomsAlias = NomsAliasSelonLangue(etat_.Langue.NomLangue());
         LireMotsFaceGrille();
+        TraduireListes();
         LabelGrilleADJ();
         LabelGrilleADJ2();
         RedessinerCircuit();

@@ -3,51 +3,59 @@
 #include "core/documents/NomFichierKRT.h"
 #include "core/documents/PlaceDocument.h"
 #include "core/documents/SuiteProgramme.h"
+#include "core/editor/DessinSelection.h"
 #include "core/editor/EtatSouris.h"
+#include "core/editor/PlacementComposant.h"
+#include "core/editor/TracePiste.h"
 #include "core/language/CleMessage.h"
 #include "core/model/ReglagesAffichage.h"
+#include "core/render/FenetreEditeur.h"
 #include "ui/editor/LanceursFichier.h"
 #include "ui/editor/SortieTobrik.h"
 #include "ui/language/ChoixLangue.h"
 
 #include <QMainWindow>
+#include <QPointF>
 
 #include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AfficheurModal;
-class ImageDessin;
-struct FenetreEditeur;
 class BoiteMessage;
+class BoutonsModeSouris;
+class ChoixCoefPast;
 class ChoixFichier;
 class CommandesSelection;
-class DessinSelectionTobrik;
 class EspaceEcran;
 class ImagePCB;
 class InfoProjet;
 class LabelCliquable;
 class Langue;
 class Mess;
+class PanneauxPrev;
 class Pres;
 class PressePapiers;
 class PressePapiersQt;
 class QAction;
+class QComboBox;
 class QFrame;
 class QLabel;
+class QLineEdit;
+class QListWidget;
 class QMenu;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
-class QToolButton;
 class Select_File;
 struct DispositionTobrik;
 struct EtatApplication;
 struct LigneCommande;
+struct PointSouris;
 
 // The main window, the board editor and the program's start-up object. Its
 // menus show the display settings as check marks; the settings themselves are
@@ -55,8 +63,12 @@ struct LigneCommande;
 // which the handlers change and the menus mirror, so that renderers never read
 // a widget. The class is spread over several files by concern: controls and
 // layout, menus, display settings and status labels, start-up, document
-// commands.
-class Tobrik : public QMainWindow {
+// commands, the mouse on the board picture, the side panels of the modes,
+// undo.
+//
+// It draws the mouse's ghosts for the editing logic (DessinSelection) into its
+// board picture's back buffer.
+class Tobrik : public QMainWindow, public DessinSelection {
     Q_OBJECT
 public:
     // `choixFichier` answers the file questions; without it the program's own
@@ -148,7 +160,7 @@ public:
     QAction* Menu_AideAPropos;
 
     // ---------------------------------------------------------------- controls
-    std::array<QToolButton*, 4> ImModeSouris;
+    BoutonsModeSouris* ImModeSouris;
     QFrame* Params;
     LabelCliquable* LabelZoom;
     LabelCliquable* LabelGrille;
@@ -159,8 +171,24 @@ public:
     ::ImagePCB* ImagePCB;
     QScrollBar* BarreX;
     QScrollBar* BarreY;
-    QFrame* GuideH;
-    QFrame* GuideV;
+
+    // The place-component panel, OptionsMode(2), top to bottom.
+    QLineEdit* MC_Ref;
+    QLineEdit* MC_Valeur;
+    QComboBox* MC_Face;
+    QLineEdit* MC_Angle;
+    QLabel* Label5;
+    QLabel* Label7;
+    // Read-only; the coefficient it shows, per mille, is MC_CoefPastTag.
+    QLineEdit* MC_CoefPast;
+    QListWidget* MC_ListeCateg;
+    QListWidget* MC_ListeID;
+
+    // The track panel, OptionsMode(3), top to bottom.
+    QLabel* Label4;
+    QLineEdit* MP_Largeur;
+    QComboBox* MP_Face;
+    QLabel* MP_Explications;
 
     // The multiple-selection panel, OptionsMode(0).
     QLabel* Label1;
@@ -183,8 +211,56 @@ public:
     bool AUT_MC_ListeID_Click = true;
     std::string MotFace;
     std::string MotGrille;
-    // ModeSouris, ActionEnCours, the one-shot action and the reference point.
+    // The Tag of MC_CoefPast: the coefficient of the next component.
+    int16_t MC_CoefPastTag = 1000;
+
+    // ---------------------------------------------------------------- mouse
+    // Mouse mode, editing action and pending one-shot action.
     EtatSouris Souris;
+    // Multiple selection's style option MM_SelectStyleRect is down (at
+    // start-up it is MM_SelectStyleUn).
+    bool SelectionParRectangle = false;
+    // Mode 2: the chosen type and the floating component.
+    PlacementComposant Placement;
+    // Mode 3: the track being drawn.
+    TracePiste Trace;
+
+    // The board picture's mouse, with the button and modifiers as
+    // BoutonsSouris and TouchesSouris bits and the position in pixels.
+    void ImagePCB_MouseDown(int16_t bouton, int16_t touches, double x, double y);
+    void ImagePCB_MouseMove(int16_t bouton, int16_t touches, double x, double y);
+    // A mode button pressed, refused while an action holds the mouse.
+    void ImModeSouris_MouseDown(int index);
+    // Buttons, panels, idle action and the Cut, Copy, Paste entries for
+    // ModeSouris.
+    void ModeSourisADJ();
+    // Multiple selection back to its idle action after a drop or a paste.
+    void FinActionSelectionMultiple();
+    // Edit > "Annuler / Refaire".
+    void M_EditionUndo_Click();
+
+    // The place-component panel's handlers.
+    void MC_ListeCateg_Click();
+    void MC_ListeID_Click();
+    void MC_CoefPast_MouseUp(QPointF position);
+    void MC_CoefPastADJ(int16_t coefficient);
+    // Appends to the category list every category of the loaded types not yet
+    // listed, in their order, with the lists' handlers off; then selects the
+    // first category (whose handler fills the type list when `remplirTypes`)
+    // and the first type, and turns both handlers on.
+    void RemplirListeCateg(bool remplirTypes);
+    // The lists and the face list again in the names of the language now
+    // chosen, keeping their selected places; the chosen type stays.
+    void TraduireListes();
+
+    // The type previews over the board picture.
+    PanneauxPrev* Prev;
+
+    void Dessiner(const Composant& compo, int16_t mode) override;
+    void Dessiner(const Piste& pist, int16_t mode) override;
+    void Dessiner(TexteCuivre& txtcu, int16_t mode) override;
+    void DessinerGroupeFlottant(int16_t mode, std::string_view selecteur) override;
+    void DessinerRectangleSelection(int16_t mode, int16_t x1, int16_t y1, int16_t x2, int16_t y2) override;
 
     // ---------------------------------------------------------------- document
     void Menu_FichierNouveau_Click();
@@ -192,6 +268,7 @@ public:
     void Menu_FichierEnregistrer_Click();
     void Menu_FichierEnregistrerSous_Click();
     void Menu_FichierEnregistrerAncien_Click();
+    void Menu_FichierOuvrirKRT_Click();
     void Menu_FichierQuitter_Click();
     void M_EditionInfos_Click();
 
@@ -205,15 +282,12 @@ public:
     void MM_Copier_Click();
     void MM_Coller_Click();
     void MM_Supprimer_Click();
-    void M_EditionUndo_Click();
     void M_EditionCouper_Click();
     void M_EditionCopier_Click();
     void M_EditionColler_Click();
     void M_EditionInserer_Click();
     void Menu_EditionCopierImage_Click();
     void Menu_FichierActuKRT_Click();
-    // Mode 0 back to its idle action after a drop or a paste.
-    void FinActionSelectionMultiple();
     // Where "Copier l'image" puts the board picture; the system clipboard
     // unless a test gives its own.
     void UtiliserPressePapiers(PressePapiers& pressePapiers);
@@ -253,7 +327,6 @@ public:
     void LabelZoom_Click();
     void LabelGrille_Click();
     void LabelLayer_MouseDown(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
-    void ImModeSouris_Click(int index);
 
     void LabelZoomADJ();
     void LabelGrilleADJ();
@@ -262,7 +335,7 @@ public:
     void ImageADJ();
 
     // The full redraw of the board picture.
-    void RedessinerCircuit();
+    void RedessinerCircuit() override;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -272,18 +345,24 @@ private:
     void CreerMenus();
     void CreerControles();
     void CreerPanneauSelection();
-    // The board picture drawn through the editor view as it stands: every
-    // drawing call goes through here with the view and the picture.
-    void DessinerVue(const std::function<void(const FenetreEditeur&, ImageDessin&)>& dessin);
     // After a selection command: the explanation of the action it set, and
     // the Save entry.
     void ApresCommandeSelection(bool faite);
-    bool StyleRectangle() const;
     void ChoisirStyle(bool rectangle);
     CommandesSelection Commandes();
     void Form_Resize();
     void PlacerZonesVariables(const DispositionTobrik& disposition);
-    void ModeSourisADJ();
+    void CreerPanneauComposant();
+    void CreerPanneauPiste();
+    void RemplirFaces();
+    // The frame of both mouse handlers: the snapped point, shown in the
+    // position label and by the guides.
+    PointSouris CadrerSouris(double x, double y, bool clic);
+    PanneauComposant LirePanneauComposant() const;
+    void EcrirePanneauComposant(const PanneauComposant& panneau);
+    PanneauPiste LirePanneauPiste() const;
+    // The editor view as it stands, for the renderers.
+    FenetreEditeur Fenetre();
     // Puts the check marks of the menus in line with the display settings.
     void AfficherReglages();
     // Toggles a check-mark setting, then redraws when asked.
@@ -311,10 +390,10 @@ private:
     std::unique_ptr<InfoProjet> infoProjet_;
     std::unique_ptr<EspaceEcran> espaceEcran_;
     std::unique_ptr<Pres> pres_;
+    std::unique_ptr<ChoixCoefPast> choixCoefPast_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
-    std::unique_ptr<DessinSelectionTobrik> dessinSelection_;
-    // The selection style in force, which the two options show.
-    bool styleRectangle_ = false;
     QWidget* zoneClient_;
+    // The circuit texts that linked copper texts show, for the renderers.
+    TextesInfosCircuit infos_{};
 };

@@ -8,13 +8,13 @@
 #include "core/model/EtatApplication.h"
 #include "core/render/ErreurRendu.h"
 #include "core/render/RedessinerCircuit.h"
+#include "ui/common/SeparateurDecimal.h"
 #include "ui/editor/ImagePCB.h"
 #include "ui/editor/LabelCliquable.h"
 
 #include <QAction>
 #include <QCursor>
 #include <QFrame>
-#include <QLocale>
 #include <QMenu>
 #include <QScrollBar>
 
@@ -26,13 +26,6 @@ constexpr std::array<int16_t, 4> Tolerances{0, 10, 50, 100};
 QColor CouleurQt(int32_t couleur)
 {
     return QColor(ComposanteRouge(couleur), ComposanteVerte(couleur), ComposanteBleue(couleur));
-}
-
-// The system's decimal separator, when it is a single ASCII character.
-char SeparateurDecimal()
-{
-    const QString separateur = QLocale().decimalPoint();
-    return separateur.size() == 1 && separateur[0].unicode() < 128 ? separateur[0].toLatin1() : '.';
 }
 
 void AppliquerBarre(QScrollBar& barre, const AjustementBarre& ajustement)
@@ -76,8 +69,7 @@ void Tobrik::AfficherReglages()
     M_EditionNumAuto->setChecked(r.M_EditionNumAuto);
     Menu_LangueFrancais->setChecked(!etat_.NomsAlias);
     Menu_LangueAnglais->setChecked(etat_.NomsAlias);
-    GuideH->setVisible(r.Menu_AffichageGuide);
-    GuideV->setVisible(r.Menu_AffichageGuide);
+    ImagePCB->MontrerGuides(r.Menu_AffichageGuide);
 }
 
 void Tobrik::Basculer(bool& reglage, bool redessiner)
@@ -244,19 +236,17 @@ void Tobrik::ImageADJ()
     RedessinerCircuit();
 }
 
-void Tobrik::RedessinerCircuit()
+FenetreEditeur Tobrik::Fenetre()
 {
-    DessinerVue([](const FenetreEditeur& fenetre, ImageDessin& image) { ::RedessinerCircuit(fenetre, image); });
+    for (std::size_t i = 0; i < infos_.size(); ++i)
+        infos_[i] = etat_.InfosCircuit.*ChampsInfosCircuit[i].texte;
+    return FenetreDe(etat_, infos_, static_cast<int16_t>(BarreX->value()), static_cast<int16_t>(BarreY->value()));
 }
 
-void Tobrik::DessinerVue(const std::function<void(const FenetreEditeur&, ImageDessin&)>& dessin)
+void Tobrik::RedessinerCircuit()
 {
-    TextesInfosCircuit infos;
-    for (std::size_t i = 0; i < infos.size(); ++i)
-        infos[i] = etat_.InfosCircuit.*ChampsInfosCircuit[i].texte;
     try {
-        dessin(FenetreDe(etat_, infos, static_cast<int16_t>(BarreX->value()), static_cast<int16_t>(BarreY->value())),
-               ImagePCB->Tampon());
+        ::RedessinerCircuit(Fenetre(), ImagePCB->Tampon());
     } catch (const ErreurRendu&) {
         // A view beyond the 16-bit board range is not drawn; the picture keeps
         // its last drawing and the program goes on.

@@ -16,6 +16,7 @@
 #include "ui/common/InfoProjet.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/Twips.h"
+#include "ui/editor/PanneauxPrev.h"
 #include "ui/editor/Pres.h"
 #include "ui/editor/TexteInterne.h"
 #include "ui/language/TraductionFeuilles.h"
@@ -80,6 +81,7 @@ SuiteProgramme Tobrik::Form_Load(const LigneCommande& ligne)
     }
 
     LireMotsFaceGrille();
+    RemplirFaces();
     LabelGrilleADJ();
     LabelGrilleADJ2();
 
@@ -96,6 +98,7 @@ SuiteProgramme Tobrik::Form_Load(const LigneCommande& ligne)
     Souris.ModeSouris = ModesSouris::SelectionMultiple;
     Souris.ActionPonctuelle = false;
     etat_.Vue.ImageFraiche = true;
+    Placement.ExtremiteInversee = false;
     ModeSourisADJ();
 
     etat_.InfosCircuit = InfosCircuit{};
@@ -114,9 +117,11 @@ SuiteProgramme Tobrik::Form_Load(const LigneCommande& ligne)
     pres_->hide();
     PlacerFenetre(*this, 0, TwipsX(width(), *this), TwipsY(height(), *this), etat_.Espace.EspaceTravail);
     show();
+    Prev->ArreterPrev();
 
     if (ligne.OuvreFichiers())
         OuvrirLigneCommande(ligne);
+    RemplirListeCateg(true);
     return SuiteProgramme::Continuer;
 }
 

@@ -3,20 +3,18 @@
 #include "core/editor/DispositionTobrik.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/Twips.h"
+#include "ui/editor/BoutonsModeSouris.h"
+#include "ui/editor/BoutonsSourisQt.h"
 #include "ui/editor/ImagePCB.h"
 #include "ui/editor/LabelCliquable.h"
+#include "ui/editor/PanneauxPrev.h"
+#include "ui/editor/TouchesSourisQt.h"
 
 #include <QFont>
 #include <QFrame>
 #include <QScrollBar>
-#include <QToolButton>
 
 namespace {
-
-// The tooltips of the four mode buttons.
-constexpr const char* InfoModes[] = {"Sélection multiple", "Pointeur - Modifier un élement", "Placer un composant",
-                                     "Tracer une piste"};
-constexpr const char* SymboleModes[] = {"[ ]", "↖", "⊕", "╱"};
 
 QString NomElement(const char* nom, std::size_t index) { return QString("%1(%2)").arg(nom).arg(index); }
 
@@ -52,13 +50,8 @@ void Tobrik::CreerControles()
     zoneClient_->setObjectName("ZoneClient");
     setCentralWidget(zoneClient_);
 
-    for (std::size_t i = 0; i < ImModeSouris.size(); ++i) {
-        ImModeSouris[i] = CreerElement<QToolButton>(zoneClient_, "ImModeSouris", i);
-        ImModeSouris[i]->setCheckable(true);
-        ImModeSouris[i]->setText(SymboleModes[i]);
-        ImModeSouris[i]->setToolTip(InfoModes[i]);
-        connect(ImModeSouris[i], &QToolButton::clicked, this, [this, i] { ImModeSouris_Click(static_cast<int>(i)); });
-    }
+    ImModeSouris = new BoutonsModeSouris(zoneClient_);
+    connect(ImModeSouris, &BoutonsModeSouris::MouseDown, this, [this](int16_t index) { ImModeSouris_MouseDown(index); });
 
     Params = CreerControle<QFrame>(zoneClient_, "Params");
     Params->setFrameShape(QFrame::StyledPanel);
@@ -75,6 +68,8 @@ void Tobrik::CreerControles()
     LabelLayer[0]->setText("CU1");
     LabelLayer[1]->setText("CU2");
     LabelPosition = CreerLabel(Params, "LabelPosition");
+    LabelPosition->setText("0 * 0 (0 * 0 mm)");
+    LabelPosition->setToolTip("Position en unités et en mm");
     LabelZoom->MouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers) { LabelZoom_Click(); };
     LabelGrille->MouseDown = [this](Qt::MouseButton, Qt::KeyboardModifiers) { LabelGrille_Click(); };
 
@@ -85,24 +80,30 @@ void Tobrik::CreerControles()
     CreerPanneauSelection();
     OptionsModeTxtCu = CreerControle<QFrame>(zoneClient_, "OptionsModeTxtCu");
     OptionsModeTxtCu->setFrameShape(QFrame::StyledPanel);
+    CreerPanneauComposant();
+    CreerPanneauPiste();
 
     ImagePCB = new ::ImagePCB(zoneClient_);
     // A new buffer is blank until the board is drawn into it.
     connect(ImagePCB, &::ImagePCB::TailleChangee, this, [this] { RedessinerCircuit(); });
+    connect(ImagePCB, &::ImagePCB::MouseDown, this,
+            [this](Qt::MouseButton bouton, Qt::KeyboardModifiers touches, QPointF position) {
+                ImagePCB_MouseDown(BoutonsSourisQt(bouton), TouchesSourisQt(touches), position.x(), position.y());
+            });
+    connect(ImagePCB, &::ImagePCB::MouseMove, this,
+            [this](Qt::MouseButtons boutons, Qt::KeyboardModifiers touches, QPointF position) {
+                ImagePCB_MouseMove(BoutonsSourisQt(boutons), TouchesSourisQt(touches), position.x(), position.y());
+            });
+    Prev = new PanneauxPrev(etat_, zoneClient_);
     BarreX = CreerControle<QScrollBar>(zoneClient_, "BarreX", Qt::Horizontal);
     BarreY = CreerControle<QScrollBar>(zoneClient_, "BarreY", Qt::Vertical);
     // The board follows the thumb while it is dragged.
     connect(BarreX, &QScrollBar::valueChanged, this, [this] { RedessinerCircuit(); });
     connect(BarreY, &QScrollBar::valueChanged, this, [this] { RedessinerCircuit(); });
 
-    GuideH = CreerControle<QFrame>(ImagePCB, "GuideH");
-    GuideH->setFrameShape(QFrame::HLine);
-    GuideV = CreerControle<QFrame>(ImagePCB, "GuideV");
-    GuideV->setFrameShape(QFrame::VLine);
-
     const DispositionTobrik conception = DispositionConception();
-    for (std::size_t i = 0; i < ImModeSouris.size(); ++i)
-        Placer(*ImModeSouris[i], conception.ImModeSouris[i], *this);
+    for (std::size_t i = 0; i < ImModeSouris->size(); ++i)
+        Placer(*(*ImModeSouris)[i], conception.ImModeSouris[i], *this);
     Placer(*LabelZoom, conception.LabelZoom, *this);
     Placer(*LabelGrille, conception.LabelGrille, *this);
     for (std::size_t i = 0; i < LabelLayer.size(); ++i)
@@ -122,8 +123,7 @@ void Tobrik::PlacerZonesVariables(const DispositionTobrik& disposition)
     Placer(*ImagePCB, disposition.ImagePCB, *this);
     Placer(*BarreY, disposition.BarreY, *this);
     Placer(*BarreX, disposition.BarreX, *this);
-    GuideH->setGeometry(0, 0, ImagePCB->width(), 1);
-    GuideV->setGeometry(0, 0, 1, ImagePCB->height());
+    Prev->Disposer(ImagePCB->geometry(), Placement.TypeCompoChoisi.get());
 }
 
 void Tobrik::Form_Resize()

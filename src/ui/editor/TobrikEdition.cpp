@@ -2,7 +2,6 @@
 
 #include "core/common/BoiteMessage.h"
 #include "core/common/ChoixFichier.h"
-#include "core/editor/BasculeUndo.h"
 #include "core/editor/GardeCommandeSelection.h"
 #include "core/editor/InsertionDocument.h"
 #include "core/editor/RelireBibliotheques.h"
@@ -13,14 +12,6 @@
 #include <QCoreApplication>
 
 void Tobrik::UtiliserPressePapiers(PressePapiers& pressePapiers) { pressePapiers_ = &pressePapiers; }
-
-void Tobrik::M_EditionUndo_Click()
-{
-    if (!BasculerUndo(etat_, Souris, boite_))
-        return;
-    ActualiserEnregistrer();
-    RedessinerCircuit();
-}
 
 void Tobrik::M_EditionCouper_Click() { MM_Couper_Click(); }
 
@@ -42,7 +33,8 @@ void Tobrik::M_EditionInserer_Click()
         return;
     if (!insertion.ComposantsInconnus.empty())
         AfficherMess(insertion.ComposantsInconnus);
-    ImModeSouris_Click(ModesSouris::SelectionMultiple);
+    // As a click on the first mode button.
+    ImModeSouris_MouseDown(ModesSouris::SelectionMultiple);
     MM_Coller_Click();
 }
 
@@ -61,6 +53,9 @@ void Tobrik::Menu_FichierActuKRT_Click()
     QCoreApplication::processEvents();
     const std::string rapport =
         RelireBibliotheques(dossierProgramme_, Liste_KRT, etat_.Circuit.Liste_TypeCompo, etat_.Langue, boite_);
+    // New categories join the list; the type list keeps its lines and the
+    // type to place stays.
+    RemplirListeCateg(false);
     boite_.Afficher(rapport, "Tobrik", BoutonsMessage::OK);
     RedessinerCircuit();
 }

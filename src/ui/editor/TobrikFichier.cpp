@@ -127,11 +127,21 @@ void Tobrik::SauverSous(const std::filesystem::path& chemin)
     DefinirTitre("Tobrik - " + chemin.string());
 }
 
+void Tobrik::Menu_FichierOuvrirKRT_Click()
+{
+    const std::string chemin = choixFichier_.SFichier(1, "*.krt");
+    if (!chemin.empty())
+        AjouterFichierKRT(chemin);
+}
+
 void Tobrik::AjouterFichierKRT(const std::filesystem::path& chemin)
 {
+    if (chemin.empty())
+        return;
     Liste_KRT.push_back(NomFichierKRT{chemin.string()});
     const LectureFichierKRT lecture =
         LireFichierKRT(chemin, etat_.Circuit.Liste_TypeCompo, true, etat_.Langue, boite_);
     if (!lecture.Rapport.empty())
         AfficherMess(MessageConflitsKRT(etat_.Langue, lecture.Rapport));
+    RemplirListeCateg(false);
 }

@@ -63,8 +63,8 @@ void Tobrik::CreerMenus()
     Menu_FichierEnregistrerAncien =
         Entree(*Menu_Fichier, "Menu_FichierEnregistrerAncien", "Enregistrer sous l'ancien format...");
     Menu_Fichier->addSeparator();
-    Menu_FichierOuvrirKRT = EnAttente(*Menu_Fichier, "Menu_FichierOuvrirKRT",
-                                      "Ajouter un fichier de types de composant...", "Ctrl+L");
+    Menu_FichierOuvrirKRT =
+        Entree(*Menu_Fichier, "Menu_FichierOuvrirKRT", "Ajouter un fichier de types de composant...", "Ctrl+L");
     Menu_FichierActuKRT = Entree(*Menu_Fichier, "Menu_FichierActuKRT",
                                     "Relire les fichiers de types de composant...", "Ctrl+N");
     Menu_Fichier->addSeparator();
@@ -175,6 +175,7 @@ void Tobrik::CreerMenus()
     relier(Menu_FichierEnregistrer, [this] { Menu_FichierEnregistrer_Click(); });
     relier(Menu_FichierEnregistrerSous, [this] { Menu_FichierEnregistrerSous_Click(); });
     relier(Menu_FichierEnregistrerAncien, [this] { Menu_FichierEnregistrerAncien_Click(); });
+    relier(Menu_FichierOuvrirKRT, [this] { Menu_FichierOuvrirKRT_Click(); });
     relier(Menu_FichierQuitter, [this] { Menu_FichierQuitter_Click(); });
     relier(Menu_FichierActuKRT, [this] { Menu_FichierActuKRT_Click(); });
     relier(M_EditionUndo, [this] { M_EditionUndo_Click(); });

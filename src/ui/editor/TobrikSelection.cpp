@@ -1,10 +1,8 @@
 #include "ui/editor/Tobrik.h"
 
 #include "core/editor/CommandesSelection.h"
-#include "core/editor/GardeActionSouris.h"
 #include "core/model/EtatApplication.h"
 #include "ui/common/CreerControle.h"
-#include "ui/editor/DessinSelectionTobrik.h"
 
 #include <QAction>
 #include <QFont>
@@ -75,19 +73,17 @@ void Tobrik::CreerPanneauSelection()
     connect(MM_Supprimer, &QPushButton::clicked, this, [this] { MM_Supprimer_Click(); });
 }
 
-CommandesSelection Tobrik::Commandes() { return CommandesSelection(Souris, etat_, boite_, *dessinSelection_); }
-
-bool Tobrik::StyleRectangle() const { return styleRectangle_; }
+CommandesSelection Tobrik::Commandes() { return CommandesSelection(Souris, etat_, boite_, *this); }
 
 void Tobrik::ChoisirStyle(bool rectangle)
 {
     const bool faite = Commandes().ChoisirStyle(rectangle);
     if (faite)
-        styleRectangle_ = rectangle;
+        SelectionParRectangle = rectangle;
     // The options show the style in force: a refused choice puts back the
     // one that was down.
-    MM_SelectStyleRect->setChecked(styleRectangle_);
-    MM_SelectStyleUn->setChecked(!styleRectangle_);
+    MM_SelectStyleRect->setChecked(SelectionParRectangle);
+    MM_SelectStyleUn->setChecked(!SelectionParRectangle);
     ApresCommandeSelection(faite);
 }
 
@@ -116,8 +112,3 @@ void Tobrik::MM_Copier_Click() { Commandes().Copier(); }
 void Tobrik::MM_Coller_Click() { ApresCommandeSelection(Commandes().Coller()); }
 
 void Tobrik::MM_Supprimer_Click() { ApresCommandeSelection(Commandes().Supprimer()); }
-
-void Tobrik::FinActionSelectionMultiple()
-{
-    ::FinActionSelectionMultiple(Souris, etat_.Vue, StyleRectangle());
-}

@@ -52,3 +52,33 @@ TEST(ImagePCB, ForwardsTheMouse)
     EXPECT_EQ(bas[0][2].toPointF(), QPointF(12, 34));
     EXPECT_EQ(haut.count(), 1);
 }
+
+TEST(ImagePCB, GuidesInvertTheScreenAndLeaveTheBufferAlone)
+{
+    ImagePCB widget;
+    widget.resize(60, 40);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    widget.Tampon().DrawMode(SurfaceDessin::ModeCopie);
+    widget.Tampon().BoitePleine(0, 0, 29, 39, 0x0000FF);
+    const QImage avant = widget.Tampon().Image().copy();
+
+    widget.PlacerGuides(10, 20);
+    widget.MontrerGuides(true);
+    QTest::qWait(20);
+    const QImage montre = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(widget.Tampon().Image(), avant);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const QRgb fond = avant.pixel(x, y) & 0xFFFFFF;
+            // The crossing is inverted twice.
+            const bool inverse = (x == 10) != (y == 20);
+            ASSERT_EQ(montre.pixel(x, y) & 0xFFFFFF, inverse ? ~fond & 0xFFFFFF : fond) << x << "," << y;
+        }
+
+    // Moved, then hidden: the screen is the buffer again.
+    widget.PlacerGuides(50, 5);
+    widget.MontrerGuides(false);
+    QTest::qWait(20);
+    EXPECT_EQ(widget.grab().toImage().convertToFormat(QImage::Format_RGB32), avant);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/editor/MolettesCoef.h"
+#include "ui/common/DialogueModal.h"
+
+#include <array>
+#include <cstdint>
+
+class AfficheurModal;
+class BoiteImage;
+class Langue;
+class QLabel;
+class QPushButton;
+struct VueCircuit;
+
+// The pad-size coefficient popup, opened by the coefficient boxes of the
+// place-component and pointer panels: four thumb wheels of 1000, 100, 10 and
+// 1 per mille, each with a step-up and a step-down button, the value in
+// percent (a double click on it goes back to 100.0 %) and a preview of the
+// default pad at that size. The value's rules are MolettesCoef's; this window
+// only shows them and hands them the mouse.
+class ChoixCoefPast : public DialogueModal {
+    Q_OBJECT
+public:
+    // The preview reads the board's zoom-1 scale from `vue` each time it draws.
+    ChoixCoefPast(const Langue& langue, const VueCircuit& vue, AfficheurModal& afficheur, QWidget* parent = nullptr);
+
+    // Opens the popup centred on the screen point (WindowsCX, WindowsCY) in
+    // twips, which come back holding its left and top (raised to 0, never
+    // kept from passing the right or bottom edge), starting from
+    // AncienCoefPast, whatever its value. Gives the value set on OK, the
+    // starting value otherwise.
+    int16_t Msg_CoefPast(const int16_t& AncienCoefPast, float& WindowsCX, float& WindowsCY);
+
+    // CoefCourant and the memory of each wheel, kept while the window stays
+    // loaded.
+    MolettesCoef Molettes;
+
+    QLabel* Valeur;
+    // By wheel, left to right: Img1000, Img100, Img10, Img1 and their
+    // buttons ButP1000 / ButM1000 and so on.
+    std::array<BoiteImage*, 4> Img;
+    std::array<QPushButton*, 4> ButP;
+    std::array<QPushButton*, 4> ButM;
+    BoiteImage* Exemple;
+    QPushButton* BoutonAnnuler;
+    QPushButton* BoutonOK;
+
+    void BoutonOK_Click();
+    void BoutonAnnuler_Click();
+    void Valeur_DblClick();
+    void But_Click(int molette, bool monter);
+    void Img_MouseMove(int molette, int16_t boutons, double y);
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+    // The close box unloads the window: the wheels forget their drag.
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    void CreerControles();
+    void DessinerMolettes();
+    // The label and the preview, for CoefCourant.
+    void AffValeur();
+    void AffApercu();
+
+    const VueCircuit& vue_;
+    AfficheurModal& afficheur_;
+};
