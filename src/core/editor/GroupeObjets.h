@@ -29,18 +29,18 @@ GroupeObjets GroupePressePapiers(EtatCircuit& circuit); // Liste_CompoPP..., sel
 // clipboard sets otherwise.
 GroupeObjets GroupeFlottant(EtatCircuit& circuit, std::string_view action);
 
-// Whether the group can move by (dx, dy) without a point leaving the 16-bit
-// range; and the move itself, on a group for which that holds: the placement
-// point and, for a stretchable type, the second end of each component, the
-// centre of each copper text, every node of every track.
+// The points of a group are the placement point and, for a stretchable type,
+// the second end of each component, the centre of each copper text and every
+// node of every track. A move or turn that would carry one of them, or an
+// angle, beyond the 16-bit range is not made at all.
+
+// Whether the group can move by (dx, dy); and the move itself.
 bool DecalagePossible(const GroupeObjets& groupe, int32_t dx, int32_t dy);
 void DecalerGroupe(GroupeObjets& groupe, int32_t dx, int32_t dy);
 
-// Whether the group can turn by `pas` degrees about (cx, cy) without a point
-// or an angle leaving the 16-bit range; and the turn itself, on a group for
-// which that holds: every point turns (cos and sin in single precision, each
-// result rounded half to even), and every component and copper text adds
-// `pas` to its angle without folding it into one turn. Widths do not change.
-// Either does nothing when the result would not fit.
+// Whether the group can turn by `pas` degrees about (cx, cy); and the turn
+// itself: every point turns (cos and sin in single precision, each result
+// rounded half to even), and every component and copper text adds `pas` to
+// its angle without folding it into one turn. Widths do not change.
 bool RotationPossible(const GroupeObjets& groupe, int16_t cx, int16_t cy, int16_t pas);
 void TournerGroupe(GroupeObjets& groupe, int16_t cx, int16_t cy, int16_t pas);

@@ -94,7 +94,9 @@ TEST(GroupeFlottant, MoveFollowsTheMouseTurnsAndDropsThenUndoPutsItBack)
     EXPECT_EQ(p.souris.PointRefY, 600);
     EXPECT_FALSE(p.app.DocumentModifie) << "the drop modifies, not the lift";
 
+    Bouger(p, 2300, 600);
     Bouger(p, 2200, 600);
+    EXPECT_EQ(p.dessin.fantomes.size(), 1u) << "each move erases the ghost where it was";
     EXPECT_TRUE(p.dessin.Montre("groupe 2(2400,800)@90(2000,400)@0(2000,600)(2400,600)"));
     Clic(p, 0, 0, BoutonsSouris::Droit);  // a quarter turn about (2200, 600)
     EXPECT_TRUE(p.dessin.fantomes.empty()) << "turned, not shown until the next move";
