@@ -1,6 +1,6 @@
 #include "ui/editor/Tobrik.h"
 
-#include "core/render/DessinEcran.h"
+#include "core/editor/DessinSelectionEcran.h"
 #include "core/render/ErreurRendu.h"
 #include "ui/editor/ImagePCB.h"
 
@@ -21,15 +21,18 @@ void SaufHorsLimites(Dessin dessin)
 
 void Tobrik::Dessiner(TexteCuivre& txtcu, int16_t mode)
 {
-    SaufHorsLimites([&] { DessinerTexteCuivreEcran(Fenetre(), ImagePCB->Tampon(), mode, txtcu); });
+    SaufHorsLimites([&] { DessinSelectionEcran(Fenetre(), ImagePCB->Tampon()).Dessiner(txtcu, mode); });
 }
 
 void Tobrik::DessinerGroupeFlottant(int16_t mode, std::string_view selecteur)
 {
-    SaufHorsLimites([&] { ::DessinerGroupeFlottant(Fenetre(), ImagePCB->Tampon(), mode, selecteur); });
+    SaufHorsLimites(
+        [&] { DessinSelectionEcran(Fenetre(), ImagePCB->Tampon()).DessinerGroupeFlottant(mode, selecteur); });
 }
 
 void Tobrik::DessinerRectangleSelection(int16_t mode, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
-    SaufHorsLimites([&] { ::DessinerRectangleSelection(Fenetre(), ImagePCB->Tampon(), mode, x1, y1, x2, y2); });
+    SaufHorsLimites([&] {
+        DessinSelectionEcran(Fenetre(), ImagePCB->Tampon()).DessinerRectangleSelection(mode, x1, y1, x2, y2);
+    });
 }
