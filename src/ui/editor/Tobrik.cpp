@@ -9,6 +9,7 @@
 #include "ui/common/Select_File.h"
 #include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/Pres.h"
+#include "ui/editor/PressePapiersQt.h"
 #include "ui/language/AfficheurModal.h"
 
 #include <QCloseEvent>
@@ -26,7 +27,8 @@ Tobrik::Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgra
       mess_(std::make_unique<Mess>(etat.Langue, etat.Espace.EspaceTravail, this)),
       infoProjet_(std::make_unique<InfoProjet>(etat, dossierProgramme, boite, afficheur, this)),
       espaceEcran_(std::make_unique<EspaceEcran>(etat.Espace, dossierProgramme, etat.Langue, boite, afficheur, this)),
-      pres_(std::make_unique<Pres>())
+      pres_(std::make_unique<Pres>()), pressePapiersQt_(std::make_unique<PressePapiersQt>()),
+      pressePapiers_(pressePapiersQt_.get())
 {
     setObjectName("Tobrik");
     setWindowTitle("Tobrik");

@@ -3,7 +3,7 @@
 #include "core/documents/NomFichierKRT.h"
 #include "core/documents/PlaceDocument.h"
 #include "core/documents/SuiteProgramme.h"
-#include "core/editor/DessinEdition.h"
+#include "core/editor/DessinSelection.h"
 #include "core/editor/EtatSouris.h"
 #include "core/editor/PlacementComposant.h"
 #include "core/editor/TracePiste.h"
@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AfficheurModal;
@@ -29,6 +30,7 @@ class BoiteMessage;
 class BoutonsModeSouris;
 class ChoixCoefPast;
 class ChoixFichier;
+class CommandesSelection;
 class EspaceEcran;
 class ImagePCB;
 class InfoProjet;
@@ -37,6 +39,8 @@ class Langue;
 class Mess;
 class PanneauxPrev;
 class Pres;
+class PressePapiers;
+class PressePapiersQt;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -44,6 +48,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QPushButton;
+class QRadioButton;
 class QScrollBar;
 class Select_File;
 struct DispositionTobrik;
@@ -60,9 +66,9 @@ struct PointSouris;
 // commands, the mouse on the board picture, the side panels of the modes,
 // undo.
 //
-// It draws the mouse's ghosts for the editing logic (DessinEdition) into its
+// It draws the mouse's ghosts for the editing logic (DessinSelection) into its
 // board picture's back buffer.
-class Tobrik : public QMainWindow, public DessinEdition {
+class Tobrik : public QMainWindow, public DessinSelection {
     Q_OBJECT
 public:
     // `choixFichier` answers the file questions; without it the program's own
@@ -184,6 +190,21 @@ public:
     QComboBox* MP_Face;
     QLabel* MP_Explications;
 
+    // The multiple-selection panel, OptionsMode(0).
+    QLabel* Label1;
+    QPushButton* MM_SelectTout;
+    QPushButton* MM_SelectRien;
+    QLabel* Label2;
+    QRadioButton* MM_SelectStyleRect;
+    QRadioButton* MM_SelectStyleUn;
+    QLabel* Label6;
+    QPushButton* MM_Deplacer;
+    QPushButton* MM_Couper;
+    QPushButton* MM_Copier;
+    QPushButton* MM_Coller;
+    QPushButton* MM_Supprimer;
+    QLabel* MM_Explications;
+
     // ---------------------------------------------------------------- shared
     std::vector<NomFichierKRT> Liste_KRT;
     bool AUT_MC_ListeCateg_Click = true;
@@ -237,6 +258,9 @@ public:
 
     void Dessiner(const Composant& compo, int16_t mode) override;
     void Dessiner(const Piste& pist, int16_t mode) override;
+    void Dessiner(TexteCuivre& txtcu, int16_t mode) override;
+    void DessinerGroupeFlottant(int16_t mode, std::string_view selecteur) override;
+    void DessinerRectangleSelection(int16_t mode, int16_t x1, int16_t y1, int16_t x2, int16_t y2) override;
 
     // ---------------------------------------------------------------- document
     void Menu_FichierNouveau_Click();
@@ -247,6 +271,26 @@ public:
     void Menu_FichierOuvrirKRT_Click();
     void Menu_FichierQuitter_Click();
     void M_EditionInfos_Click();
+
+    // ---------------------------------------------------------------- edit
+    void MM_SelectTout_Click();
+    void MM_SelectRien_Click();
+    void MM_SelectStyleRect_Click();
+    void MM_SelectStyleUn_Click();
+    void MM_Deplacer_Click();
+    void MM_Couper_Click();
+    void MM_Copier_Click();
+    void MM_Coller_Click();
+    void MM_Supprimer_Click();
+    void M_EditionCouper_Click();
+    void M_EditionCopier_Click();
+    void M_EditionColler_Click();
+    void M_EditionInserer_Click();
+    void Menu_EditionCopierImage_Click();
+    void Menu_FichierActuKRT_Click();
+    // Where "Copier l'image" puts the board picture; the system clipboard
+    // unless a test gives its own.
+    void UtiliserPressePapiers(PressePapiers& pressePapiers);
 
     // Replaces the open document by the one at the path and shows it; a
     // refused or damaged file leaves the open document as it was (the reader
@@ -291,7 +335,7 @@ public:
     void ImageADJ();
 
     // The full redraw of the board picture.
-    void RedessinerCircuit();
+    void RedessinerCircuit() override;
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -300,6 +344,12 @@ protected:
 private:
     void CreerMenus();
     void CreerControles();
+    void CreerPanneauSelection();
+    // After a selection command: the explanation of the action it set, and
+    // the Save entry.
+    void ApresCommandeSelection(bool faite);
+    void ChoisirStyle(bool rectangle);
+    CommandesSelection Commandes();
     void Form_Resize();
     void PlacerZonesVariables(const DispositionTobrik& disposition);
     void CreerPanneauComposant();
@@ -341,6 +391,8 @@ private:
     std::unique_ptr<EspaceEcran> espaceEcran_;
     std::unique_ptr<Pres> pres_;
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
+    std::unique_ptr<PressePapiersQt> pressePapiersQt_;
+    PressePapiers* pressePapiers_;
     QWidget* zoneClient_;
     // The circuit texts that linked copper texts show, for the renderers.
     TextesInfosCircuit infos_{};

@@ -77,6 +77,7 @@ void Tobrik::CreerControles()
         OptionsMode[i] = CreerElement<QFrame>(zoneClient_, "OptionsMode", i);
         OptionsMode[i]->setFrameShape(QFrame::StyledPanel);
     }
+    CreerPanneauSelection();
     OptionsModeTxtCu = CreerControle<QFrame>(zoneClient_, "OptionsModeTxtCu");
     OptionsModeTxtCu->setFrameShape(QFrame::StyledPanel);
     CreerPanneauComposant();

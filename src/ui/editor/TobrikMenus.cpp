@@ -65,7 +65,7 @@ void Tobrik::CreerMenus()
     Menu_Fichier->addSeparator();
     Menu_FichierOuvrirKRT =
         Entree(*Menu_Fichier, "Menu_FichierOuvrirKRT", "Ajouter un fichier de types de composant...", "Ctrl+L");
-    Menu_FichierActuKRT = EnAttente(*Menu_Fichier, "Menu_FichierActuKRT",
+    Menu_FichierActuKRT = Entree(*Menu_Fichier, "Menu_FichierActuKRT",
                                     "Relire les fichiers de types de composant...", "Ctrl+N");
     Menu_Fichier->addSeparator();
     Menu_FichierDon = EnAttente(*Menu_Fichier, "Menu_FichierDon", "Faire un don...");
@@ -79,12 +79,12 @@ void Tobrik::CreerMenus()
     M_Edition = Menu(barre, "M_Edition", "Edition");
     M_EditionUndo = Entree(*M_Edition, "M_EditionUndo", "Annuler / Refaire", "Ctrl+Z");
     M_Edition->addSeparator();
-    M_EditionCouper = EnAttente(*M_Edition, "M_EditionCouper", "Couper", "Ctrl+X");
-    M_EditionCopier = EnAttente(*M_Edition, "M_EditionCopier", "Copier", "Ctrl+C");
-    M_EditionColler = EnAttente(*M_Edition, "M_EditionColler", "Coller", "Ctrl+V");
-    Menu_EditionCopierImage = EnAttente(*M_Edition, "Menu_EditionCopierImage", "Copier l'image");
+    M_EditionCouper = Entree(*M_Edition, "M_EditionCouper", "Couper", "Ctrl+X");
+    M_EditionCopier = Entree(*M_Edition, "M_EditionCopier", "Copier", "Ctrl+C");
+    M_EditionColler = Entree(*M_Edition, "M_EditionColler", "Coller", "Ctrl+V");
+    Menu_EditionCopierImage = Entree(*M_Edition, "Menu_EditionCopierImage", "Copier l'image");
     M_Edition->addSeparator();
-    M_EditionInserer = EnAttente(*M_Edition, "M_EditionInserer", "Insérer un fichier...");
+    M_EditionInserer = Entree(*M_Edition, "M_EditionInserer", "Insérer un fichier...", "Ctrl+U");
     M_EditionTexteCU = EnAttente(*M_Edition, "M_EditionTexteCU", "Texte cuivre...");
     Menu_EditionTaille = EnAttente(*M_Edition, "Menu_EditionTaille", "Taille du circuit...", "Ctrl+T");
     M_Edition->addSeparator();
@@ -177,7 +177,13 @@ void Tobrik::CreerMenus()
     relier(Menu_FichierEnregistrerAncien, [this] { Menu_FichierEnregistrerAncien_Click(); });
     relier(Menu_FichierOuvrirKRT, [this] { Menu_FichierOuvrirKRT_Click(); });
     relier(Menu_FichierQuitter, [this] { Menu_FichierQuitter_Click(); });
+    relier(Menu_FichierActuKRT, [this] { Menu_FichierActuKRT_Click(); });
     relier(M_EditionUndo, [this] { M_EditionUndo_Click(); });
+    relier(M_EditionCouper, [this] { M_EditionCouper_Click(); });
+    relier(M_EditionCopier, [this] { M_EditionCopier_Click(); });
+    relier(M_EditionColler, [this] { M_EditionColler_Click(); });
+    relier(Menu_EditionCopierImage, [this] { Menu_EditionCopierImage_Click(); });
+    relier(M_EditionInserer, [this] { M_EditionInserer_Click(); });
     relier(M_EditionInfos, [this] { M_EditionInfos_Click(); });
     relier(M_EditionInfosDateAuto, [this] { M_EditionInfosDateAuto_Click(); });
     relier(M_EditionNumAuto, [this] { M_EditionNumAuto_Click(); });

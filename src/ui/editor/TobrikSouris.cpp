@@ -3,6 +3,7 @@
 #include "core/editor/CadreSouris.h"
 #include "core/editor/ChangementModeSouris.h"
 #include "core/editor/GardeActionSouris.h"
+#include "core/editor/SelectionMultiple.h"
 #include "core/model/EtatApplication.h"
 #include "core/render/DessinEcran.h"
 #include "core/render/ErreurRendu.h"
@@ -14,6 +15,7 @@
 
 #include <QAction>
 #include <QFrame>
+#include <QLabel>
 #include <QScrollBar>
 
 PointSouris Tobrik::CadrerSouris(double x, double y, bool clic)
@@ -36,7 +38,7 @@ void Tobrik::ImagePCB_MouseDown(int16_t bouton, int16_t touches, double x, doubl
     }
     switch (Souris.ModeSouris) {
     case ModesSouris::SelectionMultiple:
-        // Multiple selection takes its clicks here.
+        CliquerSelectionMultiple(point.X, point.Y, bouton, touches, SelectionParRectangle, Souris, etat_, *this);
         break;
     case ModesSouris::Pointeur:
         // The pointer takes its clicks here.
@@ -62,9 +64,7 @@ void Tobrik::ImagePCB_MouseMove(int16_t bouton, int16_t touches, double x, doubl
     if (Souris.ActionPonctuelle)
         return;
     switch (Souris.ModeSouris) {
-    case ModesSouris::SelectionMultiple:
-        // Multiple selection shows its feedback here.
-        break;
+    case ModesSouris::SelectionMultiple: BougerSelectionMultiple(point.X, point.Y, Souris, etat_, *this); break;
     case ModesSouris::Pointeur:
         // The pointer shows its feedback here.
         break;
@@ -102,6 +102,10 @@ void Tobrik::ModeSourisADJ()
     }
     OptionsModeTxtCu->hide();
     AppliquerActionRepos(Souris, SelectionParRectangle);
+    if (Souris.ModeSouris == ModesSouris::SelectionMultiple)
+        MM_Explications->setText(QString::fromStdString(
+            SelectionParRectangle ? etat_.Langue.MessageLangue("Tobrik", "ModeSourisAdj1")
+                                  : etat_.Langue.MessageLangue("Tobrik", "ModeSourisAdj2")));
     if (Souris.ModeSouris == ModesSouris::PlacerComposant)
         MC_ListeID_Click();
     const bool selection = Souris.ModeSouris == ModesSouris::SelectionMultiple;

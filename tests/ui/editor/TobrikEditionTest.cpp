@@ -1,0 +1,369 @@
+#include "core/common/FichierDisque.h"
+#include "core/editor/EtatSouris.h"
+#include "support/AfficheurModalProgramme.h"
+#include "support/BoiteMessageEnregistree.h"
+#include "support/ChoixFichierProgramme.h"
+#include "support/DossierProgramme.h"
+#include "ui/common/Mess.h"
+#include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/ImagePCB.h"
+#include "ui/editor/PressePapiers.h"
+#include "ui/editor/Tobrik.h"
+#include "ui/language/LNG_Choix.h"
+
+#include <QAction>
+#include <QImage>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Point = std::pair<int16_t, int16_t>;
+
+std::string LireFixture(const char* nom)
+{
+    return LireFichierEntier(fs::path(TOBRIK_TEST_DATA_DIR) / "editor" / nom).value_or(std::string());
+}
+
+class PressePapiersEnregistre : public PressePapiers {
+public:
+    std::vector<QImage> images;
+    void CopierImage(const QImage& image) override { images.push_back(image); }
+};
+
+// The test document "carte.krb" (components R1 at (1000, 1200), the strap ST1
+// from (2000, 2000) to (2600, 2000), U1 at (3000, 1500); a track through
+// (1000, 1200), (1500, 1200), (1500, 2000); a track from (2600, 2000) to
+// (3000, 1500); copper texts at (1000, 3000), (2000, 3000) and (-500, 3000))
+// open with its library, at zoom
+// 1 and scrolled to the origin, so that a board point (x, y) in mil is the
+// pixel (x, y) x 0.12 of the picture.
+class TobrikEditionTest : public ::testing::Test {
+protected:
+    TobrikEditionTest()
+    {
+        carte = documents.Ecrire("carte.krb", LireFixture("carte.krb"));
+        bibliotheque = documents.Ecrire("essai.krt", LireFixture("essai.krt"));
+        afficheur.reponse = [this](QDialog& dialogue) {
+            if (auto* choixLangue = qobject_cast<LNG_Choix*>(&dialogue))
+                QTest::mouseClick(choixLangue->Cmd_Annuler, Qt::LeftButton);
+            else if (auto* mess = qobject_cast<Mess*>(&dialogue))
+                textesMess.push_back(mess->Message->toPlainText().toStdString());
+            dialogue.hide();
+        };
+    }
+
+    Tobrik& Demarrer(const std::vector<std::string>& mots)
+    {
+        EXPECT_EQ(application.Demarrer(mots), SuiteProgramme::Continuer);
+        Tobrik& tobrik = *application.FenetrePrincipale();
+        tobrik.Sortie().Terminer = [] {};
+        tobrik.resize(1200, 850);
+        QCoreApplication::processEvents();
+        tobrik.UtiliserPressePapiers(pressePapiers);
+        return tobrik;
+    }
+
+    static QPoint Pixel(int x, int y) { return QPoint(x * 12 / 100, y * 12 / 100); }
+    void Cliquer(Tobrik& tobrik, int x, int y, Qt::MouseButton bouton = Qt::LeftButton)
+    {
+        QTest::mouseClick(tobrik.ImagePCB, bouton, {}, Pixel(x, y));
+    }
+    void Bouger(Tobrik& tobrik, int x, int y) { QTest::mouseMove(tobrik.ImagePCB, Pixel(x, y)); }
+
+    EtatCircuit& Circuit() { return application.etat.Circuit; }
+
+    std::set<Point> Composants()
+    {
+        std::set<Point> points;
+        for (const auto& compo : Circuit().Liste_Composant)
+            points.insert({compo->X, compo->Y});
+        return points;
+    }
+    static std::vector<Point> Noeuds(const Piste& piste)
+    {
+        std::vector<Point> points;
+        for (const Noeud& noeud : piste.Liste_Noeud)
+            points.push_back({noeud.X, noeud.Y});
+        return points;
+    }
+    std::shared_ptr<Composant> ParRef(const std::string& ref)
+    {
+        for (const auto& compo : Circuit().Liste_Composant)
+            if (compo->Ref == ref)
+                return compo;
+        return nullptr;
+    }
+    // Every object wherever the editor holds it: the board and the move sets.
+    std::size_t ObjetsTenus()
+    {
+        const EtatCircuit& c = Circuit();
+        return c.Liste_Composant.size() + c.Liste_Piste.size() + c.Liste_TexteCuivre.size() +
+               c.Liste_CompoDeplace.size() + c.Liste_PisteDeplace.size() + c.Liste_TxtCUDeplace.size();
+    }
+
+    DossierProgramme programme;
+    DossierTemporaire documents;
+    fs::path carte;
+    fs::path bibliotheque;
+    BoiteMessageEnregistree boite;
+    AfficheurModalProgramme afficheur;
+    ChoixFichierProgramme choix;
+    PressePapiersEnregistre pressePapiers;
+    std::vector<std::string> textesMess;
+    ApplicationTobrik application{programme.Chemin(), boite, afficheur, &choix};
+};
+
+TEST_F(TobrikEditionTest, ARectangleSelectionMovedWithTheMouseGoesBackWithUndo)
+{
+    Tobrik& tobrik = Demarrer({carte.string()});
+    ASSERT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
+    QTest::mouseClick(tobrik.MM_SelectStyleRect, Qt::LeftButton);
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::SelectionRectangle);
+
+    // A rectangle around R1 and the first track, drawn as a not-xor ghost.
+    Cliquer(tobrik, 900, 1100);
+    const QImage avantFantome = tobrik.ImagePCB->Tampon().Image().copy();
+    Bouger(tobrik, 1600, 2100);
+    EXPECT_NE(tobrik.ImagePCB->Tampon().Image(), avantFantome) << "the rubber band is shown";
+    Cliquer(tobrik, 1600, 2100);
+    EXPECT_EQ(tobrik.ImagePCB->Tampon().Image().pixel(Pixel(1250, 1100)), avantFantome.pixel(Pixel(1250, 1100)))
+        << "the rubber band is gone";
+    const auto r1 = ParRef("R1");
+    const auto piste = Circuit().Liste_Piste[0];
+    EXPECT_TRUE(r1->Selected);
+    EXPECT_TRUE(piste->Selected);
+    EXPECT_FALSE(ParRef("U1")->Selected);
+    EXPECT_FALSE(Circuit().Liste_Piste[1]->Selected);
+
+    // Move: the group's centre (1167, 1333) is held by the 100-mil grid point
+    // (1200, 1300); the mouse carries it by (+500, +500) and drops it there.
+    QTest::mouseClick(tobrik.MM_Deplacer, Qt::LeftButton);
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Deplacer);
+    EXPECT_EQ(Circuit().Liste_Composant.size(), 2u);
+    Bouger(tobrik, 1400, 1500);
+    Bouger(tobrik, 1700, 1800);
+    Cliquer(tobrik, 1700, 1800);
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::SelectionRectangle);
+    EXPECT_EQ(Point(r1->X, r1->Y), Point(1500, 1700));
+    EXPECT_EQ(Noeuds(*piste), (std::vector<Point>{{1500, 1700}, {2000, 1700}, {2000, 2500}}));
+    EXPECT_EQ(Circuit().Liste_Composant.back(), r1) << "dropped objects come at the end";
+    EXPECT_TRUE(tobrik.Menu_FichierEnregistrer->isEnabled());
+
+    tobrik.M_EditionUndo->trigger();
+    EXPECT_EQ(Composants(), (std::set<Point>{{1000, 1200}, {2000, 2000}, {3000, 1500}}));
+    ASSERT_EQ(Circuit().Liste_Piste.size(), 2u);
+    EXPECT_EQ(Noeuds(*Circuit().Liste_Piste.back()), (std::vector<Point>{{1000, 1200}, {1500, 1200}, {1500, 2000}}));
+    EXPECT_EQ(ParRef("R1") == r1, false) << "the copy recorded before the move is back";
+    tobrik.M_EditionUndo->trigger();
+    EXPECT_EQ(ParRef("R1"), r1) << "redo puts the moved object itself back";
+    EXPECT_EQ(Point(r1->X, r1->Y), Point(1500, 1700));
+}
+
+TEST_F(TobrikEditionTest, ACopyPastedTwiceThenOneDeletedAndUndone)
+{
+    Tobrik& tobrik = Demarrer({carte.string()});
+    // A right click picks the component even where a track ends on it.
+    Cliquer(tobrik, 3000, 1500, Qt::RightButton);
+    ASSERT_TRUE(ParRef("U1")->Selected);
+    tobrik.M_EditionCopier->trigger();
+    ASSERT_EQ(Circuit().Liste_CompoPP.size(), 1u);
+    EXPECT_FALSE(Circuit().Liste_CompoPP[0]->Selected);
+
+    tobrik.M_EditionColler->trigger();
+    Bouger(tobrik, 4000, 1500);
+    Cliquer(tobrik, 4000, 1500);
+    QTest::mouseClick(tobrik.MM_Coller, Qt::LeftButton);
+    Bouger(tobrik, 4000, 2500);
+    Cliquer(tobrik, 4000, 2500);
+    EXPECT_EQ(Composants(), (std::set<Point>{{1000, 1200}, {2000, 2000}, {3000, 1500}, {4000, 1500}, {4000, 2500}}));
+    ASSERT_EQ(Circuit().Liste_Composant.size(), 5u);
+    const auto copie = Circuit().Liste_Composant.back();
+    EXPECT_EQ(copie->typec, ParRef("U1")->typec) << "copies share the loaded type";
+
+    QTest::mouseClick(tobrik.MM_SelectRien, Qt::LeftButton);
+    Cliquer(tobrik, 4000, 2500, Qt::RightButton);
+    ASSERT_TRUE(copie->Selected);
+    QTest::mouseClick(tobrik.MM_Supprimer, Qt::LeftButton);
+    EXPECT_EQ(Composants(), (std::set<Point>{{1000, 1200}, {2000, 2000}, {3000, 1500}, {4000, 1500}}));
+    tobrik.M_EditionUndo->trigger();
+    EXPECT_EQ(Composants(), (std::set<Point>{{1000, 1200}, {2000, 2000}, {3000, 1500}, {4000, 1500}, {4000, 2500}}));
+    EXPECT_EQ(Circuit().Liste_Piste.size(), 2u);
+    EXPECT_EQ(Circuit().Liste_TexteCuivre.size(), 3u);
+    EXPECT_EQ(Circuit().Liste_CompoPP.size(), 1u) << "the clipboard is kept";
+}
+
+TEST_F(TobrikEditionTest, ADocumentInsertedIntoItselfIsPlacedWithTheMouseAndSaved)
+{
+    Tobrik& tobrik = Demarrer({carte.string()});
+    choix.reponses.push_back(carte.string());
+    tobrik.M_EditionInserer->trigger();
+    ASSERT_EQ(choix.questions.size(), 1u);
+    EXPECT_EQ(choix.questions[0].Sorte, 1);
+    EXPECT_EQ(choix.questions[0].Filtre, "*.krb");
+    EXPECT_TRUE(textesMess.empty()) << "every type is loaded";
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Coller);
+    EXPECT_EQ(Circuit().Liste_CompoPP.size(), 3u);
+    EXPECT_EQ(Circuit().Liste_CompoAncien.size(), 3u) << "each inserted object recorded as an undo copy";
+
+    // The group's reference point (1600, 2100) is dropped at (1600, 4100).
+    Bouger(tobrik, 1600, 4100);
+    Cliquer(tobrik, 1600, 4100);
+    EXPECT_EQ(Circuit().Liste_Composant.size(), 6u);
+    EXPECT_EQ(Circuit().Liste_Piste.size(), 4u);
+    EXPECT_EQ(Circuit().Liste_TexteCuivre.size(), 6u);
+
+    const fs::path resultat = documents.Chemin() / "resultat.krb";
+    choix.reponses.push_back(resultat.string());
+    tobrik.Menu_FichierEnregistrerSous->trigger();
+    ASSERT_TRUE(tobrik.Lecture_KRB(resultat));
+    EXPECT_EQ(Composants(), (std::set<Point>{{1000, 1200},
+                                             {2000, 2000},
+                                             {3000, 1500},
+                                             {1000, 3200},
+                                             {2000, 4000},
+                                             {3000, 3500}}));
+    ASSERT_EQ(Circuit().Liste_Piste.size(), 4u);
+    EXPECT_EQ(Noeuds(*Circuit().Liste_Piste[3]), (std::vector<Point>{{2600, 4000}, {3000, 3500}}));
+    ASSERT_EQ(Circuit().Liste_TexteCuivre.size(), 6u);
+    EXPECT_EQ(Point(Circuit().Liste_TexteCuivre[5]->X, Circuit().Liste_TexteCuivre[5]->Y), Point(-500, 5000));
+}
+
+TEST_F(TobrikEditionTest, InsertingWithoutTheTypesReportsThemAndARefusedFileChangesNothing)
+{
+    // The library is not loaded: the three components are reported and left
+    // out, the tracks and the copper text float.
+    Tobrik& tobrik = Demarrer({});
+    choix.reponses.push_back(carte.string());
+    tobrik.M_EditionInserer->trigger();
+    ASSERT_EQ(textesMess.size(), 1u);
+    EXPECT_NE(textesMess[0].find("\"U1\""), std::string::npos);
+    EXPECT_NE(textesMess[0].find("\"Essai\" -> \"_DIL\""), std::string::npos);
+    EXPECT_TRUE(Circuit().Liste_CompoPP.empty());
+    EXPECT_EQ(Circuit().Liste_PistePP.size(), 2u);
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Coller);
+    Cliquer(tobrik, 2000, 2000);
+    ASSERT_EQ(Circuit().Liste_Piste.size(), 2u);
+
+    // A document of a newer version is refused by its header check before
+    // the clipboard or the undo sets are touched.
+    std::string recent = LireFixture("carte.krb");
+    recent.replace(recent.find("\"KRB\",2"), 7, "\"KRB\",3");
+    choix.reponses.push_back(documents.Ecrire("recent.krb", recent).string());
+    boite.appels.clear();
+    tobrik.M_EditionInserer->trigger();
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("ModuleTobrik", "VF_T"));
+    EXPECT_EQ(Circuit().Liste_PistePP.size(), 2u);
+    EXPECT_EQ(Circuit().Liste_PisteNouveau.size(), 2u) << "the paste can still be undone";
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
+}
+
+TEST_F(TobrikEditionTest, CtrlNReadsTheLibrariesAgainAndUpdatesTheTypesInPlace)
+{
+    // A library of the program's folder, of types of its own: the same names
+    // in other categories.
+    std::string locale = LireFixture("essai.krt");
+    for (const std::string categorie : {"Essai", "Test"})
+        for (std::size_t i; (i = locale.find('"' + categorie + '"')) != std::string::npos;)
+            locale.replace(i + 1, categorie.size(), "Locale");
+    programme.Ecrire("Locale.KRT", locale);
+    Tobrik& tobrik = Demarrer({carte.string()});
+    // A library added since start-up whose file is gone is neither read nor
+    // listed.
+    const fs::path disparue = documents.Ecrire("disparue.krt", LireFixture("essai.krt"));
+    tobrik.AjouterFichierKRT(disparue);
+    fs::remove(disparue);
+    const std::shared_ptr<TypeCompo> typeR = ParRef("R1")->typec;
+    ASSERT_TRUE(typeR->Liste_Pastille.empty());
+
+    // R gains a pad in the library beside the document.
+    std::string modifiee = LireFixture("essai.krt");
+    const std::string typeAvant = "\"R\",\"Essai\",\"R\",\"Test\",#FALSE#\r\n0\r\n0\r\n";
+    ASSERT_NE(modifiee.find(typeAvant), std::string::npos);
+    modifiee.replace(modifiee.find(typeAvant), typeAvant.size(),
+                     "\"R\",\"Essai\",\"R\",\"Test\",#FALSE#\r\n0\r\n1\r\n1,80,26,-200,0\r\n");
+    documents.Ecrire("essai.krt", modifiee);
+
+    // The last category chosen in the place-component panel.
+    tobrik.MC_ListeCateg->setCurrentRow(tobrik.MC_ListeCateg->count() - 1);
+    const QString dernierType = tobrik.MC_ListeID->item(0)->text();
+
+    boite.appels.clear();
+    ASSERT_EQ(tobrik.Menu_FichierActuKRT->shortcut(), QKeySequence("Ctrl+N"));
+    tobrik.Menu_FichierActuKRT->trigger();
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].titre, "Tobrik");
+    EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("Tobrik", "ActuKRT") + "Locale.KRT\r\n" +
+                                         bibliotheque.string() + "\r\n");
+    EXPECT_EQ(ParRef("R1")->typec, typeR) << "the very type object is updated";
+    ASSERT_EQ(typeR->Liste_Pastille.size(), 1u);
+    EXPECT_EQ(typeR->Liste_Pastille[0].X, -200);
+    EXPECT_TRUE(application.etat.Vue.ImageFraiche) << "the board is drawn again";
+    EXPECT_EQ(tobrik.MC_ListeCateg->currentRow(), 0) << "the first category highlighted";
+    EXPECT_EQ(tobrik.MC_ListeID->item(0)->text(), dernierType) << "the type list keeps its lines";
+}
+
+TEST_F(TobrikEditionTest, NoCommandWhileAGroupFloatsLosesAnObject)
+{
+    Tobrik& tobrik = Demarrer({carte.string()});
+    QTest::mouseClick(tobrik.MM_SelectTout, Qt::LeftButton);
+    const std::size_t objets = ObjetsTenus();
+    ASSERT_EQ(objets, 8u);
+
+    for (QPushButton* lancer : {tobrik.MM_Deplacer, tobrik.MM_Copier}) {
+        QTest::mouseClick(lancer, Qt::LeftButton);
+        if (lancer == tobrik.MM_Copier)
+            QTest::mouseClick(tobrik.MM_Coller, Qt::LeftButton);
+        const std::string action = tobrik.Souris.ActionEnCours;
+        ASSERT_TRUE(action == ActionsSouris::Deplacer || action == ActionsSouris::Coller);
+        Bouger(tobrik, 1500, 1500);
+        const std::size_t flottants = Circuit().Liste_CompoDeplace.size();
+        const auto pp = Circuit().Liste_CompoPP;
+
+        boite.appels.clear();
+        const std::size_t questions = choix.questions.size();
+        for (QPushButton* bouton : {tobrik.MM_Deplacer, tobrik.MM_Couper, tobrik.MM_Copier, tobrik.MM_Coller,
+                                    tobrik.MM_Supprimer})
+            QTest::mouseClick(bouton, Qt::LeftButton);
+        QTest::mouseClick(tobrik.MM_SelectStyleRect, Qt::LeftButton);
+        tobrik.M_EditionInserer->trigger();
+        tobrik.M_EditionUndo->trigger();
+        EXPECT_EQ(boite.appels.size(), 8u) << "each command says why it is refused";
+        EXPECT_EQ(choix.questions.size(), questions) << "no file is asked for";
+        EXPECT_FALSE(tobrik.MM_SelectStyleRect->isChecked());
+        EXPECT_TRUE(tobrik.MM_SelectStyleUn->isChecked());
+        EXPECT_EQ(tobrik.Souris.ActionEnCours, action);
+        EXPECT_EQ(Circuit().Liste_CompoDeplace.size(), flottants);
+        EXPECT_EQ(Circuit().Liste_CompoPP, pp);
+        EXPECT_EQ(ObjetsTenus(), objets);
+
+        Cliquer(tobrik, 1500, 1500);
+        EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
+    }
+    EXPECT_EQ(ObjetsTenus(), 2 * objets) << "the moved objects dropped, then a pasted copy of them";
+}
+
+TEST_F(TobrikEditionTest, CopyThePictureGivesTheBoardPictureAndTheEditEntriesFollowTheMode)
+{
+    Tobrik& tobrik = Demarrer({carte.string()});
+    tobrik.Menu_EditionCopierImage->trigger();
+    ASSERT_EQ(pressePapiers.images.size(), 1u);
+    EXPECT_EQ(pressePapiers.images[0], tobrik.ImagePCB->Tampon().Image());
+    EXPECT_TRUE(tobrik.M_EditionCouper->isEnabled());
+    EXPECT_TRUE(tobrik.M_EditionInfos->isEnabled());
+    for (QAction* enAttente : {tobrik.M_EditionTexteCU, tobrik.M_EditionEditeurTypeCompo})
+        EXPECT_FALSE(enAttente->isEnabled()) << enAttente->objectName().toStdString();
+}
+
+} // namespace
