@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source tools/setup.sh
 tobrik_install_missing
-tobrik_build build RelWithDebInfo
+tobrik_build build Release
 ctest --test-dir build --output-on-failure -j "$(nproc)"
