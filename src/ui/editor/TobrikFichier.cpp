@@ -3,6 +3,7 @@
 #include "core/common/BoiteMessage.h"
 #include "core/common/ChoixFichier.h"
 #include "core/documents/ChargerTypesCompo.h"
+#include "core/editor/GardeCommandeSelection.h"
 #include "core/documents/CircuitVide.h"
 #include "core/documents/CommandesDocument.h"
 #include "core/documents/FichierDefautsInfos.h"
@@ -44,6 +45,9 @@ bool Tobrik::ConfirmerPerte(const CleMessage& texte, const CleMessage& titre)
 
 void Tobrik::Menu_FichierNouveau_Click()
 {
+    // Objects lifted off the board would otherwise be dropped into the next one.
+    if (!AccepterCommandeSelection(Souris, etat_.Langue, boite_))
+        return;
     if (!ConfirmerPerte(CleMessage{"Tobrik", "FichierNouveauMsg"}, CleMessage{"Tobrik", "FichierNouveauTitre"}))
         return;
     ResetUndo();
@@ -67,6 +71,8 @@ void Tobrik::M_EditionInfos_Click()
 
 void Tobrik::Menu_FichierOuvrir_Click()
 {
+    if (!AccepterCommandeSelection(Souris, etat_.Langue, boite_))
+        return;
     // Copper texts count as well: a board of copper texts alone is work too.
     if (!ConfirmerPerte(CleMessage{"Tobrik", "FichierOuvrirMsg"}, CleMessage{"Tobrik", "FichierOuvrirTitre"}))
         return;

@@ -339,7 +339,10 @@ TEST_F(TobrikEditionTest, NoCommandWhileAGroupFloatsLosesAnObject)
         QTest::mouseClick(tobrik.MM_SelectStyleRect, Qt::LeftButton);
         tobrik.M_EditionInserer->trigger();
         tobrik.M_EditionUndo->trigger();
-        EXPECT_EQ(boite.appels.size(), 8u) << "each command says why it is refused";
+        // Replacing the board would drop the lifted objects into the next one.
+        tobrik.Menu_FichierNouveau->trigger();
+        tobrik.Menu_FichierOuvrir->trigger();
+        EXPECT_EQ(boite.appels.size(), 10u) << "each command says why it is refused";
         EXPECT_EQ(choix.questions.size(), questions) << "no file is asked for";
         EXPECT_FALSE(tobrik.MM_SelectStyleRect->isChecked());
         EXPECT_TRUE(tobrik.MM_SelectStyleUn->isChecked());
