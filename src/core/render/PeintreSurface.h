@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
-#include <vector>
+
+class ImageDessin;
 
 // Width and height of a text in pixels, unrotated (the extent along and
 // across its own line, whatever the font's escapement).
@@ -31,8 +32,9 @@ public:
 
     // A segment between two different pixels. Width 1: every pixel on the
     // line's path, both ends included, dotted (one pixel on, two off, from
-    // the start) when asked. Wider: a solid stroke of that width with round
-    // ends, each pixel set once. The device clips.
+    // the start) when asked; PeindreSegmentFin sets them. Wider: a solid
+    // stroke of that width with round ends, each pixel set once. The device
+    // clips.
     virtual void PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
                                 bool pointille, bool nonXor) = 0;
 
@@ -44,9 +46,15 @@ public:
     virtual void PeindreTexte(int32_t x, int32_t y, const PoliceLogique& police, std::string_view texte,
                               uint32_t couleur, std::optional<uint32_t> fond, bool nonXor) = 0;
 
-    // A picture given as rows of 0x00RRGGBB pixels (top row first), placed
-    // with its top-left corner at (x, y) and stretched to largeur x hauteur
-    // pixels, by copy. The device clips.
-    virtual void PeindreImage(const std::vector<uint32_t>& pixels, int32_t largeurSource, int32_t hauteurSource,
-                              int32_t x, int32_t y, int32_t largeur, int32_t hauteur) = 0;
+    // A finished picture (not empty) placed with its top-left corner at
+    // (x, y) and stretched to largeur x hauteur pixels, by copy. The device
+    // clips.
+    virtual void PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur) = 0;
+
+protected:
+    // The one-pixel segment as runs of PeindrePlage, whatever the device:
+    // a toolkit's own line drawing moves a pixel where a clip edge cuts the
+    // line, so that a drawing printed in bands would not match the whole.
+    void PeindreSegmentFin(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, bool pointille,
+                           bool nonXor);
 };

@@ -10,9 +10,12 @@
 
 namespace {
 
-// Coordinates beyond this are far outside any picture or page: segments that
-// reach so far are cut down to the surface before the device sees them.
+// Coordinates beyond this are far outside any picture or page: wide segments
+// that reach so far are cut down to the surface before the device sees them.
 constexpr double CoordonneeSure = 1 << 20;
+// One-pixel segments are traced exactly up to here (TraceSegment's range), so
+// that they keep their pixels wherever a band's edge cuts them.
+constexpr double CoordonneeSureFine = 1 << 29;
 
 int64_t Pixel(double valeur) { return ArrondiPair(valeur); }
 
@@ -127,7 +130,8 @@ void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<u
                      [&](const TraceEllipse::Plage& p) { PeindrePlage(p.Y, p.X1, p.X2, c); });
         return;
     }
-    const bool loin = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by)}) > CoordonneeSure;
+    const bool loin = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by)}) >
+                      (LargeurTrait == 1 ? CoordonneeSureFine : CoordonneeSure);
     if (loin) {
         const double marge = LargeurTrait + 2.0;
         if (!Couper(ax, ay, bx, by, -marge, -marge, ScaleWidth() + marge, ScaleHeight() + marge))
@@ -275,6 +279,5 @@ void SurfaceDessin::PaintPicture(const ImageDessin& image, float x, float y, std
     if (l <= 0 || h <= 0 || image.ScaleWidth() == 0 || image.ScaleHeight() == 0 || ScaleWidth() <= 0 ||
         ScaleHeight() <= 0)
         return;
-    Peintre().PeindreImage(image.LireLignesPixels(), image.ScaleWidth(), image.ScaleHeight(), Borne32(Pixel(x)),
-                           Borne32(Pixel(y)), l, h);
+    Peintre().PeindreImage(image, Borne32(Pixel(x)), Borne32(Pixel(y)), l, h);
 }

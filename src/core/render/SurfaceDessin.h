@@ -18,13 +18,15 @@ class ImageDessin;
 //   pixels, halves to even, before anything is drawn.
 // - Line: both end pixels belong to the segment, so a segment whose ends are
 //   the same pixel sets that pixel (at width w, the dot of the pixels within
-//   (w - 1) / 2 of it). At width 1 the pixels are those of the line's path.
+//   (w - 1) / 2 of it). At width 1 the pixels are those of the line's path
+//   (see TraceSegment), the same wherever the picture's edge cuts the line.
 //   A wider segment is a stroke w pixels thick centred on the line through
 //   its end pixels' centres, with round ends reaching about w / 2 beyond them,
 //   so the segments of a track join without gaps (exact pixels: the
 //   toolkit's aliased stroke, symmetric for odd widths). The dotted pen (DrawStyle 2)
-//   sets one pixel in three along the path, starting with the first; it
-//   applies at width 1 only, wider pens are always solid.
+//   sets one pixel in three along the path, starting with the first, counted
+//   from the segment's start even where the picture cuts it; it applies at
+//   width 1 only, wider pens are always solid.
 // - Boite, BoitePleine (the Line method's box forms): the rectangle through the
 //   two corner pixels, both included, whichever order they come in. At width w
 //   the outline is w pixels thick, (w - 1) / 2 of them outside the rectangle

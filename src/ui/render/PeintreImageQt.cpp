@@ -1,7 +1,6 @@
 #include "ui/render/PeintreImageQt.h"
 
 #include "core/render/Couleur.h"
-#include "ui/render/ImageQt.h"
 #include "ui/render/TraceurQt.h"
 
 #include <QPainter>
@@ -19,11 +18,15 @@ void PeintreImageQt::PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t co
         std::fill(ligne + x1, ligne + x2 + 1, source);
 }
 
-void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur,
-                                    int32_t largeur, bool pointille, bool nonXor)
+void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
+                                    bool pointille, bool nonXor)
 {
+    if (largeur <= 1) {
+        PeindreSegmentFin(x1, y1, x2, y2, couleur, pointille, nonXor);
+        return;
+    }
     QPainter peintre(&Image);
-    TraceurQt::Segment(peintre, x1, y1, x2, y2, couleur, largeur, pointille, nonXor);
+    TraceurQt::Segment(peintre, x1, y1, x2, y2, couleur, largeur, nonXor);
 }
 
 DimensionsTexte PeintreImageQt::MesurerTexte(const PoliceLogique& police, std::string_view texte)
@@ -38,10 +41,8 @@ void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& pol
     TraceurQt::Texte(peintre, x, y, police, texte, couleur, fond, nonXor);
 }
 
-void PeintreImageQt::PeindreImage(const std::vector<uint32_t>& pixels, int32_t largeurSource,
-                                  int32_t hauteurSource, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)
+void PeintreImageQt::PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)
 {
     QPainter peintre(&Image);
-    TraceurQt::Preparer(peintre, false);
-    peintre.drawImage(QRect(x, y, largeur, hauteur), ImageQt::VersQImage(pixels, largeurSource, hauteurSource));
+    TraceurQt::Image(peintre, image, x, y, largeur, hauteur);
 }

@@ -1,6 +1,5 @@
 #include "ui/render/PeintrePageQt.h"
 
-#include "ui/render/ImageQt.h"
 #include "ui/render/TraceurQt.h"
 
 #include <QPaintDevice>
@@ -14,10 +13,14 @@ void PeintrePageQt::PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t cou
     Peintre.fillRect(QRect(x1, y, x2 - x1 + 1, 1), TraceurQt::Couleur(couleur));
 }
 
-void PeintrePageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur,
-                                   int32_t largeur, bool pointille, bool nonXor)
+void PeintrePageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
+                                   bool pointille, bool nonXor)
 {
-    TraceurQt::Segment(Peintre, x1, y1, x2, y2, couleur, largeur, pointille, nonXor);
+    if (largeur <= 1) {
+        PeindreSegmentFin(x1, y1, x2, y2, couleur, pointille, nonXor);
+        return;
+    }
+    TraceurQt::Segment(Peintre, x1, y1, x2, y2, couleur, largeur, nonXor);
 }
 
 DimensionsTexte PeintrePageQt::MesurerTexte(const PoliceLogique& police, std::string_view texte)
@@ -31,9 +34,7 @@ void PeintrePageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& poli
     TraceurQt::Texte(Peintre, x, y, police, texte, couleur, fond, nonXor);
 }
 
-void PeintrePageQt::PeindreImage(const std::vector<uint32_t>& pixels, int32_t largeurSource, int32_t hauteurSource,
-                                 int32_t x, int32_t y, int32_t largeur, int32_t hauteur)
+void PeintrePageQt::PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)
 {
-    TraceurQt::Preparer(Peintre, false);
-    Peintre.drawImage(QRect(x, y, largeur, hauteur), ImageQt::VersQImage(pixels, largeurSource, hauteurSource));
+    TraceurQt::Image(Peintre, image, x, y, largeur, hauteur);
 }

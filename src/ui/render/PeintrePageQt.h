@@ -19,8 +19,7 @@ public:
     DimensionsTexte MesurerTexte(const PoliceLogique& police, std::string_view texte) override;
     void PeindreTexte(int32_t x, int32_t y, const PoliceLogique& police, std::string_view texte, uint32_t couleur,
                       std::optional<uint32_t> fond, bool nonXor) override;
-    void PeindreImage(const std::vector<uint32_t>& pixels, int32_t largeurSource, int32_t hauteurSource, int32_t x,
-                      int32_t y, int32_t largeur, int32_t hauteur) override;
+    void PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur) override;
 
 private:
     QPainter& Peintre;

@@ -2,6 +2,7 @@
 
 #include "core/common/Arrondi.h"
 #include "core/render/Couleur.h"
+#include "ui/render/ImageQt.h"
 
 #include <QFontMetricsF>
 #include <QString>
@@ -66,30 +67,38 @@ DimensionsTexte TraceurQt::Mesurer(const PoliceLogique& police, std::string_view
             static_cast<int32_t>(ArrondiPair(mesure.ascent() + mesure.descent()))};
 }
 
-void TraceurQt::Segment(QPainter& peintre, int x1, int y1, int x2, int y2, uint32_t couleur, int largeur,
-                        bool pointille, bool nonXor)
+void TraceurQt::Segment(QPainter& peintre, int x1, int y1, int x2, int y2, uint32_t couleur, int largeur, bool nonXor)
 {
     Preparer(peintre, nonXor);
     QPen plume(Couleur(couleur));
     plume.setWidth(largeur);
-    if (largeur <= 1) {
-        // The square cap of a one-pixel pen sets the end pixel too.
-        plume.setCapStyle(Qt::SquareCap);
-        plume.setStyle(pointille ? Qt::DotLine : Qt::SolidLine);
-    } else {
-        plume.setCapStyle(Qt::RoundCap);
-        plume.setJoinStyle(Qt::RoundJoin);
-    }
+    plume.setCapStyle(Qt::RoundCap);
+    plume.setJoinStyle(Qt::RoundJoin);
     peintre.setPen(plume);
     peintre.setBrush(Qt::NoBrush);
-    if (largeur <= 1) {
-        peintre.drawLine(x1, y1, x2, y2);
-        return;
-    }
     // A filled stroke samples pixel centres, which lie half a pixel from the
     // integer coordinates: moving the segment there centres the stroke on its
     // end pixels, as circles are centred on theirs.
     peintre.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+}
+
+void TraceurQt::Image(QPainter& peintre, const ImageDessin& image, int x, int y, int largeur, int hauteur)
+{
+    Preparer(peintre, false);
+    const QRect cible(x, y, largeur, hauteur);
+    const auto* imageQt = dynamic_cast<const ImageQt*>(&image);
+    if (imageQt == nullptr) {
+        peintre.drawImage(cible, ImageQt::VersQImage(image.LireLignesPixels(), image.ScaleWidth(), image.ScaleHeight()));
+        return;
+    }
+    // A picture in memory is drawn straight from its buffer (bands go to the
+    // page this way, without a copy), unless it is the one painted on, which
+    // the painter would overwrite while reading it.
+    const QImage& source = imageQt->Image();
+    if (peintre.device() == static_cast<const QPaintDevice*>(&source))
+        peintre.drawImage(cible, source.copy());
+    else
+        peintre.drawImage(cible, source);
 }
 
 void TraceurQt::Texte(QPainter& peintre, int x, int y, const PoliceLogique& police, std::string_view texte,

@@ -9,7 +9,9 @@
 #include <optional>
 #include <string_view>
 
-// The drawing surface's segments and texts on a QPainter, with antialiasing
+class ImageDessin;
+
+// The drawing surface's wide segments, texts and pictures on a QPainter, with antialiasing
 // off so that pixels are set whole and a not-xor ghost drawn twice restores
 // the picture. Shared by the picture and the page devices.
 class TraceurQt {
@@ -20,8 +22,10 @@ public:
     static QFont Police(const PoliceLogique& police);
     static DimensionsTexte Mesurer(const PoliceLogique& police, std::string_view texte);
 
-    static void Segment(QPainter& peintre, int x1, int y1, int x2, int y2, uint32_t couleur, int largeur,
-                        bool pointille, bool nonXor);
+    // A segment wider than one pixel (one-pixel segments are the surface's own).
+    static void Segment(QPainter& peintre, int x1, int y1, int x2, int y2, uint32_t couleur, int largeur, bool nonXor);
+    // A finished picture stretched to the rectangle, by copy.
+    static void Image(QPainter& peintre, const ImageDessin& image, int x, int y, int largeur, int hauteur);
     static void Texte(QPainter& peintre, int x, int y, const PoliceLogique& police, std::string_view texte,
                       uint32_t couleur, std::optional<uint32_t> fond, bool nonXor);
 

@@ -95,8 +95,7 @@ private:
                                          .nonXor = nonXor, .texte = std::string(texte), .police = police,
                                          .fond = fond});
         }
-        void PeindreImage(const std::vector<uint32_t>&, int32_t, int32_t, int32_t, int32_t, int32_t,
-                          int32_t) override
+        void PeindreImage(const ImageDessin&, int32_t, int32_t, int32_t, int32_t) override
         {
         }
 

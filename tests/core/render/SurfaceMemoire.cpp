@@ -39,19 +39,7 @@ void SurfaceMemoire::PeintreMemoire::PeindrePlage(int32_t y, int32_t x1, int32_t
 void SurfaceMemoire::PeintreMemoire::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur,
                                                     int32_t, bool pointille, bool nonXor)
 {
-    const int32_t n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
-    for (int32_t i = 0; i <= n; ++i) {
-        if (pointille && i % 3 != 0)
-            continue;
-        // The path's nearest pixel: floor((2 d i + n) / 2n).
-        auto pas = [&](int64_t d) {
-            const int64_t num = d * i * 2 + n, den = 2 * int64_t{n};
-            return num >= 0 ? num / den : -((-num + den - 1) / den);
-        };
-        const int64_t x = x1 + pas(x2 - x1);
-        const int64_t y = y1 + pas(y2 - y1);
-        Poser(static_cast<int32_t>(x), static_cast<int32_t>(y), couleur, nonXor);
-    }
+    PeindreSegmentFin(x1, y1, x2, y2, couleur, pointille, nonXor);
 }
 
 DimensionsTexte SurfaceMemoire::PeintreMemoire::MesurerTexte(const PoliceLogique& police, std::string_view texte)

@@ -57,8 +57,7 @@ private:
         DimensionsTexte MesurerTexte(const PoliceLogique& police, std::string_view texte) override;
         void PeindreTexte(int32_t x, int32_t y, const PoliceLogique& police, std::string_view texte,
                           uint32_t couleur, std::optional<uint32_t> fond, bool nonXor) override;
-        void PeindreImage(const std::vector<uint32_t>&, int32_t, int32_t, int32_t, int32_t, int32_t,
-                          int32_t) override
+        void PeindreImage(const ImageDessin&, int32_t, int32_t, int32_t, int32_t) override
         {
         }
 

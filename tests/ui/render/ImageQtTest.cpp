@@ -1,5 +1,6 @@
 #include "core/render/Couleur.h"
 #include "core/render/ErreurRendu.h"
+#include "core/render/ImageEnregistree.h"
 #include "ui/render/ImageQt.h"
 #include "ui/render/PageQt.h"
 
@@ -127,4 +128,33 @@ TEST(PageQt, OnePictureCopiedIntoAnother)
     EXPECT_EQ(cible.Point(2, 2), 0xFFFFFF);
     cible.PaintPicture(source, -1, -1); // clipped
     EXPECT_EQ(cible.Point(0, 0), CouleurRGB(1, 2, 3));
+}
+
+TEST(PageQt, PicturesOfAnyKindAndAPictureOntoItself)
+{
+    // A picture that is not held in a Qt image goes through its pixel rows.
+    ImageEnregistree autre(3, 2);
+    autre.PSet(2, 1, CouleurRGB(7, 8, 9));
+    ImageQt cible(8, 6);
+    cible.PaintPicture(autre, 4, 3);
+    EXPECT_EQ(cible.Point(6, 4), CouleurRGB(7, 8, 9));
+    EXPECT_EQ(cible.Point(5, 4), 0xFFFFFF);
+    QImage feuille(8, 6, QImage::Format_RGB32);
+    feuille.fill(Qt::black);
+    {
+        QPainter peintre(&feuille);
+        PageQt page(peintre);
+        page.PaintPicture(autre, 1, 1, 6, 4);
+    }
+    EXPECT_EQ(feuille.pixel(5, 3), qRgb(7, 8, 9)) << "stretched twice, the pixel covers 2 x 2";
+    EXPECT_EQ(feuille.pixel(6, 4), qRgb(7, 8, 9));
+    EXPECT_EQ(feuille.pixel(4, 4), qRgb(255, 255, 255));
+    EXPECT_EQ(feuille.pixel(7, 4), qRgb(0, 0, 0));
+
+    // Placed onto itself a row lower, a picture copies what it held before.
+    ImageQt colonne(2, 4);
+    for (int y = 0; y < 4; ++y)
+        colonne.Line(0, static_cast<float>(y), 1, static_cast<float>(y), CouleurRGB(0, 0, y + 1));
+    colonne.PaintPicture(colonne, 0, 1);
+    EXPECT_EQ(colonne.LireLignesPixels(), (std::vector<uint32_t>{1, 1, 1, 1, 2, 2, 3, 3}));
 }

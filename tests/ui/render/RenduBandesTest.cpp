@@ -49,29 +49,31 @@ TEST_P(RenduBandes, ArtworkPrintedInBandsIsTheOnePiecePicture)
 
 TEST_P(RenduBandes, PlacementPrintedInBandsIsTheOnePiecePicture)
 {
-    for (const int16_t vue : {int16_t{0}, int16_t{1}, int16_t{2}}) {
-        SCOPED_TRACE("real view " + std::to_string(vue));
-        CircuitEssai essai;
-        OptionsImplantation options;
-        // Bodies and leads are one-pixel lines, which the toolkit's stroker
-        // places a pixel aside when it cuts them at a picture's edge: they are
-        // left out here, so that every other pixel is compared exactly.
-        options.LayerSOL = false;
-        options.Rotation = Rotation();
-        options.PFlipY = Miroir();
-        options.Echelle = static_cast<float>(Echelle);
-        options.GrilleVisible = true;
-        options.FondTransparent = vue != 1;
-        options.VueReelle = vue;
-        options.ModeCouleurImpr = vue;
-        const PixelsRendu image = ImplantationImage(essai, options);
+    // Bodies and leads are one-pixel lines, solid on the near face and in the
+    // hidden-face style on the other (the dotted pen, or solid): the band
+    // edges cut them, and their pixels and dots must not move there.
+    for (const int16_t faceCachee : {SurfaceDessin::StylePointille, SurfaceDessin::StylePlein}) {
+        for (const int16_t vue : {int16_t{0}, int16_t{1}, int16_t{2}}) {
+            SCOPED_TRACE("real view " + std::to_string(vue) + ", hidden-face style " + std::to_string(faceCachee));
+            CircuitEssai essai;
+            essai.Vue.StyleFaceCachee = faceCachee;
+            OptionsImplantation options;
+            options.Rotation = Rotation();
+            options.PFlipY = Miroir();
+            options.Echelle = static_cast<float>(Echelle);
+            options.GrilleVisible = true;
+            options.FondTransparent = vue != 1;
+            options.VueReelle = vue;
+            options.ModeCouleurImpr = vue;
+            const PixelsRendu image = ImplantationImage(essai, options);
 
-        PageEssai page(image.Largeur, image.Hauteur, PetitEcran);
-        ImprimerImplantation(PageEssai::PosX, PageEssai::PosY, page.Sortie, essai.Rendu, options);
-        EXPECT_EQ(page.Dessin(image.Largeur, image.Hauteur), image);
-        EXPECT_TRUE(page.BordIntact(image.Largeur, image.Hauteur));
-        const int bandes = (image.Largeur / 37 + 1) * (image.Hauteur / 23 + 1);
-        EXPECT_EQ(page.Cessions, 2 * bandes) << "a yield before placing each band and one after";
+            PageEssai page(image.Largeur, image.Hauteur, PetitEcran);
+            ImprimerImplantation(PageEssai::PosX, PageEssai::PosY, page.Sortie, essai.Rendu, options);
+            EXPECT_EQ(page.Dessin(image.Largeur, image.Hauteur), image);
+            EXPECT_TRUE(page.BordIntact(image.Largeur, image.Hauteur));
+            const int bandes = (image.Largeur / 37 + 1) * (image.Hauteur / 23 + 1);
+            EXPECT_EQ(page.Cessions, 2 * bandes) << "a yield before placing each band and one after";
+        }
     }
 }
 

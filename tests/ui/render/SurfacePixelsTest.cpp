@@ -62,6 +62,26 @@ TEST(SurfacePixels, SegmentsSetBothEndsAndDotsOneInThree)
     EXPECT_TRUE(PixelsDe(image, Noir).count({6, 2}) && PixelsDe(image, Noir).count({7, 2}));
 }
 
+TEST(SurfacePixels, OnePixelSegmentsTakeTheNearestPixelTheSameBothWays)
+{
+    // One pixel per column along the longer extent; across, the pixel nearest
+    // the line, an exact half going down (or right), whichever end comes first.
+    const struct { int x1, y1, x2, y2; Points pixels; } cas[] = {
+        {0, 0, 4, 2, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+        {4, 2, 0, 0, {{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 2}}},
+        {0, 4, 4, 2, {{0, 4}, {1, 4}, {2, 3}, {3, 3}, {4, 2}}},
+        {2, 0, 0, 4, {{2, 0}, {2, 1}, {1, 2}, {1, 3}, {0, 4}}},
+        {0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}, {3, 3}}},
+        {1, 0, 5, 1, {{1, 0}, {2, 0}, {3, 1}, {4, 1}, {5, 1}}},
+    };
+    for (const auto& c : cas) {
+        ImageQt image(8, 6);
+        image.Line(static_cast<float>(c.x1), static_cast<float>(c.y1), static_cast<float>(c.x2),
+                   static_cast<float>(c.y2), Noir);
+        EXPECT_EQ(PixelsDe(image, Noir), c.pixels) << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2;
+    }
+}
+
 TEST(SurfacePixels, WideSegmentsHaveRoundEnds)
 {
     ImageQt image(40, 20);
