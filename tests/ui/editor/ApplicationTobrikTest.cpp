@@ -1,3 +1,4 @@
+#include "core/common/FichierDisque.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierProgramme.h"
@@ -113,6 +114,28 @@ TEST_F(ApplicationTobrikTest, AMissingBuiltInLibraryEndsTheStart)
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("ModuleTobrik", "RempliTypeCompoMsg1"));
     EXPECT_FALSE(application.FenetrePrincipale()->isVisible());
+}
+
+// The integrity values are those of the file the build made: one byte less or
+// one byte changed in the shipped file ends the start with the damage message.
+TEST_F(ApplicationTobrikTest, AnAlteredBuiltInLibraryEndsTheStart)
+{
+    const fs::path dat = dossier.Chemin() / "Tobrik.DAT";
+    const std::string intact = LireFichierEntier(dat).value();
+    for (const std::string& altere : {intact.substr(0, intact.size() - 1),
+                                      std::string(intact).replace(intact.size() / 2, 1, 1,
+                                                                  static_cast<char>(intact[intact.size() / 2] ^ 1))}) {
+        boite.appels.clear();
+        ASSERT_FALSE(EcrireFichierAtomique(dat, altere));
+        ApplicationTobrik essai{dossier.Chemin(), boite, afficheur};
+        Annuler();
+        EXPECT_EQ(essai.Demarrer(), SuiteProgramme::Terminer);
+        ASSERT_FALSE(boite.appels.empty());
+        const Langue& langue = essai.langue;
+        EXPECT_EQ(boite.appels.back().texte, langue.MessageLangue("ModuleTobrik", "VF_Corrompu1") + "DAT" +
+                                                  langue.MessageLangue("ModuleTobrik", "VF_Corrompu2"));
+        EXPECT_FALSE(essai.FenetrePrincipale()->isVisible());
+    }
 }
 
 TEST_F(ApplicationTobrikTest, AChosenFileThatCannotBeReadIsReportedInTheLanguageInUse)
