@@ -1,28 +1,8 @@
 #include "core/editor/TextesAffichage.h"
 
-#include "core/common/Arrondi.h"
+#include "core/editor/TexteDecimal.h"
 
 #include <array>
-#include <cmath>
-
-std::string FormaterDecimales(double valeur, int decimalesMin, int decimalesMax, char separateur)
-{
-    double puissance = 1.0;
-    for (int i = 0; i < decimalesMax; ++i)
-        puissance *= 10.0;
-    const int64_t entier = ArrondiPair(std::fabs(valeur) * puissance);
-    std::string decimales = std::to_string(entier % static_cast<int64_t>(puissance));
-    decimales.insert(0, static_cast<std::size_t>(decimalesMax) - decimales.size(), '0');
-    if (decimalesMax == 0)
-        decimales.clear();
-    while (static_cast<int>(decimales.size()) > decimalesMin && decimales.back() == '0')
-        decimales.pop_back();
-    std::string texte = (valeur < 0 && entier != 0) ? "-" : "";
-    texte += std::to_string(entier / static_cast<int64_t>(puissance));
-    if (!decimales.empty())
-        texte += separateur + decimales;
-    return texte;
-}
 
 std::optional<int> FacteurZoom(int16_t indexZoom)
 {
@@ -71,8 +51,8 @@ std::optional<float> PasGrilleSelonIndex(int16_t indexGrille, float pasGrillePer
 std::string TexteLabelGrille(int16_t indexGrille, float pasGrillePerso, char separateur)
 {
     if (indexGrille == IndexGrillePerso)
-        return " " + FormaterDecimales(pasGrillePerso, 1, 2, separateur) + " mil (" +
-               FormaterDecimales(pasGrillePerso * MmParMil, 0, 3, separateur) + " mm)";
+        return " " + TexteDecimal(pasGrillePerso, 1, 2, separateur) + " mil (" +
+               TexteDecimal(pasGrillePerso * MmParMil, 0, 3, separateur) + " mm)";
     if (indexGrille < 0 || indexGrille >= static_cast<int16_t>(PasFixes.size()))
         return {};
     return PasFixes[static_cast<std::size_t>(indexGrille)].texte;
@@ -80,8 +60,8 @@ std::string TexteLabelGrille(int16_t indexGrille, float pasGrillePerso, char sep
 
 std::string TexteMenuGrille(float pas, char separateur)
 {
-    return " " + FormaterDecimales(pas, 1, 2, separateur) + " mil (" +
-           FormaterDecimales(pas * MmParMil, 1, 3, separateur) + " mm)";
+    return " " + TexteDecimal(pas, 1, 2, separateur) + " mil (" +
+           TexteDecimal(pas * MmParMil, 1, 3, separateur) + " mm)";
 }
 
 std::string TexteLabelSolides(ChoixSolides solides)

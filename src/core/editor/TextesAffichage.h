@@ -10,10 +10,6 @@
 // show for the display settings. Numbers are written with the decimal
 // separator the caller gives (the system's).
 
-// A number written with at least `decimalesMin` and at most `decimalesMax`
-// decimals, as the patterns "0.0#" (1, 2), "0.###" (0, 3) and "0.0##" (1, 3).
-std::string FormaterDecimales(double valeur, int decimalesMin, int decimalesMax, char separateur);
-
 // Zoom entries 0 to 3: factors 1, 2, 5, 10; nothing for another index.
 std::optional<int> FacteurZoom(int16_t indexZoom);
 // "Zoom X 1" ... "Zoom X 10".

@@ -1,3 +1,4 @@
+#include "core/editor/TexteDecimal.h"
 #include "core/editor/TextesAffichage.h"
 
 #include <gtest/gtest.h>
@@ -45,12 +46,12 @@ TEST(TextesAffichage, CustomStepAndMenuCaptions)
 
 TEST(TextesAffichage, Decimals)
 {
-    EXPECT_EQ(FormaterDecimales(0.0, 1, 2, '.'), "0.0");
-    EXPECT_EQ(FormaterDecimales(2.5, 0, 3, ','), "2,5");
-    EXPECT_EQ(FormaterDecimales(3.0, 0, 3, ','), "3");
-    EXPECT_EQ(FormaterDecimales(-1.25, 1, 2, '.'), "-1.25");
-    EXPECT_EQ(FormaterDecimales(-0.001, 1, 2, '.'), "0.0");
-    EXPECT_EQ(FormaterDecimales(0.9999, 1, 2, '.'), "1.0");
+    EXPECT_EQ(TexteDecimal(0.0, 1, 2, '.'), "0.0");
+    EXPECT_EQ(TexteDecimal(2.5, 0, 3, ','), "2,5");
+    EXPECT_EQ(TexteDecimal(3.0, 0, 3, ','), "3");
+    EXPECT_EQ(TexteDecimal(-1.25, 1, 2, '.'), "-1.25");
+    EXPECT_EQ(TexteDecimal(-0.001, 1, 2, '.'), "0.0");
+    EXPECT_EQ(TexteDecimal(0.9999, 1, 2, '.'), "1.0");
 }
 
 TEST(TextesAffichage, ZoomLabels)
