@@ -1,6 +1,6 @@
+#include "core/common/BoiteMuette.h"
 #include "core/documents/EcrivainDocument.h"
 #include "core/documents/LecteurDocument.h"
-#include "core/common/BoiteMessage.h"
 #include "core/language/Langue.h"
 
 #include <benchmark/benchmark.h>
@@ -15,14 +15,6 @@
 // scanning the same bytes.
 
 namespace {
-
-class BoiteMuette : public BoiteMessage {
-public:
-    ReponseMessage Afficher(const std::string&, const std::string&, BoutonsMessage) override
-    {
-        return ReponseMessage::OK;
-    }
-};
 
 struct GrandDocument {
     Liste<TypeCompo> types;

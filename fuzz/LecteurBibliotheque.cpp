@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the component-type library reader, then appends
 // what it accepts to a list twice, so that the clash report is built too.
 // Whatever the reader accepts must hold leads on existing pads only.
-#include "core/common/BoiteMessage.h"
+#include "core/common/BoiteMuette.h"
 #include "core/documents/LectureKRT.h"
 #include "core/documents/LireFichierKRT.h"
 #include "core/language/Langue.h"
@@ -9,18 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-
-namespace {
-
-class BoiteMuette : public BoiteMessage {
-public:
-    ReponseMessage Afficher(const std::string&, const std::string&, BoutonsMessage) override
-    {
-        return ReponseMessage::OK;
-    }
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const Liste<TypeCompo> types = Types();
     const Langue langue;
-    BoiteMuetteFuzz boite;
+    BoiteMuette boite;
     const LectureDocument lecture =
         LireDocument(std::string(reinterpret_cast<const char*>(data), size), types, langue, boite);
     const LectureDocument objets =

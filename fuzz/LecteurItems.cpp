@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string octets(reinterpret_cast<const char*>(data + 1 + longueurScript), size - 1 - longueurScript);
 
     const Langue langue;
-    BoiteMuetteFuzz boite;
+    BoiteMuette boite;
     LecteurItems lecteur(octets);
     const int16_t version = LireEnteteFichier(lecteur, "KRB", ControleEntete{true, false, true}, langue, boite);
     Exiger(version == -1 || version >= 1);
