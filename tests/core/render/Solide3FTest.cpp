@@ -58,7 +58,7 @@ struct Vues {
     VueEnregistree Face, Dessus, Gauche;
 };
 
-// The origin of the views as the Part's examples place it.
+// The origin of the views where the examples place it.
 constexpr int16_t CX = 500, CY = 400, CZ = 200;
 
 Solide Corps(int16_t typ, int16_t tx, int16_t ty, int16_t tz, int16_t z, int16_t angle = 0, int16_t x = 0,
