@@ -1,5 +1,6 @@
 #include "core/documents/FichiersBibliotheques.h"
 
+#include "core/common/FichierSansCasse.h"
 #include "core/common/Texte.h"
 
 #include <algorithm>
@@ -27,11 +28,11 @@ std::vector<std::filesystem::path> FichiersDuDossier(const std::filesystem::path
 
 std::optional<std::filesystem::path> CheminFichierDAT(const std::filesystem::path& dossier)
 {
-    auto fichiers = FichiersDuDossier(dossier, [](const std::string& nom) { return EgalSansCasse(nom, "Tobrik.DAT"); });
-    if (fichiers.empty())
+    const std::filesystem::path chemin = TrouverFichierSansCasse(dossier, "Tobrik.DAT");
+    std::error_code erreur;
+    if (!std::filesystem::is_regular_file(chemin, erreur))
         return std::nullopt;
-    // Two names differing only by case: take one the same way every time.
-    return *std::min_element(fichiers.begin(), fichiers.end());
+    return chemin;
 }
 
 std::vector<std::filesystem::path> ListerFichiersKRT(const std::filesystem::path& dossier)

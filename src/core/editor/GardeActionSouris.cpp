@@ -6,6 +6,14 @@
 
 bool ActionPonctuelleEnAttente(const EtatSouris& souris) { return souris.ActionPonctuelle; }
 
+bool ActionEditionEnCours(const EtatSouris& souris)
+{
+    const std::string& action = souris.ActionEnCours;
+    const bool glissement = souris.ModeSouris == ModesSouris::Pointeur && !action.empty();
+    const bool groupeFlottant = action == ActionsSouris::Deplacer || action == ActionsSouris::Coller;
+    return ActionPonctuelleEnAttente(souris) || glissement || groupeFlottant;
+}
+
 bool AccepterChangementAction(const EtatSouris& souris, const Langue& langue, BoiteMessage& boite)
 {
     if (!ActionPonctuelleEnAttente(souris))
@@ -17,10 +25,7 @@ bool AccepterChangementAction(const EtatSouris& souris, const Langue& langue, Bo
 
 bool AccepterChangementMode(const EtatSouris& souris, const Langue& langue, BoiteMessage& boite)
 {
-    const bool pointeurOccupe = souris.ModeSouris == ModesSouris::Pointeur && !souris.ActionEnCours.empty();
-    const bool groupeFlottant =
-        souris.ActionEnCours == ActionsSouris::Coller || souris.ActionEnCours == ActionsSouris::Deplacer;
-    if (!pointeurOccupe && !groupeFlottant && !ActionPonctuelleEnAttente(souris))
+    if (!ActionEditionEnCours(souris))
         return true;
     boite.Afficher(langue.MessageLangue("Tobrik", "ImModeSourisChangeMsg"),
                    langue.MessageLangue("Tobrik", "ImModeSourisChangeTitre"), BoutonsMessage::OK);

@@ -20,6 +20,11 @@ struct VueCircuit;
 // True while a one-shot action waits for its click.
 bool ActionPonctuelleEnAttente(const EtatSouris& souris);
 
+// True while an editing action holds objects off the board or waits for its
+// click: a group floating in Move or Paste, a pointer drag, a pending one-shot
+// action.
+bool ActionEditionEnCours(const EtatSouris& souris);
+
 // For the commands that set ActionEnCours (move, paste, selection style,
 // copper text, grid origin, document insertion, track macros): true when the
 // command may go on; otherwise shows why and gives false.
