@@ -5,12 +5,12 @@
 // every value it accepts in its range, and read back what the writer makes of
 // what it read.
 #include "core/common/BoiteMuette.h"
-#include "core/documents/EcrivainItems.h"
+#include "core/common/EcrivainItems.h"
 #include "core/documents/EnteteFichier.h"
 #include "core/documents/FichierDefautsInfos.h"
 #include "core/documents/FichierEspaceTravail.h"
 #include "core/documents/FichierReglages.h"
-#include "core/documents/TexteBrut.h"
+#include "core/common/TexteBrut.h"
 #include "core/model/EtatApplication.h"
 
 #include <cstddef>

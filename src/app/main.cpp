@@ -1,6 +1,6 @@
 #include "ui/common/BoiteMessageQt.h"
 #include "ui/editor/ApplicationTobrik.h"
-#include "ui/language/AfficheurModal.h"
+#include "ui/common/AfficheurModal.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/language/AfficheurModal.h"
+#include "ui/common/AfficheurModal.h"
 
 #include <QDialog>
 

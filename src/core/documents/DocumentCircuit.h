@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/documents/Html_Data.h"
-#include "core/documents/InfosCircuit.h"
+#include "core/model/Html_Data.h"
+#include "core/model/InfosCircuit.h"
 #include "core/model/Composant.h"
 #include "core/model/Liste.h"
 #include "core/model/Piste.h"

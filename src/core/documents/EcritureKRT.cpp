@@ -2,7 +2,7 @@
 
 #include "core/common/FichierDisque.h"
 #include "core/common/Texte.h"
-#include "core/documents/EcrivainItems.h"
+#include "core/common/EcrivainItems.h"
 #include "core/documents/EnteteFichier.h"
 #include "core/documents/SorteBibliotheque.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/common/Texte.h"
 #include "core/documents/EnteteFichier.h"
-#include "core/documents/TexteBrut.h"
+#include "core/common/TexteBrut.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/documents/DocumentCircuit.h"
-#include "core/documents/EcrivainItems.h"
+#include "core/common/EcrivainItems.h"
 
 // Writes a circuit document: the header, the circuit information, the work
 // area, the components, the tracks with their nodes; in the current format

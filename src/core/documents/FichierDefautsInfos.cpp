@@ -3,7 +3,7 @@
 #include "core/common/FichierDisque.h"
 #include "core/documents/EnteteFichier.h"
 #include "core/documents/SauverFichierItems.h"
-#include "core/documents/TexteBrut.h"
+#include "core/common/TexteBrut.h"
 
 std::error_code SauverDefautsInfos(const std::filesystem::path& dossierProgramme, const InfosCircuit& infos)
 {

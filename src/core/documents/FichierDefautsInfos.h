@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/documents/InfosCircuit.h"
+#include "core/model/InfosCircuit.h"
 
 #include <filesystem>
 #include <string>

@@ -4,8 +4,8 @@
 #include "core/common/Texte.h"
 #include "core/documents/EnteteFichier.h"
 #include "core/documents/FichierCorrompu.h"
-#include "core/documents/LecteurItems.h"
-#include "core/documents/TexteBrut.h"
+#include "core/common/LecteurItems.h"
+#include "core/common/TexteBrut.h"
 #include "core/language/Langue.h"
 
 #include <map>

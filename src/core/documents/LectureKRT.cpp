@@ -3,7 +3,7 @@
 #include "core/common/FichierDisque.h"
 #include "core/documents/EnteteFichier.h"
 #include "core/documents/FichierCorrompu.h"
-#include "core/documents/LecteurItems.h"
+#include "core/common/LecteurItems.h"
 #include "core/documents/SorteBibliotheque.h"
 
 #include <memory>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/documents/DocumentCircuit.h"
-#include "core/documents/Html_Data.h"
-#include "core/documents/InfosCircuit.h"
+#include "core/model/Html_Data.h"
+#include "core/model/InfosCircuit.h"
 #include "core/model/EtatCircuit.h"
 #include "core/model/VueCircuit.h"
 

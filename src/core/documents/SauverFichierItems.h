@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/documents/EcrivainItems.h"
+#include "core/common/EcrivainItems.h"
 
 #include <filesystem>
 #include <system_error>

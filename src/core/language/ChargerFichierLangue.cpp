@@ -1,7 +1,7 @@
 #include "core/language/ChargerFichierLangue.h"
 
 #include "core/common/FichierDisque.h"
-#include "core/documents/LecteurItems.h"
+#include "core/common/LecteurItems.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "core/common/FichierDisque.h"
 #include "core/common/Texte.h"
-#include "core/documents/LecteurItems.h"
+#include "core/common/LecteurItems.h"
 
 #include <algorithm>
 

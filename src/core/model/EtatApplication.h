@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/common/ReglagesEspace.h"
-#include "core/documents/InfosCircuit.h"
+#include "core/model/InfosCircuit.h"
 #include "core/language/Langue.h"
 #include "core/model/CouleursCircuit.h"
 #include "core/model/EtatCircuit.h"
 #include "core/model/ReglagesAffichage.h"
 #include "core/model/VueCircuit.h"
-#include "core/documents/Html_Data.h"
+#include "core/model/Html_Data.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "core/render/DessinPatte.h"
 #include "core/render/DessinSolide.h"
 #include "core/render/PixelRendu.h"
-#include "core/render/PlacementComposant.h"
+#include "core/render/PlacerComposant.h"
 #include "core/render/SurfaceDessin.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "core/render/ImageDessin.h"
 
 #include "core/common/Arrondi.h"
-#include "core/render/Couleur.h"
+#include "core/render/PixelCouleur.h"
 
 int64_t ImageDessin::Point(float x, float y) const
 {

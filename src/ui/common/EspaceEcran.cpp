@@ -2,12 +2,12 @@
 
 #include "core/common/EspaceTravail.h"
 #include "core/common/ReglagesEspace.h"
-#include "core/common/SignalerEchecEcriture.h"
+#include "core/language/SignalerEchecEcriture.h"
 #include "core/documents/FichierEspaceTravail.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/Twips.h"
-#include "ui/language/AfficheurModal.h"
+#include "ui/common/AfficheurModal.h"
 #include "ui/language/TraductionFeuilles.h"
 
 #include <QApplication>

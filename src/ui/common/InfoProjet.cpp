@@ -1,14 +1,14 @@
 #include "ui/common/InfoProjet.h"
 
 #include "core/common/BoiteMessage.h"
-#include "core/common/SignalerEchecEcriture.h"
+#include "core/language/SignalerEchecEcriture.h"
 #include "core/documents/FichierDefautsInfos.h"
 #include "core/model/EtatApplication.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/TexteMultiligne.h"
 #include "ui/common/Twips.h"
-#include "ui/language/AfficheurModal.h"
+#include "ui/common/AfficheurModal.h"
 #include "ui/language/TraductionFeuilles.h"
 
 #include <QButtonGroup>

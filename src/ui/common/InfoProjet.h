@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/documents/InfosCircuit.h"
+#include "core/model/InfosCircuit.h"
 #include "ui/common/DialogueModal.h"
 
 #include <array>

@@ -1,13 +1,13 @@
 #include "ui/common/Select_File.h"
 
 #include "core/common/MotifFichier.h"
-#include "core/common/ResultatSFichier.h"
+#include "core/language/ResultatSFichier.h"
 #include "core/common/TrouverDriveValide.h"
 #include "core/language/Langue.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/Twips.h"
-#include "ui/language/AfficheurModal.h"
+#include "ui/common/AfficheurModal.h"
 #include "ui/language/TraductionFeuilles.h"
 
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "ui/common/Twips.h"
 #include "ui/editor/BoiteImage.h"
 #include "ui/editor/DessinMolette.h"
-#include "ui/language/AfficheurModal.h"
+#include "ui/common/AfficheurModal.h"
 #include "ui/language/TraductionFeuilles.h"
 
 #include <QCloseEvent>

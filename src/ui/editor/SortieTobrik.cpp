@@ -1,7 +1,7 @@
 #include "ui/editor/SortieTobrik.h"
 
 #include "core/common/BoiteMessage.h"
-#include "core/common/SignalerEchecEcriture.h"
+#include "core/language/SignalerEchecEcriture.h"
 #include "core/documents/CircuitVide.h"
 #include "core/documents/FichierReglages.h"
 #include "core/model/EtatApplication.h"

@@ -10,7 +10,7 @@
 #include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/Pres.h"
 #include "ui/editor/PressePapiersQt.h"
-#include "ui/language/AfficheurModal.h"
+#include "ui/common/AfficheurModal.h"
 
 #include <QCloseEvent>
 #include <QEvent>

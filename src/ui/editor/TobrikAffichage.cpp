@@ -1,7 +1,7 @@
 #include "ui/editor/Tobrik.h"
 
 #include "core/common/BoiteMessage.h"
-#include "core/common/Couleur.h"
+#include "core/language/Couleur.h"
 #include "core/editor/AjustementImage.h"
 #include "core/editor/GardeActionSouris.h"
 #include "core/editor/TextesAffichage.h"

@@ -2,7 +2,7 @@
 
 #include "core/language/ChargerFichierLangue.h"
 #include "core/language/ListerFichiersLangue.h"
-#include "ui/language/AfficheurModal.h"
+#include "ui/common/AfficheurModal.h"
 #include "ui/language/LNG_Choix.h"
 #include "ui/language/TraductionFeuilles.h"
 

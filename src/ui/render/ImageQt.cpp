@@ -1,6 +1,6 @@
 #include "ui/render/ImageQt.h"
 
-#include "core/render/Couleur.h"
+#include "core/render/PixelCouleur.h"
 #include "core/render/PixelRendu.h"
 
 #include <algorithm>

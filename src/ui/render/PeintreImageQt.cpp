@@ -1,6 +1,6 @@
 #include "ui/render/PeintreImageQt.h"
 
-#include "core/render/Couleur.h"
+#include "core/render/PixelCouleur.h"
 #include "ui/render/TraceurQt.h"
 
 #include <QPainter>

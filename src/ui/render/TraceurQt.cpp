@@ -1,7 +1,7 @@
 #include "ui/render/TraceurQt.h"
 
 #include "core/common/Arrondi.h"
-#include "core/render/Couleur.h"
+#include "core/render/PixelCouleur.h"
 #include "ui/render/ImageQt.h"
 
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "core/render/PlacementComposant.h"
+#include "core/render/PlacerComposant.h"
 #include "core/render/TextesComposant.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "core/documents/LireFichierKRT.h"
 #include "core/language/Langue.h"
 #include "core/model/CouleursCircuit.h"
-#include "core/render/Couleur.h"
+#include "core/render/PixelCouleur.h"
 #include "core/render/DessinSolide3F.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "ui/render/ImageQt.h"

@@ -1,4 +1,4 @@
-#include "core/render/Couleur.h"
+#include "core/render/PixelCouleur.h"
 #include "core/render/ErreurRendu.h"
 #include "core/render/ImageEnregistree.h"
 #include "ui/render/ImageQt.h"

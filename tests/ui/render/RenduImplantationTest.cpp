@@ -1,5 +1,5 @@
 #include "RenduEssai.h"
-#include "core/render/Couleur.h"
+#include "core/render/PixelCouleur.h"
 #include "core/render/ErreurRendu.h"
 
 #include <gtest/gtest.h>

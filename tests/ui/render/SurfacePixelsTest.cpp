@@ -1,4 +1,4 @@
-#include "core/render/Couleur.h"
+#include "core/render/PixelCouleur.h"
 #include "ui/render/ImageQt.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "core/render/Couleur.h"
+#include "core/render/PixelCouleur.h"
 #include "core/render/DessinEcran.h"
 #include "core/render/RedessinerCircuit.h"
 #include "support/EtatVueEditeur.h"

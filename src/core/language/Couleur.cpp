@@ -1,4 +1,4 @@
-#include "core/common/Couleur.h"
+#include "core/language/Couleur.h"
 
 #include "core/common/Arrondi.h"
 #include "core/language/Langue.h"

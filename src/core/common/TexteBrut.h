@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/documents/EcrivainItems.h"
-#include "core/documents/LecteurItems.h"
+#include "core/common/EcrivainItems.h"
+#include "core/common/LecteurItems.h"
 
 #include <string>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "core/common/ResultatSFichier.h"
+#include "core/language/ResultatSFichier.h"
 
 #include "core/common/BoiteMessage.h"
 #include "core/common/Texte.h"

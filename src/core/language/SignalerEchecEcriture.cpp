@@ -1,4 +1,4 @@
-#include "core/common/SignalerEchecEcriture.h"
+#include "core/language/SignalerEchecEcriture.h"
 
 #include "core/common/BoiteMessage.h"
 #include "core/language/Langue.h"

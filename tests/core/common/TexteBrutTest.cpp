@@ -1,4 +1,4 @@
-#include "core/documents/TexteBrut.h"
+#include "core/common/TexteBrut.h"
 
 #include <gtest/gtest.h>
 

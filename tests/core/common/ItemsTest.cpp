@@ -1,5 +1,5 @@
-#include "core/documents/EcrivainItems.h"
-#include "core/documents/LecteurItems.h"
+#include "core/common/EcrivainItems.h"
+#include "core/common/LecteurItems.h"
 
 #include <gtest/gtest.h>
 

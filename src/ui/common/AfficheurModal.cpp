@@ -1,4 +1,4 @@
-#include "ui/language/AfficheurModal.h"
+#include "ui/common/AfficheurModal.h"
 
 #include <QDialog>
 

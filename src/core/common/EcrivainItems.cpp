@@ -1,4 +1,4 @@
-#include "core/documents/EcrivainItems.h"
+#include "core/common/EcrivainItems.h"
 
 #include "core/common/CodePage1252.h"
 

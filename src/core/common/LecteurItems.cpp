@@ -1,10 +1,10 @@
-#include "core/documents/LecteurItems.h"
+#include "core/common/LecteurItems.h"
 
 #include "core/common/Arrondi.h"
 #include "core/common/CodePage1252.h"
 #include "core/common/NombreEnTete.h"
 #include "core/common/Texte.h"
-#include "core/documents/EcrivainItems.h"
+#include "core/common/EcrivainItems.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/common/ResultatSFichier.h"
+#include "core/language/ResultatSFichier.h"
 #include "core/language/Langue.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"

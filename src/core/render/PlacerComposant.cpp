@@ -1,4 +1,4 @@
-#include "core/render/PlacementComposant.h"
+#include "core/render/PlacerComposant.h"
 
 #include "core/common/Arrondi.h"
 

@@ -1,6 +1,6 @@
-#include "core/documents/Html_Data.h"
+#include "core/model/Html_Data.h"
 
-#include "core/documents/TexteBrut.h"
+#include "core/common/TexteBrut.h"
 
 #include <iterator>
 #include <type_traits>

@@ -1,6 +1,6 @@
-#include "DocumentFixtures.h"
+#include "core/documents/DocumentFixtures.h"
 
-#include "core/documents/Html_Data.h"
+#include "core/model/Html_Data.h"
 
 #include <gtest/gtest.h>
 
