@@ -1,7 +1,6 @@
 #include "core/editor/BasculeUndo.h"
 
 #include "core/common/BoiteMessage.h"
-#include "core/editor/EtatSouris.h"
 #include "core/model/EtatApplication.h"
 
 #include <unordered_set>
@@ -48,23 +47,10 @@ bool SetsVides(const EtatCircuit& c)
 
 } // namespace
 
-bool UndoPermis(const EtatSouris& souris)
-{
-    const std::string& action = souris.ActionEnCours;
-    switch (souris.ModeSouris) {
-    case ModesSouris::SelectionMultiple:
-        return action == ActionsSouris::SelectionRectangle || action == ActionsSouris::SelectionUnParUn;
-    case ModesSouris::Pointeur: return action == ActionsSouris::Pointeur;
-    case ModesSouris::PlacerComposant: return action != ActionsSouris::CompoEtirable2;
-    case ModesSouris::TracerPiste: return action != ActionsSouris::Piste2;
-    default: return false;
-    }
-}
-
-bool BasculerUndo(EtatApplication& app, const EtatSouris& souris, BoiteMessage& boite)
+bool BasculerUndo(EtatApplication& app, bool permis, BoiteMessage& boite)
 {
     EtatCircuit& c = app.Circuit;
-    if (!UndoPermis(souris)) {
+    if (!permis) {
         boite.Afficher(app.Langue.MessageLangue("Tobrik", "UndoCommande"), "Tobrik", BoutonsMessage::OK);
         return false;
     }

@@ -1,8 +1,6 @@
 #include "core/editor/CadreSouris.h"
 
 #include "core/common/Arrondi.h"
-#include "core/editor/EtatSouris.h"
-#include "core/editor/GardeActionSouris.h"
 #include "core/editor/TexteDecimal.h"
 #include "core/model/VueCircuit.h"
 
@@ -61,14 +59,4 @@ std::string TexteLabelPosition(const PointSouris& point, bool clic, char separat
     if (clic)
         return nombre(point.RelX * 0.01) + " * " + nombre(point.RelY * 0.01) + " (" + mm + " mm)";
     return std::to_string(point.RelX) + " * " + std::to_string(point.RelY) + " (" + mm + " mm)";
-}
-
-bool CliquerOrigine(EtatSouris& souris, VueCircuit& vue, const PointSouris& point)
-{
-    if (!souris.ActionPonctuelle || souris.ActionEnCours != ActionsSouris::Origine)
-        return false;
-    vue.OrigineX = point.X;
-    vue.OrigineY = point.Y;
-    TerminerActionPonctuelle(souris);
-    return true;
 }

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 
-struct EtatSouris;
 struct VueCircuit;
 
 // What the board picture's mouse handlers work out before they hand over to
@@ -22,10 +21,3 @@ PointSouris AimanterSouris(double x, double y, const VueCircuit& vue, int16_t ba
 // The position label: on a move "12 * 3 (0,3 * 0,08 mm)" (mil), on a click
 // "0,12 * 0,03 (0,3 x 0,08 mm)" (hundreds of mil, and " x " between the mm).
 std::string TexteLabelPosition(const PointSouris& point, bool clic, char separateur);
-
-// The click of the one-shot action "ORIGINE", whatever the button: the point
-// becomes the grid origin and the interrupted action resumes. Gives false,
-// changing nothing, when that action is not pending; when it gives true the
-// whole board is to be redrawn (the dot grid starts from the new origin). The
-// document is not modified.
-bool CliquerOrigine(EtatSouris& souris, VueCircuit& vue, const PointSouris& point);

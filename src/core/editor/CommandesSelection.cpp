@@ -5,9 +5,10 @@
 #include "core/editor/DessinSelection.h"
 #include "core/editor/EnregistrementUndo.h"
 #include "core/editor/EtatSouris.h"
-#include "core/editor/GardeCommandeSelection.h"
 #include "core/editor/GroupeObjets.h"
 #include "core/editor/PointReference.h"
+#include "core/editor/souris/AiguillageSouris.h"
+#include "core/editor/souris/SelectionMultiple.h"
 #include "core/model/EtatApplication.h"
 #include "core/render/SurfaceDessin.h"
 
@@ -80,10 +81,13 @@ void CopierComptants(const Liste<T>& plateau, const ReglagesAffichage& reglages,
 
 } // namespace
 
-bool CommandesSelection::Accepter() const
+CommandesSelection::CommandesSelection(AiguillageSouris& aiguillage, EtatApplication& app, BoiteMessage& boite,
+                                       DessinSelection& dessin)
+    : aiguillage_(aiguillage), souris_(aiguillage.Souris), app_(app), boite_(boite), dessin_(dessin)
 {
-    return AccepterCommandeSelection(souris_, app_.Langue, boite_);
 }
+
+bool CommandesSelection::Accepter() { return aiguillage_.AccepterCommande(); }
 
 void CommandesSelection::Redessiner()
 {
@@ -120,7 +124,8 @@ bool CommandesSelection::ChoisirStyle(bool rectangle)
     if (!Accepter())
         return false;
     AbandonnerRectangle();
-    souris_.ActionEnCours = rectangle ? ActionsSouris::SelectionRectangle : ActionsSouris::SelectionUnParUn;
+    aiguillage_.Selection.StyleRectangle = rectangle;
+    ActionReposSelection(souris_, rectangle);
     return true;
 }
 

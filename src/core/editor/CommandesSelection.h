@@ -2,10 +2,11 @@
 
 #include <string>
 
+class AiguillageSouris;
 class BoiteMessage;
 class DessinSelection;
-struct EtatApplication;
 struct EtatSouris;
+struct EtatApplication;
 struct GroupeObjets;
 
 // The commands of the multiple-selection panel, Cut, Copy and Paste also of
@@ -15,14 +16,12 @@ struct GroupeObjets;
 // order. The main window makes one per handler call with its state.
 //
 // Every command but Select all and Select none is refused, with its message,
-// while an editing action is under way (AccepterCommandeSelection), and gives
-// false then; none of them then changes anything.
+// while an editing action is under way (AiguillageSouris::AccepterCommande),
+// and gives false then; none of them then changes anything.
 class CommandesSelection {
 public:
-    CommandesSelection(EtatSouris& souris, EtatApplication& app, BoiteMessage& boite, DessinSelection& dessin)
-        : souris_(souris), app_(app), boite_(boite), dessin_(dessin)
-    {
-    }
+    CommandesSelection(AiguillageSouris& aiguillage, EtatApplication& app, BoiteMessage& boite,
+                       DessinSelection& dessin);
 
     // Tous: every object selected exactly when shown; Aucun: every object
     // unselected, shown or not. Both redraw; neither records nor modifies.
@@ -30,7 +29,7 @@ public:
     void SelectionnerRien();
 
     // The two option buttons: "... par rectangle" and "... un par un" set the
-    // idle action of the selection, taking off a rectangle being drawn.
+    // selection style and its idle action, taking off a rectangle being drawn.
     bool ChoisirStyle(bool rectangle);
 
     // The clipboard sets become copies of the selection: copper texts as they
@@ -54,11 +53,12 @@ public:
     std::string Explications() const;
 
 private:
-    bool Accepter() const;
+    bool Accepter();
     void Redessiner();
     void AbandonnerRectangle();
     void Enlever(GroupeObjets* destination);
 
+    AiguillageSouris& aiguillage_;
     EtatSouris& souris_;
     EtatApplication& app_;
     BoiteMessage& boite_;

@@ -4,7 +4,7 @@
 #include "core/common/FichierDisque.h"
 #include "core/documents/LecteurDocument.h"
 #include "core/editor/EnregistrementUndo.h"
-#include "core/editor/GardeCommandeSelection.h"
+#include "core/editor/souris/AiguillageSouris.h"
 #include "core/model/EtatApplication.h"
 
 #include <utility>
@@ -23,10 +23,10 @@ void MettreEnPressePapiers(Liste<T>& lus, Liste<T>& pp, EtatCircuit& c, void (*e
 
 } // namespace
 
-ResultatInsertion InsererDocument(const std::filesystem::path& Fichier, const EtatSouris& souris,
+ResultatInsertion InsererDocument(const std::filesystem::path& Fichier, AiguillageSouris& souris,
                                   EtatApplication& app, BoiteMessage& boite)
 {
-    if (!AccepterCommandeSelection(souris, app.Langue, boite))
+    if (!souris.AccepterCommande())
         return {};
     EtatCircuit& c = app.Circuit;
     LectureDocument lecture = LireObjetsDocument(LireFichierEntier(Fichier).value_or(std::string()),

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
+class AiguillageSouris;
 class BoiteMessage;
 struct EtatApplication;
-struct EtatSouris;
 
 struct ResultatInsertion {
     // The clipboard sets hold what the document gave: the main window switches
@@ -17,12 +17,13 @@ struct ResultatInsertion {
 };
 
 // Edit > "Insérer un fichier...", once the file is chosen. Refused, with the
-// message of AccepterCommandeSelection, while an editing action is under way.
+// message of AiguillageSouris::AccepterCommande, while an editing action is
+// under way.
 // The document is read first, and a header that its check refuses (with its
 // own message) changes nothing at all. Otherwise the clipboard and undo sets
 // are emptied, and the document's components (matched to the loaded types),
 // tracks and copper texts go into the clipboard sets, each recorded as an
 // undo "before" copy. A body damaged after the header keeps what was read
 // whole before the damage and says so with "InsererFichierEndommageMsg".
-ResultatInsertion InsererDocument(const std::filesystem::path& Fichier, const EtatSouris& souris,
+ResultatInsertion InsererDocument(const std::filesystem::path& Fichier, AiguillageSouris& souris,
                                   EtatApplication& app, BoiteMessage& boite);

@@ -18,7 +18,7 @@
 
 Tobrik::Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgramme, BoiteMessage& boite,
                AfficheurModal& afficheur, ChoixFichier* choixFichier)
-    : etat_(etat), dossierProgramme_(dossierProgramme), boite_(boite), afficheur_(afficheur),
+    : Aiguillage(etat, *this, boite), etat_(etat), dossierProgramme_(dossierProgramme), boite_(boite), afficheur_(afficheur),
       choixLangue_(etat.Langue, dossierProgramme, afficheur, this), sortie_(etat, dossierProgramme, boite, *this),
       select_File_(choixFichier ? nullptr
                                 : std::make_unique<Select_File>(etat.Langue, boite, afficheur,

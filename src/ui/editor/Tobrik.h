@@ -3,10 +3,8 @@
 #include "core/documents/NomFichierKRT.h"
 #include "core/documents/PlaceDocument.h"
 #include "core/documents/SuiteProgramme.h"
-#include "core/editor/DessinSelection.h"
-#include "core/editor/EtatSouris.h"
-#include "core/editor/PlacementComposant.h"
-#include "core/editor/TracePiste.h"
+#include "core/editor/souris/AiguillageSouris.h"
+#include "core/editor/souris/FenetreSouris.h"
 #include "core/language/CleMessage.h"
 #include "core/model/ReglagesAffichage.h"
 #include "core/render/FenetreEditeur.h"
@@ -66,9 +64,9 @@ struct PointSouris;
 // commands, the mouse on the board picture, the side panels of the modes,
 // undo.
 //
-// It draws the mouse's ghosts for the editing logic (DessinSelection) into its
-// board picture's back buffer.
-class Tobrik : public QMainWindow, public DessinSelection {
+// It draws the mouse's ghosts for the editing logic into its board picture's
+// back buffer, and answers the mouse modes for its controls (FenetreSouris).
+class Tobrik : public QMainWindow, public FenetreSouris {
     Q_OBJECT
 public:
     // `choixFichier` answers the file questions; without it the program's own
@@ -215,20 +213,14 @@ public:
     int16_t MC_CoefPastTag = 1000;
 
     // ---------------------------------------------------------------- mouse
-    // Mouse mode, editing action and pending one-shot action.
-    EtatSouris Souris;
-    // Multiple selection's style option MM_SelectStyleRect is down (at
-    // start-up it is MM_SelectStyleUn).
-    bool SelectionParRectangle = false;
-    // Mode 2: the chosen type and the floating component.
-    PlacementComposant Placement;
-    // Mode 3: the track being drawn.
-    TracePiste Trace;
+    // Mouse mode, editing action, pending one-shot action and the modes.
+    AiguillageSouris Aiguillage;
 
     // The board picture's mouse, with the button and modifiers as
     // BoutonsSouris and TouchesSouris bits and the position in pixels.
     void ImagePCB_MouseDown(int16_t bouton, int16_t touches, double x, double y);
     void ImagePCB_MouseMove(int16_t bouton, int16_t touches, double x, double y);
+    void ImagePCB_MouseUp(int16_t bouton, int16_t touches, double x, double y);
     // A mode button pressed, refused while an action holds the mouse.
     void ImModeSouris_MouseDown(int index);
     // Buttons, panels, idle action and the Cut, Copy, Paste entries for
@@ -355,12 +347,13 @@ private:
     void CreerPanneauComposant();
     void CreerPanneauPiste();
     void RemplirFaces();
-    // The frame of both mouse handlers: the snapped point, shown in the
-    // position label and by the guides.
-    PointSouris CadrerSouris(double x, double y, bool clic);
-    PanneauComposant LirePanneauComposant() const;
-    void EcrirePanneauComposant(const PanneauComposant& panneau);
-    PanneauPiste LirePanneauPiste() const;
+    int16_t DefilementX() const override;
+    int16_t DefilementY() const override;
+    void AfficherPosition(const PointSouris& point, bool clic) override;
+    void ArreterPrev() override;
+    PanneauComposant LirePanneauComposant() const override;
+    void EcrirePanneauComposant(const PanneauComposant& panneau) override;
+    PanneauPiste LirePanneauPiste() const override;
     // The editor view as it stands, for the renderers.
     FenetreEditeur Fenetre();
     // Puts the check marks of the menus in line with the display settings.
@@ -368,7 +361,7 @@ private:
     // Toggles a check-mark setting, then redraws when asked.
     void Basculer(bool& reglage, bool redessiner);
     // The enabled state of Save follows the document's modified flag.
-    void ActualiserEnregistrer();
+    void ActualiserEnregistrer() override;
     void LireMotsFaceGrille();
     void DefinirTitre(const std::string& titre);
     void ChargerLangueDemarrage(const std::optional<std::filesystem::path>& langueReglages);

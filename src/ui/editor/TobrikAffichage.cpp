@@ -3,7 +3,6 @@
 #include "core/common/BoiteMessage.h"
 #include "core/language/Couleur.h"
 #include "core/editor/AjustementImage.h"
-#include "core/editor/GardeActionSouris.h"
 #include "core/editor/TextesAffichage.h"
 #include "core/model/EtatApplication.h"
 #include "core/render/ErreurRendu.h"
@@ -140,11 +139,11 @@ void Tobrik::Menu_GrilleVisible_Click() { Basculer(etat_.Reglages.Menu_GrilleVis
 
 void Tobrik::Menu_GrilleOrigine_Click()
 {
-    if (!AccepterChangementAction(Souris, etat_.Langue, boite_))
+    if (!Aiguillage.AccepterChangementAction())
         return;
     boite_.Afficher(etat_.Langue.MessageLangue("Tobrik", "GrilleOrigineMsg"),
                     etat_.Langue.MessageLangue("Tobrik", "GrilleOrigineTitre"), BoutonsMessage::OK);
-    CommencerActionPonctuelle(Souris, ActionsSouris::Origine);
+    Aiguillage.CommencerActionPonctuelle(ActionsSouris::Origine);
 }
 
 void Tobrik::Menu_ToleranceVal_Click(int16_t index)

@@ -95,10 +95,7 @@ SuiteProgramme Tobrik::Form_Load(const LigneCommande& ligne)
     if (!chargement.Rapports.empty())
         AfficherMess(MessageConflitsKRT(etat_.Langue, chargement.Rapports));
 
-    Souris.ModeSouris = ModesSouris::SelectionMultiple;
-    Souris.ActionPonctuelle = false;
-    etat_.Vue.ImageFraiche = true;
-    Placement.ExtremiteInversee = false;
+    Aiguillage.Demarrer();
     ModeSourisADJ();
 
     etat_.InfosCircuit = InfosCircuit{};

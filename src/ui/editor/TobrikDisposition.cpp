@@ -94,6 +94,10 @@ void Tobrik::CreerControles()
             [this](Qt::MouseButtons boutons, Qt::KeyboardModifiers touches, QPointF position) {
                 ImagePCB_MouseMove(BoutonsSourisQt(boutons), TouchesSourisQt(touches), position.x(), position.y());
             });
+    connect(ImagePCB, &::ImagePCB::MouseUp, this,
+            [this](Qt::MouseButton bouton, Qt::KeyboardModifiers touches, QPointF position) {
+                ImagePCB_MouseUp(BoutonsSourisQt(bouton), TouchesSourisQt(touches), position.x(), position.y());
+            });
     Prev = new PanneauxPrev(etat_, zoneClient_);
     BarreX = CreerControle<QScrollBar>(zoneClient_, "BarreX", Qt::Horizontal);
     BarreY = CreerControle<QScrollBar>(zoneClient_, "BarreY", Qt::Vertical);
@@ -123,7 +127,7 @@ void Tobrik::PlacerZonesVariables(const DispositionTobrik& disposition)
     Placer(*ImagePCB, disposition.ImagePCB, *this);
     Placer(*BarreY, disposition.BarreY, *this);
     Placer(*BarreX, disposition.BarreX, *this);
-    Prev->Disposer(ImagePCB->geometry(), Placement.TypeCompoChoisi.get());
+    Prev->Disposer(ImagePCB->geometry(), Aiguillage.Placer.Placement.TypeCompoChoisi.get());
 }
 
 void Tobrik::Form_Resize()

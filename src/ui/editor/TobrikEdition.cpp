@@ -2,7 +2,6 @@
 
 #include "core/common/BoiteMessage.h"
 #include "core/common/ChoixFichier.h"
-#include "core/editor/GardeCommandeSelection.h"
 #include "core/editor/InsertionDocument.h"
 #include "core/editor/RelireBibliotheques.h"
 #include "core/model/EtatApplication.h"
@@ -23,12 +22,12 @@ void Tobrik::M_EditionInserer_Click()
 {
     // Asked before the file chooser: a floating group must be placed first,
     // since the insertion replaces the clipboard and undo sets.
-    if (!AccepterCommandeSelection(Souris, etat_.Langue, boite_))
+    if (!Aiguillage.AccepterCommande())
         return;
     const std::string chemin = choixFichier_.SFichier(1, "*.krb");
     if (chemin.empty())
         return;
-    const ResultatInsertion insertion = InsererDocument(chemin, Souris, etat_, boite_);
+    const ResultatInsertion insertion = InsererDocument(chemin, Aiguillage, etat_, boite_);
     if (!insertion.Coller)
         return;
     if (!insertion.ComposantsInconnus.empty())

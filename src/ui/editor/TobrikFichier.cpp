@@ -3,7 +3,6 @@
 #include "core/common/BoiteMessage.h"
 #include "core/common/ChoixFichier.h"
 #include "core/documents/ChargerTypesCompo.h"
-#include "core/editor/GardeCommandeSelection.h"
 #include "core/documents/CircuitVide.h"
 #include "core/documents/CommandesDocument.h"
 #include "core/documents/FichierDefautsInfos.h"
@@ -46,7 +45,7 @@ bool Tobrik::ConfirmerPerte(const CleMessage& texte, const CleMessage& titre)
 void Tobrik::Menu_FichierNouveau_Click()
 {
     // Objects lifted off the board would otherwise be dropped into the next one.
-    if (!AccepterCommandeSelection(Souris, etat_.Langue, boite_))
+    if (!Aiguillage.AccepterCommande())
         return;
     if (!ConfirmerPerte(CleMessage{"Tobrik", "FichierNouveauMsg"}, CleMessage{"Tobrik", "FichierNouveauTitre"}))
         return;
@@ -71,7 +70,7 @@ void Tobrik::M_EditionInfos_Click()
 
 void Tobrik::Menu_FichierOuvrir_Click()
 {
-    if (!AccepterCommandeSelection(Souris, etat_.Langue, boite_))
+    if (!Aiguillage.AccepterCommande())
         return;
     // Copper texts count as well: a board of copper texts alone is work too.
     if (!ConfirmerPerte(CleMessage{"Tobrik", "FichierOuvrirMsg"}, CleMessage{"Tobrik", "FichierOuvrirTitre"}))

@@ -88,7 +88,7 @@ void Tobrik::CreerPanneauComposant()
     connect(MC_Face, &QComboBox::currentIndexChanged, this, [this] { Prev->ArreterPrev(); });
 
     const auto arreter = [this](QEvent&) { Prev->ArreterPrev(); };
-    const auto demarrer = [this](QEvent&) { Prev->DemarrerPrev(Placement.TypeCompoChoisi.get()); };
+    const auto demarrer = [this](QEvent&) { Prev->DemarrerPrev(Aiguillage.Placer.Placement.TypeCompoChoisi.get()); };
     for (QListWidget* liste : {MC_ListeCateg, MC_ListeID}) {
         liste->viewport()->setMouseTracking(true);
         FiltreEvenement::Installer(*liste->viewport(), QEvent::MouseMove, demarrer);
@@ -172,13 +172,14 @@ void Tobrik::MC_ListeID_Click()
 {
     if (!AUT_MC_ListeID_Click)
         return;
-    const bool etirable = Placement.ChoisirType(TrouverTypeChoisi(etat_.Circuit.Liste_TypeCompo,
+    PlacementComposant& placement = Aiguillage.Placer.Placement;
+    const bool etirable = placement.ChoisirType(TrouverTypeChoisi(etat_.Circuit.Liste_TypeCompo,
                                                                   TexteSelection(*MC_ListeCateg),
                                                                   TexteSelection(*MC_ListeID), etat_.NomsAlias),
-                                                Souris);
+                                                Aiguillage.Souris);
     if (Prev->PrevDemarree) {
         Prev->PrevDemarree = false;
-        Prev->DemarrerPrev(Placement.TypeCompoChoisi.get());
+        Prev->DemarrerPrev(placement.TypeCompoChoisi.get());
     }
     MC_Angle->setVisible(!etirable);
     Label5->setVisible(etirable);

@@ -73,17 +73,16 @@ void Tobrik::CreerPanneauSelection()
     connect(MM_Supprimer, &QPushButton::clicked, this, [this] { MM_Supprimer_Click(); });
 }
 
-CommandesSelection Tobrik::Commandes() { return CommandesSelection(Souris, etat_, boite_, *this); }
+CommandesSelection Tobrik::Commandes() { return CommandesSelection(Aiguillage, etat_, boite_, *this); }
 
 void Tobrik::ChoisirStyle(bool rectangle)
 {
     const bool faite = Commandes().ChoisirStyle(rectangle);
-    if (faite)
-        SelectionParRectangle = rectangle;
     // The options show the style in force: a refused choice puts back the
     // one that was down.
-    MM_SelectStyleRect->setChecked(SelectionParRectangle);
-    MM_SelectStyleUn->setChecked(!SelectionParRectangle);
+    const bool style = Aiguillage.Selection.StyleRectangle;
+    MM_SelectStyleRect->setChecked(style);
+    MM_SelectStyleUn->setChecked(!style);
     ApresCommandeSelection(faite);
 }
 

@@ -8,7 +8,7 @@ void Tobrik::ResetUndo() { ::ResetUndo(etat_.Circuit); }
 
 void Tobrik::M_EditionUndo_Click()
 {
-    if (!BasculerUndo(etat_, Souris, boite_))
+    if (!BasculerUndo(etat_, Aiguillage.UndoPermis(), boite_))
         return;
     ActualiserEnregistrer();
     RedessinerCircuit();

@@ -1,6 +1,4 @@
 #include "core/editor/CadreSouris.h"
-#include "core/editor/EtatSouris.h"
-#include "core/editor/GardeActionSouris.h"
 #include "core/model/VueCircuit.h"
 
 #include <gtest/gtest.h>
@@ -107,29 +105,4 @@ TEST(CadreSouris, LabelShowsMilOnAMoveAndHundredsWithXOnAClick)
     const PointSouris zero = AimanterSouris(0, -1000, vue, 0, 0);
     EXPECT_EQ(TexteLabelPosition(zero, false, '.'), "0 * -1000 (0 * -25.4 mm)");
     EXPECT_EQ(TexteLabelPosition(zero, true, '.'), "0 * -10 (0 x -25.4 mm)");
-}
-
-TEST(CadreSouris, OriginClickMovesTheOriginOnTheOldGridAndResumes)
-{
-    VueCircuit vue = VueSimple(50);
-    vue.OrigineX = 400;
-    vue.OrigineY = 400;
-    EtatSouris souris;
-    souris.ModeSouris = ModesSouris::TracerPiste;
-    souris.ActionEnCours = ActionsSouris::Piste2;
-
-    const PointSouris avant = AimanterSouris(0, 0, vue, 0, 0);
-    EXPECT_FALSE(CliquerOrigine(souris, vue, avant));  // not pending: nothing
-    EXPECT_EQ(vue.OrigineX, 400);
-
-    ASSERT_TRUE(CommencerActionPonctuelle(souris, ActionsSouris::Origine));
-    const PointSouris clic = AimanterSouris(530, 170, vue, 0, 0);
-    EXPECT_EQ(TexteLabelPosition(clic, true, '.'), "1.5 * -2.5 (3.81 x -6.35 mm)");
-    EXPECT_TRUE(CliquerOrigine(souris, vue, clic));
-    EXPECT_EQ(vue.OrigineX, 550);
-    EXPECT_EQ(vue.OrigineY, 150);
-    EXPECT_FALSE(souris.ActionPonctuelle);
-    EXPECT_EQ(souris.ActionEnCours, ActionsSouris::Piste2);
-    // The next move over it shows 0 and 0.
-    EXPECT_EQ(TexteLabelPosition(AimanterSouris(550, 150, vue, 0, 0), false, '.'), "0 * 0 (0 * 0 mm)");
 }

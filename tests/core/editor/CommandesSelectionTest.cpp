@@ -3,9 +3,8 @@
 #include "core/editor/BasculeUndo.h"
 #include "core/editor/BoutonsSouris.h"
 #include "core/editor/CommandesSelection.h"
-#include "core/editor/GardeCommandeSelection.h"
 #include "core/editor/PointReference.h"
-#include "core/editor/SelectionMultiple.h"
+#include "core/editor/souris/SelectionMultiple.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +45,7 @@ TEST(PointReference, NearestPointOfTheHundredMilGridThroughTheOrigin)
         p.app.Vue.OrigineY = c.origineY;
         p.app.Vue.PasGrille = 10;  // the grid menu plays no part
         c.remplir(p);
-        ASSERT_TRUE(CommandesSelection(p.souris, p.app, p.boite, p.dessin).Deplacer()) << c.nom;
+        ASSERT_TRUE(CommandesSelection(p.aiguillage, p.app, p.boite, p.dessin).Deplacer()) << c.nom;
         EXPECT_EQ(p.souris.PointRefX, c.X) << c.nom;
         EXPECT_EQ(p.souris.PointRefY, c.Y) << c.nom;
     }
@@ -64,7 +63,7 @@ TEST(CommandesSelection, CopyTakesShownSelectionAndTouchesNothingElse)
     p.app.Reglages.Menu_LayersNum[IndexCU2] = false;
     p.app.Circuit.Liste_CompoPP.push_back(std::make_shared<Composant>());
 
-    ASSERT_TRUE(CommandesSelection(p.souris, p.app, p.boite, p.dessin).Copier());
+    ASSERT_TRUE(CommandesSelection(p.aiguillage, p.app, p.boite, p.dessin).Copier());
     const EtatCircuit& c = p.app.Circuit;
     ASSERT_EQ(c.Liste_TxtCUPP.size(), 1u);
     ASSERT_EQ(c.Liste_CompoPP.size(), 1u);
@@ -91,7 +90,7 @@ TEST(CommandesSelection, CutMoveAndDeleteLeaveHiddenSelectionInPlace)
         p.Piste_({{0, 0}, {50, 0}}, true);
         p.Piste_({{0, 0}, {60, 0}}, true);
         p.Piste_({{0, 0}, {70, 0}}, true);
-        CommandesSelection commandes(p.souris, p.app, p.boite, p.dessin);
+        CommandesSelection commandes(p.aiguillage, p.app, p.boite, p.dessin);
         ASSERT_TRUE(commande == 0 ? commandes.Couper() : commande == 1 ? commandes.Deplacer() : commandes.Supprimer());
         const EtatCircuit& c = p.app.Circuit;
         ASSERT_EQ(c.Liste_Piste.size(), 1u) << "three adjacent tracks all go, command " << commande;
@@ -112,7 +111,7 @@ TEST(CommandesSelection, SelectAllFollowsVisibilityAndSelectNoneTakesEverything)
     cachee->Face = 2;
     auto compo = p.Compo(0, 0);
     p.app.Reglages.Menu_LayersNum[IndexCU2] = false;
-    CommandesSelection commandes(p.souris, p.app, p.boite, p.dessin);
+    CommandesSelection commandes(p.aiguillage, p.app, p.boite, p.dessin);
     commandes.SelectionnerTout();
     EXPECT_FALSE(cachee->Selected);
     EXPECT_TRUE(compo->Selected);
@@ -130,13 +129,13 @@ TEST(CommandesSelection, CutThenUndoThenPaste)
     auto a = p.Compo(100, 100, true);
     auto b = p.Compo(300, 100, true);
     auto reste = p.Compo(900, 900);
-    CommandesSelection commandes(p.souris, p.app, p.boite, p.dessin);
+    CommandesSelection commandes(p.aiguillage, p.app, p.boite, p.dessin);
     ASSERT_TRUE(commandes.Couper());
     const EtatCircuit& c = p.app.Circuit;
     EXPECT_EQ(c.Liste_CompoPP, (Liste<Composant>{a, b})) << "the cut objects themselves";
     EXPECT_EQ(c.Liste_Composant, (Liste<Composant>{reste}));
 
-    ASSERT_TRUE(BasculerUndo(p.app, p.souris, p.boite));
+    ASSERT_TRUE(BasculerUndo(p.app, p.aiguillage.UndoPermis(), p.boite));
     ASSERT_EQ(c.Liste_Composant.size(), 3u);
     EXPECT_NE(c.Liste_Composant[1], a) << "copies come back";
     EXPECT_EQ(c.Liste_Composant[1]->X, 100);
@@ -155,7 +154,7 @@ TEST(CommandesSelection, CutThenUndoThenPaste)
 TEST(CommandesSelection, PasteOfAnEmptyClipboardOnlyShowsItsMessage)
 {
     PlateauSelection p;
-    CommandesSelection commandes(p.souris, p.app, p.boite, p.dessin);
+    CommandesSelection commandes(p.aiguillage, p.app, p.boite, p.dessin);
     ASSERT_TRUE(commandes.Copier());
     EXPECT_FALSE(commandes.Coller());
     ASSERT_EQ(p.boite.appels.size(), 1u);
@@ -168,7 +167,7 @@ TEST(CommandesSelection, StyleAndPasteTakeOffARectangleBeingDrawn)
 {
     PlateauSelection p;
     p.Texte(0, 0, true);
-    CommandesSelection commandes(p.souris, p.app, p.boite, p.dessin);
+    CommandesSelection commandes(p.aiguillage, p.app, p.boite, p.dessin);
     ASSERT_TRUE(commandes.Copier());
     for (bool coller : {false, true}) {
         p.souris.ActionEnCours = ActionsSouris::SelectionRectangle;
@@ -205,7 +204,7 @@ TEST(CommandesSelection, NoCommandLosesAnObjectWhileAnActionIsUnderWay)
             p.Compo(100, 100, true);
             p.Texte(200, 100, true);
             p.Piste_({{0, 0}, {100, 0}});
-            CommandesSelection commandesSelection(p.souris, p.app, p.boite, p.dessin);
+            CommandesSelection commandesSelection(p.aiguillage, p.app, p.boite, p.dessin);
             ASSERT_TRUE(commandesSelection.Copier());
             p.app.Circuit.Liste_Composant[0]->Selected = false;
             if (etat == Etat::Deplacer)
@@ -220,7 +219,7 @@ TEST(CommandesSelection, NoCommandLosesAnObjectWhileAnActionIsUnderWay)
             const std::size_t tenus = p.ObjetsTenus();
             const Liste<TexteCuivre> deplaces = p.app.Circuit.Liste_TxtCUDeplace;
             const Liste<Composant> pressePapiers = p.app.Circuit.Liste_CompoPP;
-            ASSERT_TRUE(ActionEditionEnCours(p.souris));
+            ASSERT_TRUE(p.aiguillage.ActionEditionEnCours());
 
             EXPECT_FALSE(commande(commandesSelection)) << nom;
             EXPECT_EQ(p.ObjetsTenus(), tenus) << nom;
@@ -230,12 +229,11 @@ TEST(CommandesSelection, NoCommandLosesAnObjectWhileAnActionIsUnderWay)
         }
     }
     PlateauSelection p;
-    EXPECT_FALSE(ActionEditionEnCours(p.souris));
+    EXPECT_FALSE(p.aiguillage.ActionEditionEnCours());
     p.souris.ActionEnCours = ActionsSouris::SelectionRectangle2;
-    EXPECT_FALSE(ActionEditionEnCours(p.souris));
-    BoiteMessageEnregistree boite;
+    EXPECT_FALSE(p.aiguillage.ActionEditionEnCours());
     p.souris.ActionEnCours = ActionsSouris::Coller;
-    EXPECT_FALSE(AccepterCommandeSelection(p.souris, p.app.Langue, boite));
-    ASSERT_EQ(boite.appels.size(), 1u);
-    EXPECT_EQ(boite.appels[0].texte, "CommandeRefuseeMsg");
+    EXPECT_FALSE(p.aiguillage.AccepterCommande());
+    ASSERT_EQ(p.boite.appels.size(), 1u);
+    EXPECT_EQ(p.boite.appels[0].texte, "CommandeRefuseeMsg");
 }

@@ -3,7 +3,7 @@
 #include "core/editor/BoutonsSouris.h"
 #include "core/editor/CommandesSelection.h"
 #include "core/editor/DessinSelectionEcran.h"
-#include "core/editor/SelectionMultiple.h"
+#include "core/editor/souris/SelectionMultiple.h"
 #include "core/render/ImageEnregistree.h"
 #include "support/EtatVueEditeur.h"
 
@@ -33,9 +33,11 @@ SegmentsNonXor(const ImageEnregistree& image)
 TEST(DessinSelectionEcran, AFloatingGroupLeavesNoGhostBehind)
 {
     EtatVueEditeur etat;
-    EtatSouris souris;
-    souris.ActionEnCours = ActionsSouris::SelectionUnParUn;
     BoiteMessageEnregistree boite;
+    DessinSelectionEnregistre fenetreSouris{etat.Circuit};
+    AiguillageSouris aiguillage{etat, fenetreSouris, boite};
+    EtatSouris& souris = aiguillage.Souris;
+    souris.ActionEnCours = ActionsSouris::SelectionUnParUn;
     ImageEnregistree image(804, 570);
     const FenetreEditeur fenetre = etat.Fenetre();
     DessinSelectionEcran dessin(fenetre, image);
@@ -52,7 +54,7 @@ TEST(DessinSelectionEcran, AFloatingGroupLeavesNoGhostBehind)
     etat.Circuit.Liste_PistePP.push_back(piste);
 
     const auto pixels = image.LireLignesPixels();
-    ASSERT_TRUE(CommandesSelection(souris, etat, boite, dessin).Coller());
+    ASSERT_TRUE(CommandesSelection(aiguillage, etat, boite, dessin).Coller());
     etat.Vue.ImageFraiche = true;
     for (auto [x, y] : {std::pair{1500, 1500}, {1550, 1500}, {2000, 900}})
         BougerSelectionMultiple(static_cast<int16_t>(x), static_cast<int16_t>(y), souris, etat, dessin);

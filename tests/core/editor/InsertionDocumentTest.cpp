@@ -50,7 +50,7 @@ TEST(InsertionDocument, ObjectsGoToTheClipboardWithUndoCopiesAndTheUnknownTypesR
     p.app.Circuit.Liste_PistePP.push_back(std::make_shared<Piste>());
 
     const ResultatInsertion resultat =
-        InsererDocument(dossier.Ecrire("a.krb", Octets(DocumentAInserer())), p.souris, p.app, p.boite);
+        InsererDocument(dossier.Ecrire("a.krb", Octets(DocumentAInserer())), p.aiguillage, p.app, p.boite);
     ASSERT_TRUE(resultat.Coller);
     EXPECT_TRUE(p.boite.appels.empty());
     EXPECT_EQ(resultat.ComposantsInconnus,
@@ -83,13 +83,13 @@ TEST(InsertionDocument, ARefusedHeaderChangesNothing)
     recent.replace(recent.find("\"KRB\",2"), 7, "\"KRB\",3");
 
     for (const std::string& octets : {recent, std::string("pas un document")}) {
-        const ResultatInsertion resultat = InsererDocument(dossier.Ecrire("r.krb", octets), p.souris, p.app, p.boite);
+        const ResultatInsertion resultat = InsererDocument(dossier.Ecrire("r.krb", octets), p.aiguillage, p.app, p.boite);
         EXPECT_FALSE(resultat.Coller);
         EXPECT_EQ(p.app.Circuit.Liste_PistePP, Liste<Piste>{pp});
         EXPECT_EQ(p.app.Circuit.Liste_CompoAncien.size(), 1u);
     }
     EXPECT_EQ(p.boite.appels.size(), 2u) << "the header check's own messages";
-    EXPECT_FALSE(InsererDocument(dossier.Chemin() / "absent.krb", p.souris, p.app, p.boite).Coller);
+    EXPECT_FALSE(InsererDocument(dossier.Chemin() / "absent.krb", p.aiguillage, p.app, p.boite).Coller);
 }
 
 TEST(InsertionDocument, ADamagedBodyKeepsTheObjectsReadWholeAndSaysSo)
@@ -100,7 +100,7 @@ TEST(InsertionDocument, ADamagedBodyKeepsTheObjectsReadWholeAndSaysSo)
     // Cut inside the track record: the components were read whole.
     const std::string coupe = complet.substr(0, complet.find("0,0\r\n100,0"));
 
-    const ResultatInsertion resultat = InsererDocument(dossier.Ecrire("d.krb", coupe), p.souris, p.app, p.boite);
+    const ResultatInsertion resultat = InsererDocument(dossier.Ecrire("d.krb", coupe), p.aiguillage, p.app, p.boite);
     ASSERT_TRUE(resultat.Coller);
     ASSERT_EQ(p.boite.appels.size(), 1u);
     EXPECT_EQ(p.boite.appels[0].texte, "InsererFichierEndommageMsg");
@@ -116,7 +116,7 @@ TEST(InsertionDocument, AVersionOneDocumentGivesComponentsAndTracks)
     PlateauSelection p;
     DossierTemporaire dossier;
     const ResultatInsertion resultat =
-        InsererDocument(dossier.Ecrire("v1.krb", Octets(DocumentAInserer(), true)), p.souris, p.app, p.boite);
+        InsererDocument(dossier.Ecrire("v1.krb", Octets(DocumentAInserer(), true)), p.aiguillage, p.app, p.boite);
     ASSERT_TRUE(resultat.Coller);
     EXPECT_EQ(p.app.Circuit.Liste_CompoPP.size(), 2u);
     EXPECT_EQ(p.app.Circuit.Liste_PistePP.size(), 1u);
@@ -132,7 +132,7 @@ TEST(InsertionDocument, RefusedWhileAGroupFloats)
     p.app.Circuit.Liste_CompoDeplace.push_back(std::make_shared<Composant>());
     const Liste<Composant> deplace = p.app.Circuit.Liste_CompoDeplace;
     const ResultatInsertion resultat =
-        InsererDocument(dossier.Ecrire("a.krb", Octets(DocumentAInserer())), p.souris, p.app, p.boite);
+        InsererDocument(dossier.Ecrire("a.krb", Octets(DocumentAInserer())), p.aiguillage, p.app, p.boite);
     EXPECT_FALSE(resultat.Coller);
     EXPECT_EQ(p.app.Circuit.Liste_CompoDeplace, deplace);
     EXPECT_TRUE(p.app.Circuit.Liste_CompoPP.empty());

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/editor/DessinSelection.h"
-#include "core/editor/EtatSouris.h"
 #include "core/editor/GroupeObjets.h"
+#include "core/editor/PointSouris.h"
+#include "core/editor/souris/AiguillageSouris.h"
+#include "core/editor/souris/FenetreSouris.h"
 #include "core/model/EtatApplication.h"
 #include "core/render/SurfaceDessin.h"
 #include "support/BoiteMessageEnregistree.h"
@@ -15,17 +16,38 @@
 #include <utility>
 #include <vector>
 
-// The picture as multiple selection leaves it: every not-xor drawing of the
-// same thing at the same place toggles that ghost on or off, a full redraw
-// clears them all, and copy-pen drawings of board objects are counted. A test
-// checks that every ghost it erases is the one it drew.
-class DessinSelectionEnregistre : public DessinSelection {
+// The picture as the mouse modes leave it: every not-xor drawing of the same
+// thing at the same place toggles that ghost on or off, a full redraw clears
+// them all, and copy-pen drawings of board objects are counted. A test checks
+// that every ghost it erases is the one it drew. The window's side holds the
+// panels' values and records the position label and the hidden previews.
+class DessinSelectionEnregistre : public FenetreSouris {
 public:
     explicit DessinSelectionEnregistre(EtatCircuit& circuit) : circuit_(circuit) {}
 
     std::map<std::string, int> fantomes;  // ghost on the picture -> 1
     std::vector<std::string> copies;      // objects drawn with the copy pen
     int redessins = 0;
+
+    struct Position {
+        int16_t X, Y;
+        bool clic;
+    };
+    std::vector<Position> positions;  // the label, in order
+    int prevArretees = 0;
+    PanneauComposant panneauComposant;
+    PanneauPiste panneauPiste;
+    int16_t defilementX = 0;
+    int16_t defilementY = 0;
+
+    int16_t DefilementX() const override { return defilementX; }
+    int16_t DefilementY() const override { return defilementY; }
+    void AfficherPosition(const PointSouris& point, bool clic) override { positions.push_back({point.X, point.Y, clic}); }
+    void ArreterPrev() override { ++prevArretees; }
+    PanneauComposant LirePanneauComposant() const override { return panneauComposant; }
+    void EcrirePanneauComposant(const PanneauComposant& panneau) override { panneauComposant = panneau; }
+    PanneauPiste LirePanneauPiste() const override { return panneauPiste; }
+    void ActualiserEnregistrer() override {}
 
     void Dessiner(const Composant& compo, int16_t mode) override { Noter("compo" + Point(compo.X, compo.Y), mode); }
     void Dessiner(const Piste& pist, int16_t mode) override
@@ -86,9 +108,10 @@ private:
 // mouse at rest in multiple selection, one by one, and a recording picture.
 struct PlateauSelection {
     EtatApplication app;
-    EtatSouris souris;
     BoiteMessageEnregistree boite;
     DessinSelectionEnregistre dessin{app.Circuit};
+    AiguillageSouris aiguillage{app, dessin, boite};
+    EtatSouris& souris = aiguillage.Souris;
     std::shared_ptr<TypeCompo> type = std::make_shared<TypeCompo>();
     std::shared_ptr<TypeCompo> etirable = std::make_shared<TypeCompo>();
 

@@ -2,7 +2,7 @@
 
 #include "core/editor/BoutonsSouris.h"
 #include "core/editor/PointageSelection.h"
-#include "core/editor/SelectionMultiple.h"
+#include "core/editor/souris/SelectionMultiple.h"
 
 #include <gtest/gtest.h>
 

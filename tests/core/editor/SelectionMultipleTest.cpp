@@ -3,7 +3,7 @@
 #include "core/editor/BasculeUndo.h"
 #include "core/editor/BoutonsSouris.h"
 #include "core/editor/CommandesSelection.h"
-#include "core/editor/SelectionMultiple.h"
+#include "core/editor/souris/SelectionMultiple.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ TEST(GroupeFlottant, MoveFollowsTheMouseTurnsAndDropsThenUndoPutsItBack)
     auto texte = p.Texte(1000, 400, true);
     auto piste = p.Piste_({{1000, 600}, {1400, 600}}, true);
     auto reste = p.Compo(0, 0);
-    CommandesSelection commandes(p.souris, p.app, p.boite, p.dessin);
+    CommandesSelection commandes(p.aiguillage, p.app, p.boite, p.dessin);
     ASSERT_TRUE(commandes.Deplacer());
     EXPECT_EQ(p.app.Circuit.Liste_Composant.size(), 1u);
     EXPECT_EQ(p.souris.ActionEnCours, ActionsSouris::Deplacer);
@@ -127,7 +127,7 @@ TEST(GroupeFlottant, MoveFollowsTheMouseTurnsAndDropsThenUndoPutsItBack)
     EXPECT_EQ(p.app.Circuit.Liste_Composant[1], compo) << "the very object, at the end of the list";
     EXPECT_TRUE(compo->Selected);
 
-    ASSERT_TRUE(BasculerUndo(p.app, p.souris, p.boite));
+    ASSERT_TRUE(BasculerUndo(p.app, p.aiguillage.UndoPermis(), p.boite));
     const EtatCircuit& c = p.app.Circuit;
     ASSERT_EQ(c.Liste_Composant.size(), 2u);
     EXPECT_EQ(c.Liste_Composant[0], reste);
@@ -142,7 +142,7 @@ TEST(GroupeFlottant, PasteTwiceGivesTwoSetsOfCopiesAndUndoRemovesTheLast)
     PlateauSelection p;
     p.Compo(1000, 1000, true);
     p.Piste_({{0, 0}, {200, 0}}, true);
-    CommandesSelection commandes(p.souris, p.app, p.boite, p.dessin);
+    CommandesSelection commandes(p.aiguillage, p.app, p.boite, p.dessin);
     ASSERT_TRUE(commandes.Copier());
     ASSERT_TRUE(commandes.Coller());
     Bouger(p, 3000, 3000);
@@ -157,7 +157,7 @@ TEST(GroupeFlottant, PasteTwiceGivesTwoSetsOfCopiesAndUndoRemovesTheLast)
     EXPECT_EQ(c.Liste_Composant[2]->X - c.Liste_Composant[1]->X, 1000);
     EXPECT_EQ(c.Liste_CompoNouveau.size(), 1u);
 
-    ASSERT_TRUE(BasculerUndo(p.app, p.souris, p.boite));
+    ASSERT_TRUE(BasculerUndo(p.app, p.aiguillage.UndoPermis(), p.boite));
     EXPECT_EQ(c.Liste_Composant.size(), 2u);
     EXPECT_EQ(c.Liste_Piste.size(), 2u);
 }
@@ -167,7 +167,7 @@ TEST(GroupeFlottant, NoPointOrAngleLeavesSixteenBits)
     PlateauSelection p;
     auto compo = p.Compo(30000, 0, true);
     auto strap = p.Strap(0, 0, 32000, 0, true);
-    CommandesSelection commandes(p.souris, p.app, p.boite, p.dessin);
+    CommandesSelection commandes(p.aiguillage, p.app, p.boite, p.dessin);
     ASSERT_TRUE(commandes.Copier());
     ASSERT_TRUE(commandes.Coller());
     EXPECT_EQ(p.souris.PointRefX, 23000) << "mean (23000, 0) on the grid through (400, 400)";

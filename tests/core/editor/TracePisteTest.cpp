@@ -3,7 +3,7 @@
 #include "core/editor/BasculeUndo.h"
 #include "core/editor/BoutonsSouris.h"
 #include "core/editor/EtatSouris.h"
-#include "core/editor/TracePiste.h"
+#include "core/editor/souris/TracePiste.h"
 #include "core/model/EtatApplication.h"
 #include "core/render/SurfaceDessin.h"
 #include "support/BoiteMessageEnregistree.h"
@@ -54,7 +54,6 @@ TEST_F(Trace, NodeByNodeThenCommittedWithUndoAndRedo)
     Clic(100, 0);
     Bouger(100, 50);
     BoiteMessageEnregistree boite;
-    EXPECT_FALSE(BasculerUndo(app, souris, boite));  // refused while drawing
     dessin.traces.clear();
     Clic(100, 50, BoutonsSouris::Droit);
 
@@ -72,9 +71,9 @@ TEST_F(Trace, NodeByNodeThenCommittedWithUndoAndRedo)
     EXPECT_EQ(souris.ActionEnCours, ActionsSouris::Piste);
     EXPECT_TRUE(trace.PisteFlottante->Liste_Noeud.empty());
 
-    ASSERT_TRUE(BasculerUndo(app, souris, boite));
+    ASSERT_TRUE(BasculerUndo(app, true, boite));
     EXPECT_TRUE(app.Circuit.Liste_Piste.empty());
-    ASSERT_TRUE(BasculerUndo(app, souris, boite));
+    ASSERT_TRUE(BasculerUndo(app, true, boite));
     EXPECT_EQ(app.Circuit.Liste_Piste, Liste<Piste>{piste});
 }
 

@@ -1,20 +1,11 @@
 #include "core/editor/BasculeUndo.h"
 #include "core/editor/EnregistrementUndo.h"
-#include "core/editor/EtatSouris.h"
 #include "core/model/EtatApplication.h"
 #include "support/BoiteMessageEnregistree.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-EtatSouris SourisAuRepos()
-{
-    EtatSouris souris;
-    souris.ModeSouris = ModesSouris::SelectionMultiple;
-    souris.ActionEnCours = ActionsSouris::SelectionRectangle;
-    return souris;
-}
 
 std::shared_ptr<Piste> NouvellePiste(std::initializer_list<std::pair<int16_t, int16_t>> noeuds)
 {
@@ -94,7 +85,7 @@ TEST(Undo, DeletedObjectsComeBackAsTheirCopiesAndLeaveAgain)
     const auto copieD = c.Liste_CompoAncien[1];
 
     BoiteMessageEnregistree boite;
-    ASSERT_TRUE(BasculerUndo(app, SourisAuRepos(), boite));
+    ASSERT_TRUE(BasculerUndo(app, true, boite));
     EXPECT_TRUE(app.DocumentModifie);
     EXPECT_EQ(c.Liste_Composant, (Liste<Composant>{a, copieB, copieD}));
     EXPECT_TRUE(copieB->Selected && copieD->Selected);
@@ -102,7 +93,7 @@ TEST(Undo, DeletedObjectsComeBackAsTheirCopiesAndLeaveAgain)
     EXPECT_TRUE(c.Liste_CompoAncien.empty());
     EXPECT_EQ(c.Liste_TexteCuivre, Liste<TexteCuivre>{texte});
 
-    ASSERT_TRUE(BasculerUndo(app, SourisAuRepos(), boite));
+    ASSERT_TRUE(BasculerUndo(app, true, boite));
     EXPECT_EQ(c.Liste_Composant, Liste<Composant>{a});
     EXPECT_EQ(c.Liste_CompoAncien, (Liste<Composant>{copieB, copieD}));
     EXPECT_TRUE(c.Liste_CompoNouveau.empty());
@@ -124,7 +115,7 @@ TEST(Undo, DraggedNodeIsUndoneToTheCopyAtTheEndOfTheBoard)
     SauverNouveauPisteUndo(c, piste);
 
     BoiteMessageEnregistree boite;
-    ASSERT_TRUE(BasculerUndo(app, SourisAuRepos(), boite));
+    ASSERT_TRUE(BasculerUndo(app, true, boite));
     ASSERT_EQ(c.Liste_Piste.size(), 2u);
     EXPECT_EQ(c.Liste_Piste[0], autre);
     const auto& copie = c.Liste_Piste[1];
@@ -134,7 +125,7 @@ TEST(Undo, DraggedNodeIsUndoneToTheCopyAtTheEndOfTheBoard)
     EXPECT_EQ(c.Liste_PisteAncien, Liste<Piste>{piste});
 
     // Redo puts back the very track that was dragged.
-    ASSERT_TRUE(BasculerUndo(app, SourisAuRepos(), boite));
+    ASSERT_TRUE(BasculerUndo(app, true, boite));
     EXPECT_EQ(c.Liste_Piste, (Liste<Piste>{autre, piste}));
     EXPECT_EQ(piste->Liste_Noeud[1].X, 50);
 }
@@ -151,7 +142,7 @@ TEST(Undo, NewEntryNotOnTheBoardStaysAheadInItsSet)
     c.Liste_TxtCUAncien = {ancien};
 
     BoiteMessageEnregistree boite;
-    ASSERT_TRUE(BasculerUndo(app, SourisAuRepos(), boite));
+    ASSERT_TRUE(BasculerUndo(app, true, boite));
     EXPECT_EQ(c.Liste_TexteCuivre, Liste<TexteCuivre>{ancien});
     EXPECT_EQ(c.Liste_TxtCUNouveau, (Liste<TexteCuivre>{horsPlateau, ancien}));
     EXPECT_EQ(c.Liste_TxtCUAncien, Liste<TexteCuivre>{surPlateau});
@@ -159,40 +150,25 @@ TEST(Undo, NewEntryNotOnTheBoardStaysAheadInItsSet)
 
 TEST(Undo, RefusedWhileAnActionIsUnderWayOrWithNothingRecorded)
 {
-    namespace A = ActionsSouris;
-    const struct {
-        int16_t mode;
-        std::string_view action;
-        bool permis;
-    } cas[] = {
-        {0, A::SelectionRectangle, true}, {0, A::SelectionUnParUn, true}, {0, A::SelectionRectangle2, false},
-        {0, A::Deplacer, false}, {0, A::Coller, false}, {1, A::Pointeur, true}, {1, A::DeplacerPiste, false},
-        {1, A::BougerPastille2, false}, {2, A::CompoNonEtirable, true}, {2, A::CompoEtirable, true},
-        {2, A::CompoEtirable2, false}, {2, A::TexteCu, true}, {3, A::Piste, true}, {3, A::Piste2, false},
-        {3, A::Origine, true},
-    };
-    for (const auto& cas1 : cas) {
-        EtatApplication app;
-        auto compo = std::make_shared<Composant>();
-        app.Circuit.Liste_Composant = {compo};
-        app.Circuit.Liste_CompoNouveau = {compo};
-        EtatSouris souris;
-        souris.ModeSouris = cas1.mode;
-        souris.ActionEnCours = cas1.action;
+    // Whether an action is under way is the mouse's rule (AiguillageSouris).
+    EtatApplication app;
+    auto compo = std::make_shared<Composant>();
+    app.Circuit.Liste_Composant = {compo};
+    app.Circuit.Liste_CompoNouveau = {compo};
+    {
         BoiteMessageEnregistree boite;
-        EXPECT_EQ(BasculerUndo(app, souris, boite), cas1.permis) << cas1.mode << " " << cas1.action;
-        if (!cas1.permis) {
-            ASSERT_EQ(boite.appels.size(), 1u);
-            EXPECT_EQ(boite.appels[0].texte, "UndoCommande");
-            EXPECT_EQ(boite.appels[0].titre, "Tobrik");
-            EXPECT_EQ(app.Circuit.Liste_Composant, Liste<Composant>{compo});
-            EXPECT_FALSE(app.DocumentModifie);
-        }
+        EXPECT_FALSE(BasculerUndo(app, false, boite));
+        ASSERT_EQ(boite.appels.size(), 1u);
+        EXPECT_EQ(boite.appels[0].texte, "UndoCommande");
+        EXPECT_EQ(boite.appels[0].titre, "Tobrik");
+        EXPECT_EQ(app.Circuit.Liste_Composant, Liste<Composant>{compo});
+        EXPECT_EQ(app.Circuit.Liste_CompoNouveau, Liste<Composant>{compo});
+        EXPECT_FALSE(app.DocumentModifie);
     }
 
     EtatApplication vide;
     BoiteMessageEnregistree boite;
-    EXPECT_FALSE(BasculerUndo(vide, SourisAuRepos(), boite));
+    EXPECT_FALSE(BasculerUndo(vide, true, boite));
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte, "Undo");
     EXPECT_EQ(boite.appels[0].titre, "Tobrik");

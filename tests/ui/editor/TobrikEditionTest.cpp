@@ -127,9 +127,9 @@ protected:
 TEST_F(TobrikEditionTest, ARectangleSelectionMovedWithTheMouseGoesBackWithUndo)
 {
     Tobrik& tobrik = Demarrer({carte.string()});
-    ASSERT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
+    ASSERT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
     QTest::mouseClick(tobrik.MM_SelectStyleRect, Qt::LeftButton);
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::SelectionRectangle);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::SelectionRectangle);
 
     // A rectangle around R1 and the first track, drawn as a not-xor ghost.
     Cliquer(tobrik, 900, 1100);
@@ -149,12 +149,12 @@ TEST_F(TobrikEditionTest, ARectangleSelectionMovedWithTheMouseGoesBackWithUndo)
     // Move: the group's centre (1167, 1333) is held by the 100-mil grid point
     // (1200, 1300); the mouse carries it by (+500, +500) and drops it there.
     QTest::mouseClick(tobrik.MM_Deplacer, Qt::LeftButton);
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Deplacer);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Deplacer);
     EXPECT_EQ(Circuit().Liste_Composant.size(), 2u);
     Bouger(tobrik, 1400, 1500);
     Bouger(tobrik, 1700, 1800);
     Cliquer(tobrik, 1700, 1800);
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::SelectionRectangle);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::SelectionRectangle);
     EXPECT_EQ(Point(r1->X, r1->Y), Point(1500, 1700));
     EXPECT_EQ(Noeuds(*piste), (std::vector<Point>{{1500, 1700}, {2000, 1700}, {2000, 2500}}));
     EXPECT_EQ(Circuit().Liste_Composant.back(), r1) << "dropped objects come at the end";
@@ -212,7 +212,7 @@ TEST_F(TobrikEditionTest, ADocumentInsertedIntoItselfIsPlacedWithTheMouseAndSave
     EXPECT_EQ(choix.questions[0].Sorte, 1);
     EXPECT_EQ(choix.questions[0].Filtre, "*.krb");
     EXPECT_TRUE(textesMess.empty()) << "every type is loaded";
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Coller);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Coller);
     EXPECT_EQ(Circuit().Liste_CompoPP.size(), 3u);
     EXPECT_EQ(Circuit().Liste_CompoAncien.size(), 3u) << "each inserted object recorded as an undo copy";
 
@@ -251,7 +251,7 @@ TEST_F(TobrikEditionTest, InsertingWithoutTheTypesReportsThemAndARefusedFileChan
     EXPECT_NE(textesMess[0].find("\"Essai\" -> \"_DIL\""), std::string::npos);
     EXPECT_TRUE(Circuit().Liste_CompoPP.empty());
     EXPECT_EQ(Circuit().Liste_PistePP.size(), 2u);
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Coller);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Coller);
     Cliquer(tobrik, 2000, 2000);
     ASSERT_EQ(Circuit().Liste_Piste.size(), 2u);
 
@@ -266,7 +266,7 @@ TEST_F(TobrikEditionTest, InsertingWithoutTheTypesReportsThemAndARefusedFileChan
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("ModuleTobrik", "VF_T"));
     EXPECT_EQ(Circuit().Liste_PistePP.size(), 2u);
     EXPECT_EQ(Circuit().Liste_PisteNouveau.size(), 2u) << "the paste can still be undone";
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
 }
 
 TEST_F(TobrikEditionTest, CtrlNReadsTheLibrariesAgainAndUpdatesTheTypesInPlace)
@@ -325,7 +325,7 @@ TEST_F(TobrikEditionTest, NoCommandWhileAGroupFloatsLosesAnObject)
         QTest::mouseClick(lancer, Qt::LeftButton);
         if (lancer == tobrik.MM_Copier)
             QTest::mouseClick(tobrik.MM_Coller, Qt::LeftButton);
-        const std::string action = tobrik.Souris.ActionEnCours;
+        const std::string action = tobrik.Aiguillage.Souris.ActionEnCours;
         ASSERT_TRUE(action == ActionsSouris::Deplacer || action == ActionsSouris::Coller);
         Bouger(tobrik, 1500, 1500);
         const std::size_t flottants = Circuit().Liste_CompoDeplace.size();
@@ -346,13 +346,13 @@ TEST_F(TobrikEditionTest, NoCommandWhileAGroupFloatsLosesAnObject)
         EXPECT_EQ(choix.questions.size(), questions) << "no file is asked for";
         EXPECT_FALSE(tobrik.MM_SelectStyleRect->isChecked());
         EXPECT_TRUE(tobrik.MM_SelectStyleUn->isChecked());
-        EXPECT_EQ(tobrik.Souris.ActionEnCours, action);
+        EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, action);
         EXPECT_EQ(Circuit().Liste_CompoDeplace.size(), flottants);
         EXPECT_EQ(Circuit().Liste_CompoPP, pp);
         EXPECT_EQ(ObjetsTenus(), objets);
 
         Cliquer(tobrik, 1500, 1500);
-        EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
+        EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
     }
     EXPECT_EQ(ObjetsTenus(), 2 * objets) << "the moved objects dropped, then a pasted copy of them";
 }

@@ -128,12 +128,12 @@ TEST_F(TobrikSourisTest, PlacesTwoComponentsAndATrackUndoesRedoesAndSavesTheirCo
     ASSERT_FLOAT_EQ(etat.Vue.EchelleEcran, 0.12f);
 
     Mode(2);
-    EXPECT_EQ(tobrik.Souris.ModeSouris, ModesSouris::PlacerComposant);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ModeSouris, ModesSouris::PlacerComposant);
     EXPECT_TRUE(tobrik.OptionsMode[2]->isVisible());
     EXPECT_FALSE(tobrik.OptionsMode[0]->isVisible());
     EXPECT_FALSE(tobrik.M_EditionColler->isEnabled());
     ChoisirType("Integrated circuits", "DIP 8");
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::CompoNonEtirable);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::CompoNonEtirable);
     tobrik.MC_Ref->setText("IC1");
     tobrik.MC_Valeur->setText("NE555");
 
@@ -157,6 +157,7 @@ TEST_F(TobrikSourisTest, PlacesTwoComponentsAndATrackUndoesRedoesAndSavesTheirCo
     Bouger(D);
     Cliquer(D, Qt::RightButton);
     EXPECT_EQ(tobrik.MC_Angle->text(), "90");
+    EXPECT_EQ(tobrik.LabelPosition->text(), "1600 * 400 (40.64 * 10.16 mm)") << "a turn is shown as a move";
     Cliquer(D, Qt::RightButton, Qt::ShiftModifier | Qt::AltModifier);
     EXPECT_EQ(tobrik.MC_Angle->text(), "89");
     Cliquer(D, Qt::RightButton, Qt::AltModifier | Qt::ControlModifier);
@@ -168,7 +169,7 @@ TEST_F(TobrikSourisTest, PlacesTwoComponentsAndATrackUndoesRedoesAndSavesTheirCo
     // A track between them on CU2, 30 mil wide: two corners, then the right
     // button ends it where the mouse is.
     Mode(3);
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Piste);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Piste);
     tobrik.MP_Largeur->setText("30");
     tobrik.MP_Face->setCurrentIndex(1);
     Cliquer(A);
@@ -243,10 +244,10 @@ TEST_F(TobrikSourisTest, GhostsLeaveTheBackBufferAsItWasWhenTheirModeIsLeft)
     EXPECT_NE(Tampon(), propre);
     Mode(2);
     EXPECT_EQ(Tampon(), propre);
-    EXPECT_TRUE(tobrik.Trace.PisteFlottante->Liste_Noeud.empty());
+    EXPECT_TRUE(tobrik.Aiguillage.Trace.Trace.PisteFlottante->Liste_Noeud.empty());
     EXPECT_TRUE(etat.Circuit.Liste_Piste.empty());
     Mode(3);
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Piste);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Piste);
 }
 
 TEST_F(TobrikSourisTest, TheGridOriginTakesTheNextClickAndHoldsTheModeUntilThen)
@@ -258,11 +259,11 @@ TEST_F(TobrikSourisTest, TheGridOriginTakesTheNextClickAndHoldsTheModeUntilThen)
 
     // Pending, it refuses a mode change and a second one-shot command.
     Mode(2);
-    EXPECT_EQ(tobrik.Souris.ModeSouris, ModesSouris::TracerPiste);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ModeSouris, ModesSouris::TracerPiste);
     EXPECT_EQ(boite.appels.back().texte, application.langue.MessageLangue("Tobrik", "ImModeSourisChangeMsg"));
     tobrik.Menu_GrilleOrigine->trigger();
     EXPECT_EQ(boite.appels.back().texte, application.langue.MessageLangue("Tobrik", "ActionPonctuelleMsg"));
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Origine);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Origine);
 
     // The right button sets it too; the click's label still counts from the
     // old origin, the next move from the new one. No track was started.
@@ -272,9 +273,9 @@ TEST_F(TobrikSourisTest, TheGridOriginTakesTheNextClickAndHoldsTheModeUntilThen)
     EXPECT_EQ(tobrik.LabelPosition->text(), "11 * 4 (27.94 x 10.16 mm)");
     Bouger(B);
     EXPECT_EQ(tobrik.LabelPosition->text(), "0 * 0 (0 * 0 mm)");
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Piste);
-    EXPECT_FALSE(tobrik.Souris.ActionPonctuelle);
-    EXPECT_TRUE(tobrik.Trace.PisteFlottante->Liste_Noeud.empty());
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Piste);
+    EXPECT_FALSE(tobrik.Aiguillage.Souris.ActionPonctuelle);
+    EXPECT_TRUE(tobrik.Aiguillage.Trace.Trace.PisteFlottante->Liste_Noeud.empty());
     EXPECT_FALSE(etat.DocumentModifie);
 }
 
@@ -309,8 +310,8 @@ TEST_F(TobrikSourisTest, AddingALibraryListsItsNewCategoriesRecordsItsPathAndRep
     // Its category leads to its type, named with the prefix.
     Mode(2);
     ChoisirType("Audio", "_Amp");
-    ASSERT_TRUE(tobrik.Placement.TypeCompoChoisi);
-    EXPECT_EQ(tobrik.Placement.TypeCompoChoisi->ID, "_Ampli");
+    ASSERT_TRUE(tobrik.Aiguillage.Placer.Placement.TypeCompoChoisi);
+    EXPECT_EQ(tobrik.Aiguillage.Placer.Placement.TypeCompoChoisi->ID, "_Ampli");
 
     // Two types of one name: both loaded, the clash shown in the long-message
     // window; their category is listed already.
@@ -339,10 +340,10 @@ TEST_F(TobrikSourisTest, ALibraryOfTheCommandLineStillLetsStartUpFillTheTypeList
     autre.Sortie().Terminer = [] {};
     EXPECT_EQ(autre.MC_ListeCateg->currentRow(), 0);
     EXPECT_GT(autre.MC_ListeID->count(), 0);
-    EXPECT_FALSE(autre.Placement.TypeCompoChoisi) << "no type is chosen before the mode is entered";
+    EXPECT_FALSE(autre.Aiguillage.Placer.Placement.TypeCompoChoisi) << "no type is chosen before the mode is entered";
     QTest::mouseClick((*autre.ImModeSouris)[2], Qt::LeftButton);
-    ASSERT_TRUE(autre.Placement.TypeCompoChoisi);
-    EXPECT_EQ(autre.Placement.TypeCompoChoisi->ID_Alias, autre.MC_ListeID->item(0)->text().toStdString());
+    ASSERT_TRUE(autre.Aiguillage.Placer.Placement.TypeCompoChoisi);
+    EXPECT_EQ(autre.Aiguillage.Placer.Placement.TypeCompoChoisi->ID_Alias, autre.MC_ListeID->item(0)->text().toStdString());
 }
 
 TEST_F(TobrikSourisTest, TheListsShowThePreviewsTheBoardHidesThemAndAStretchableTypeTakesTwoClicks)
@@ -366,7 +367,7 @@ TEST_F(TobrikSourisTest, TheListsShowThePreviewsTheBoardHidesThemAndAStretchable
     Choisir(*tobrik.MC_ListeID, "Wire strap");
     EXPECT_TRUE(tobrik.Label5->isVisible());
     EXPECT_FALSE(tobrik.MC_Angle->isVisible());
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::CompoEtirable);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::CompoEtirable);
     Bouger(A);
     Cliquer(A);
     Bouger(C);
@@ -377,7 +378,7 @@ TEST_F(TobrikSourisTest, TheListsShowThePreviewsTheBoardHidesThemAndAStretchable
     const Composant& strap = *etat.Circuit.Liste_Composant[0];
     EXPECT_EQ(std::tie(strap.X, strap.Y, strap.X2, strap.Y2),
               std::make_tuple(int16_t{1500}, int16_t{1250}, int16_t{1000}, int16_t{800}));
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::CompoEtirable);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::CompoEtirable);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include "core/editor/PlacementComposant.h"
+#include "core/editor/souris/PlacementComposant.h"
 
 #include "core/common/NombresSaisis.h"
 #include "core/editor/BoutonsSouris.h"
 #include "core/editor/EtatSouris.h"
 #include "core/editor/FantomeSouris.h"
-#include "core/editor/GardeActionSouris.h"
+#include "core/editor/souris/ActionPonctuelle.h"
 #include "core/editor/NumerotationAuto.h"
 #include "core/editor/RotationSouris.h"
 #include "core/editor/ValiderObjet.h"
@@ -61,16 +61,17 @@ void PlacementComposant::Deplacer(int16_t px, int16_t py, const PanneauComposant
     MontrerFantome(c, app.Vue, dessin);
 }
 
-void PlacementComposant::Cliquer(int16_t px, int16_t py, int16_t bouton, int16_t touches,
+bool PlacementComposant::Cliquer(int16_t px, int16_t py, int16_t bouton, int16_t touches,
                                  PanneauComposant& panneau, EtatSouris& souris, EtatApplication& app,
                                  DessinEdition& dessin)
 {
     const bool gauche = bouton == BoutonsSouris::Gauche;
     if (souris.ActionEnCours == ActionsSouris::CompoNonEtirable) {
-        if (gauche)
-            Valider(px, py, panneau, app, dessin);
-        else
-            Tourner(px, py, touches, panneau, souris, app, dessin);
+        if (!gauche) {
+            Tourner(touches, panneau);
+            return true;
+        }
+        Valider(px, py, panneau, app, dessin);
     } else if (souris.ActionEnCours == ActionsSouris::CompoEtirable) {
         // The first end stays where the last move put both ends.
         if (gauche)
@@ -81,6 +82,7 @@ void PlacementComposant::Cliquer(int16_t px, int16_t py, int16_t bouton, int16_t
         else
             Retourner(panneau, app.Vue, dessin);
     }
+    return false;
 }
 
 void PlacementComposant::EffacerFlottant(VueCircuit& vue, DessinEdition& dessin) const
@@ -88,12 +90,10 @@ void PlacementComposant::EffacerFlottant(VueCircuit& vue, DessinEdition& dessin)
     RetirerFantome(*CompoFlottant, vue, dessin);
 }
 
-void PlacementComposant::Tourner(int16_t px, int16_t py, int16_t touches, PanneauComposant& panneau,
-                                 const EtatSouris& souris, EtatApplication& app, DessinEdition& dessin)
+void PlacementComposant::Tourner(int16_t touches, PanneauComposant& panneau)
 {
     const int16_t angle = PlierAngleComposant(LireAngle(panneau.MC_Angle) + PasRotation(touches));
     panneau.MC_Angle = std::to_string(angle);
-    Deplacer(px, py, panneau, souris, app, dessin);
 }
 
 void PlacementComposant::Retourner(const PanneauComposant& panneau, VueCircuit& vue, DessinEdition& dessin)

@@ -1,4 +1,4 @@
-#include "core/editor/TracePiste.h"
+#include "core/editor/souris/TracePiste.h"
 
 #include "core/common/NombresSaisis.h"
 #include "core/editor/BoutonsSouris.h"

@@ -14,7 +14,7 @@ struct VueCircuit;
 // Mouse mode 3: a track drawn node by node. A click starts it, each further
 // left click fixes a corner, any other button ends it where the last move
 // left its last node; between clicks the last segment follows the mouse. The
-// main window owns one and calls Deplacer and Cliquer from the board
+// ModeTrace owns one and calls Deplacer and Cliquer from the board
 // picture's mouse handlers in mode 3 when no one-shot action is pending, with
 // the snapped point.
 class TracePiste {

@@ -13,10 +13,10 @@ struct EtatSouris;
 struct VueCircuit;
 
 // Mouse mode 2: the floating component that follows the mouse and its commit.
-// A stretchable type is placed by its two ends, with two clicks. The main
-// window owns one, calls Deplacer and Cliquer from the board picture's mouse
-// handlers in mode 2 when no one-shot action is pending, with the snapped
-// point, and shows the panel's MC_Angle and MC_Ref again after a click.
+// A stretchable type is placed by its two ends, with two clicks. ModePlacer
+// owns one and calls Deplacer and Cliquer in mode 2 when no one-shot action is
+// pending, with the snapped point and the panel's values, and shows the
+// panel's MC_Angle and MC_Ref again after a click.
 class PlacementComposant {
 public:
     // The type chosen in the type list; every component placed takes it.
@@ -42,8 +42,10 @@ public:
 
     // A click: the left button commits (or fixes the first end of a
     // stretchable component); any other button turns the component by the
-    // step of the modifier keys, or a stretchable one end for end.
-    void Cliquer(int16_t px, int16_t py, int16_t bouton, int16_t touches, PanneauComposant& panneau,
+    // step of the modifier keys, or a stretchable one end for end. True after
+    // a turn: the panel holds the new angle, and the board's whole move
+    // handling is to run at the click's point so that the ghost shows it.
+    bool Cliquer(int16_t px, int16_t py, int16_t bouton, int16_t touches, PanneauComposant& panneau,
                  EtatSouris& souris, EtatApplication& app, DessinEdition& dessin);
 
     // Takes the floating component off the picture when it is on it: leaving
@@ -52,8 +54,7 @@ public:
 
 private:
     void Rafraichir(const PanneauComposant& panneau);
-    void Tourner(int16_t px, int16_t py, int16_t touches, PanneauComposant& panneau, const EtatSouris& souris,
-                 EtatApplication& app, DessinEdition& dessin);
+    static void Tourner(int16_t touches, PanneauComposant& panneau);
     void Retourner(const PanneauComposant& panneau, VueCircuit& vue, DessinEdition& dessin);
     void Valider(int16_t px, int16_t py, PanneauComposant& panneau, EtatApplication& app, DessinEdition& dessin);
     void ValiderEtirable(int16_t px, int16_t py, PanneauComposant& panneau, EtatSouris& souris,

@@ -1,11 +1,10 @@
-#include "core/editor/SelectionMultiple.h"
+#include "core/editor/souris/SelectionMultiple.h"
 
 #include "core/editor/BoutonsSouris.h"
 #include "core/editor/CopieObjet.h"
 #include "core/editor/DessinSelection.h"
 #include "core/editor/EnregistrementUndo.h"
 #include "core/editor/EtatSouris.h"
-#include "core/editor/GardeActionSouris.h"
 #include "core/editor/GroupeObjets.h"
 #include "core/editor/PointageSelection.h"
 #include "core/editor/RectangleSelection.h"
@@ -176,4 +175,16 @@ void BougerSelectionMultiple(int16_t px, int16_t py, EtatSouris& souris, EtatApp
         BougerRectangle(px, py, souris, app.Vue, dessin);
     else if (action == ActionsSouris::Deplacer || action == ActionsSouris::Coller)
         BougerGroupe(px, py, souris, app, dessin);
+}
+
+void ActionReposSelection(EtatSouris& souris, bool styleRectangle)
+{
+    souris.ActionEnCours = styleRectangle ? ActionsSouris::SelectionRectangle : ActionsSouris::SelectionUnParUn;
+}
+
+void FinActionSelectionMultiple(EtatSouris& souris, VueCircuit& vue, bool styleRectangle)
+{
+    ActionReposSelection(souris, styleRectangle);
+    if (styleRectangle)
+        vue.ImageFraiche = true;
 }

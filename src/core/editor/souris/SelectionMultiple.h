@@ -5,8 +5,9 @@
 class DessinSelection;
 struct EtatApplication;
 struct EtatSouris;
+struct VueCircuit;
 
-// Mouse mode 0, multiple selection: the main window calls these from the board
+// Mouse mode 0, multiple selection: ModeSelection calls these from the board
 // picture's mouse handlers in mode 0 when no one-shot action is pending, with
 // the snapped point (px, py). `styleRectangle` is the state of the option
 // MM_SelectStyleRect, which gives the idle action after a drop or a paste.
@@ -28,3 +29,11 @@ void CliquerSelectionMultiple(int16_t px, int16_t py, int16_t bouton, int16_t to
                               EtatSouris& souris, EtatApplication& app, DessinSelection& dessin);
 void BougerSelectionMultiple(int16_t px, int16_t py, EtatSouris& souris, EtatApplication& app,
                              DessinSelection& dessin);
+
+// The idle action: "SELECTION RECTANGLE" or "SELECTION UN PAR UN" by the
+// selection style.
+void ActionReposSelection(EtatSouris& souris, bool styleRectangle);
+
+// Multiple selection back to its idle action after a drop or a paste; the
+// rectangle style starts from a clean picture.
+void FinActionSelectionMultiple(EtatSouris& souris, VueCircuit& vue, bool styleRectangle);
