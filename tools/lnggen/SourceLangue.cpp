@@ -1,7 +1,7 @@
 #include "SourceLangue.h"
 
 #include "core/common/CodePage1252.h"
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 
 #include <algorithm>
 #include <charconv>
@@ -174,8 +174,8 @@ void RefuserDoublons(const SourceLangue& langue)
     std::map<Cle, const EnregistrementSource*> vus;
     for (const EnregistrementSource& e : langue.enregistrements) {
         // Section and key are found without regard to case; controls by their exact name.
-        const std::string cible = e.sorte == 3 ? MajusculesAscii(e.cible) : e.cible;
-        const Cle cle{e.sorte, MajusculesAscii(e.section), cible, e.index, e.propriete};
+        const std::string cible = e.sorte == 3 ? Majuscules(e.cible) : e.cible;
+        const Cle cle{e.sorte, Majuscules(e.section), cible, e.index, e.propriete};
         const auto [place, nouveau] = vus.emplace(cle, &e);
         if (!nouveau)
             throw ErreurSource(e.origine + ": already given at " + place->second->origine);

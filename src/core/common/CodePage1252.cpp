@@ -13,6 +13,18 @@ constexpr std::array<char32_t, 32> kPlage80 = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+int OctetCp1252(char32_t point)
+{
+    if (point < 0x80 || (point >= 0xA0 && point <= 0xFF))
+        return static_cast<int>(point);
+    for (size_t i = 0; i < kPlage80.size(); ++i)
+        if (kPlage80[i] == point)
+            return static_cast<int>(0x80 + i);
+    return '?';
+}
+
+} // namespace
+
 void AjouterUtf8(std::string& sortie, char32_t point)
 {
     if (point < 0x80) {
@@ -27,18 +39,6 @@ void AjouterUtf8(std::string& sortie, char32_t point)
     }
 }
 
-int OctetCp1252(char32_t point)
-{
-    if (point < 0x80 || (point >= 0xA0 && point <= 0xFF))
-        return static_cast<int>(point);
-    for (size_t i = 0; i < kPlage80.size(); ++i)
-        if (kPlage80[i] == point)
-            return static_cast<int>(0x80 + i);
-    return '?';
-}
-
-// Decodes one UTF-8 sequence at `position`, advancing it; returns U+FFFD for a
-// malformed sequence after consuming one byte.
 char32_t LirePointUtf8(std::string_view texte, size_t& position)
 {
     const auto octet = [&](size_t i) { return static_cast<uint8_t>(texte[i]); };
@@ -59,24 +59,22 @@ char32_t LirePointUtf8(std::string_view texte, size_t& position)
         point = premier & 0x07;
     } else {
         ++position;
-        return 0xFFFD;
+        return OctetHorsUtf8 + premier;
     }
     if (position + suite >= texte.size()) {
         ++position;
-        return 0xFFFD;
+        return OctetHorsUtf8 + premier;
     }
     for (int i = 1; i <= suite; ++i) {
         if ((octet(position + i) & 0xC0) != 0x80) {
             ++position;
-            return 0xFFFD;
+            return OctetHorsUtf8 + premier;
         }
         point = (point << 6) | (octet(position + i) & 0x3F);
     }
     position += suite + 1;
     return point;
 }
-
-} // namespace
 
 std::string DepuisCp1252(std::string_view octets)
 {

@@ -17,3 +17,15 @@ std::string VersCp1252(std::string_view utf8);
 
 // Number of Windows-1252 characters (= bytes in a file) a UTF-8 text takes.
 size_t LongueurCp1252(std::string_view utf8);
+
+// What LirePointUtf8 gives, added to the byte, for a byte that does not start a
+// valid UTF-8 sequence: a value beyond any that a sequence can encode, so that
+// such a byte (a file name on disk may hold one) equals only itself.
+constexpr char32_t OctetHorsUtf8 = 0x200000;
+
+// The code point of the UTF-8 character at `position`, which moves past it; a
+// malformed byte is taken alone (see OctetHorsUtf8).
+char32_t LirePointUtf8(std::string_view texte, size_t& position);
+
+// Appends the UTF-8 bytes of a code point below U+10000.
+void AjouterUtf8(std::string& sortie, char32_t point);

@@ -1,6 +1,6 @@
 #include "core/common/FichierSansCasse.h"
 
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 
 std::filesystem::path TrouverFichierSansCasse(const std::filesystem::path& dossier, std::string_view nom)
 {

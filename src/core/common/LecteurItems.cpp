@@ -3,7 +3,7 @@
 #include "core/common/Arrondi.h"
 #include "core/common/CodePage1252.h"
 #include "core/common/NombreEnTete.h"
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 #include "core/common/EcrivainItems.h"
 
 #include <algorithm>

@@ -1,31 +1,42 @@
 #include "core/common/MotifFichier.h"
 
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
+#include "core/common/CodePage1252.h"
+
+#include <string>
 
 namespace {
 
-bool MemeCaractere(char a, char b) { return EgalSansCasse(std::string_view(&a, 1), std::string_view(&b, 1)); }
+// Character by character, so that "?" takes an accented letter whole.
+std::u32string CaracteresMajuscules(std::string_view texte)
+{
+    std::u32string caracteres;
+    size_t position = 0;
+    while (position < texte.size())
+        caracteres += MajusculeCp1252(LirePointUtf8(texte, position));
+    return caracteres;
+}
 
 // Iterative wildcard match with one back-tracking point: the last "*" seen.
-bool CorrespondUnMotif(std::string_view nom, std::string_view motif)
+bool CorrespondUnMotif(std::u32string_view nom, std::u32string_view motif)
 {
     size_t n = 0, m = 0;
-    size_t etoile = std::string_view::npos, reprise = 0;
+    size_t etoile = std::u32string_view::npos, reprise = 0;
     while (n < nom.size()) {
-        if (m < motif.size() && (motif[m] == '?' || (motif[m] != '*' && MemeCaractere(motif[m], nom[n])))) {
+        if (m < motif.size() && (motif[m] == U'?' || (motif[m] != U'*' && motif[m] == nom[n]))) {
             ++n;
             ++m;
-        } else if (m < motif.size() && motif[m] == '*') {
+        } else if (m < motif.size() && motif[m] == U'*') {
             etoile = m++;
             reprise = n;
-        } else if (etoile != std::string_view::npos) {
+        } else if (etoile != std::u32string_view::npos) {
             m = etoile + 1;
             n = ++reprise;
         } else {
             return false;
         }
     }
-    while (m < motif.size() && motif[m] == '*')
+    while (m < motif.size() && motif[m] == U'*')
         ++m;
     return m == motif.size();
 }
@@ -44,10 +55,11 @@ bool CorrespondMotif(std::string_view nom, std::string_view motifs)
 {
     if (SansBlancs(motifs).empty())
         return true;
+    const std::u32string caracteres = CaracteresMajuscules(nom);
     while (true) {
         const size_t separateur = motifs.find(';');
         const std::string_view motif = SansBlancs(motifs.substr(0, separateur));
-        if (!motif.empty() && CorrespondUnMotif(nom, motif))
+        if (!motif.empty() && CorrespondUnMotif(caracteres, CaracteresMajuscules(motif)))
             return true;
         if (separateur == std::string_view::npos)
             return false;

@@ -2,8 +2,6 @@
 
 namespace {
 
-char MajusculeAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 std::string_view ApresDernier(std::string_view chemin, std::string_view separateurs)
 {
     const size_t position = chemin.find_last_of(separateurs);
@@ -11,24 +9,6 @@ std::string_view ApresDernier(std::string_view chemin, std::string_view separate
 }
 
 } // namespace
-
-bool EgalSansCasse(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (MajusculeAscii(a[i]) != MajusculeAscii(b[i]))
-            return false;
-    return true;
-}
-
-std::string MajusculesAscii(std::string_view texte)
-{
-    std::string resultat(texte);
-    for (char& c : resultat)
-        c = MajusculeAscii(c);
-    return resultat;
-}
 
 std::string NettoyerTexte(std::string_view texte)
 {

@@ -1,7 +1,7 @@
 #include "core/documents/EnteteFichier.h"
 
 #include "core/common/BoiteMessage.h"
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 #include "core/documents/VersionFichier.h"
 #include "core/language/Langue.h"
 
@@ -23,7 +23,7 @@ void EnteteFichier(EcrivainItems& ecrivain, std::string_view sorte)
 
 void EnteteFichier(EcrivainItems& ecrivain, std::string_view sorte, int16_t version)
 {
-    ecrivain.Ecrire("TOBRIK", MajusculesAscii(sorte), version);
+    ecrivain.Ecrire("TOBRIK", Majuscules(sorte), version);
 }
 
 int16_t LireEnteteFichier(LecteurItems& lecteur, std::string_view sorte, ControleEntete controle,

@@ -1,7 +1,7 @@
 #include "core/documents/FichiersBibliotheques.h"
 
 #include "core/common/FichierSansCasse.h"
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 
 #include <algorithm>
 #include <string>
@@ -41,9 +41,8 @@ std::vector<std::filesystem::path> ListerFichiersKRT(const std::filesystem::path
         return nom.size() > 4 && EgalSansCasse(std::string_view(nom).substr(nom.size() - 4), ".krt");
     });
     std::sort(fichiers.begin(), fichiers.end(), [](const auto& a, const auto& b) {
-        const std::string na = MajusculesAscii(a.filename().string());
-        const std::string nb = MajusculesAscii(b.filename().string());
-        return na != nb ? na < nb : a < b;
+        const int ordre = ComparerSansCasse(a.filename().string(), b.filename().string());
+        return ordre != 0 ? ordre < 0 : a < b;
     });
     return fichiers;
 }

@@ -1,6 +1,6 @@
 #include "core/documents/IdentiteTypeCompo.h"
 
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 
 bool MemePaireFrancaise(const TypeCompo& a, const TypeCompo& b)
 {

@@ -1,7 +1,7 @@
 #include "core/documents/LecteurDocument.h"
 
 #include "core/common/BoiteMessage.h"
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 #include "core/documents/EnteteFichier.h"
 #include "core/documents/FichierCorrompu.h"
 #include "core/common/LecteurItems.h"
@@ -34,7 +34,7 @@ private:
     using CleType = std::pair<std::string, std::string>;
     static CleType Cle(const std::string& categ, const std::string& id)
     {
-        return {MajusculesAscii(categ), MajusculesAscii(id)};
+        return {Majuscules(categ), Majuscules(id)};
     }
 
     std::map<CleType, std::shared_ptr<TypeCompo>> types_;

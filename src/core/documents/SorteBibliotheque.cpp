@@ -1,6 +1,6 @@
 #include "core/documents/SorteBibliotheque.h"
 
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 
 #include <string>
 

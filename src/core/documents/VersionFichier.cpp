@@ -1,6 +1,6 @@
 #include "core/documents/VersionFichier.h"
 
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "core/editor/LigneCommande.h"
 
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 
 #include <algorithm>
 
@@ -14,9 +14,7 @@ LigneCommande AnalyserLigneCommande(const std::vector<std::string>& mots,
         const bool verbe = !mot.empty() && mot.front() == '/' && mot.find('/', 1) == std::string::npos &&
                            !existe(mot);
         if (verbe) {
-            ligne.Verbe = mot.substr(1);
-            std::transform(ligne.Verbe.begin(), ligne.Verbe.end(), ligne.Verbe.begin(),
-                           [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+            ligne.Verbe = Minuscules(mot.substr(1));
             if (ligne.Verbe.empty())
                 ligne.Verbe = "open";
             ++premier;

@@ -1,6 +1,6 @@
 #include "core/editor/ListesTypes.h"
 
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 
 #include <algorithm>
 

@@ -1,16 +1,10 @@
 #include "core/language/Langue.h"
 
-#include <algorithm>
-
-namespace {
-char MinusculeAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-} // namespace
+#include "core/common/CasseCp1252.h"
 
 bool ComparaisonSansCasse::operator()(std::string_view a, std::string_view b) const
 {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return static_cast<unsigned char>(MinusculeAscii(x)) < static_cast<unsigned char>(MinusculeAscii(y));
-    });
+    return ComparerSansCasse(a, b) < 0;
 }
 
 std::string Langue::MessageLangue(std::string_view section, std::string_view cle) const

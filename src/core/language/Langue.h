@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-// Case-insensitive ordering for section names and message keys (ASCII letters).
+// Case-insensitive ordering for section names and message keys.
 struct ComparaisonSansCasse {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;

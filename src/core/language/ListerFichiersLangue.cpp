@@ -1,7 +1,7 @@
 #include "core/language/ListerFichiersLangue.h"
 
 #include "core/common/FichierDisque.h"
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 #include "core/common/LecteurItems.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "EmpreinteTobrikDAT.h"
 #include "core/common/BoiteMessage.h"
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 #include "core/documents/ChargerTypesCompo.h"
 #include "core/documents/FichierEspaceTravail.h"
 #include "core/documents/FichierReglages.h"

@@ -1,6 +1,6 @@
 #include "ui/editor/Tobrik.h"
 
-#include "core/common/Texte.h"
+#include "core/common/CasseCp1252.h"
 #include "core/editor/ListesTypes.h"
 #include "core/editor/TexteCoefPast.h"
 #include "core/model/EtatApplication.h"

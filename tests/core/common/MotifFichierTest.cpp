@@ -14,6 +14,8 @@ TEST(CorrespondMotif, WildcardsWithoutRegardToCase)
         {"carte", "*.*", false},          {"carte.v2", "*.*", true},      {"a.gif", "*.bmp;*.gif", true},
         {"a.jpg", "*.bmp; *.gif", false}, {"r12.txt", "r??.txt", true},   {"r1.txt", "r??.txt", false},
         {"abcabd", "*abd", true},         {"anything", "", true},         {"x", "*", true},
+        {"RÉSISTANCES.KRT", "résistances.*", true}, {"café.krb", "CAF?.KRB", true},
+        {"café.krb", "caf??.krb", false}, {"œuvre.txt", "Œ*", true},
     };
     for (const auto& c : cas)
         EXPECT_EQ(CorrespondMotif(c.nom, c.motif), c.attendu) << c.nom << " / " << c.motif;

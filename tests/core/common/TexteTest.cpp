@@ -41,11 +41,3 @@ TEST(Texte, NomFichierLangueIsTheBareFileName)
     EXPECT_EQ(NomFichierLangue("/opt/tobrik/TobrikEN.LNG"), "TobrikEN.LNG");
     EXPECT_EQ(NomFichierLangue("TobrikEN.LNG"), "TobrikEN.LNG");
 }
-
-TEST(Texte, CaseInsensitiveHelpers)
-{
-    EXPECT_TRUE(EgalSansCasse("krb", "KRB"));
-    EXPECT_FALSE(EgalSansCasse("krb", "KRBX"));
-    EXPECT_FALSE(EgalSansCasse("é", "É")) << "only ASCII letters fold";
-    EXPECT_EQ(MajusculesAscii("krb-é"), "KRB-é");
-}

@@ -2,7 +2,10 @@
 #include "core/documents/VerifierFichierDAT.h"
 
 #include "EmpreinteTobrikDAT.h"
+#include "core/common/Arrondi.h"
 #include "core/language/Langue.h"
+#include "core/render/DessinComposant.h"
+#include "core/render/SurfaceMemoire.h"
 #include "support/BoiteMessageEnregistree.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +25,11 @@ protected:
         EXPECT_TRUE(boite.appels.empty());
     }
 
-    const TypeCompo* Anglais(std::string_view id) const
+    std::shared_ptr<TypeCompo> Anglais(std::string_view id) const
     {
         const auto trouve =
             std::find_if(types.begin(), types.end(), [&](const auto& t) { return t->ID_Alias == id; });
-        return trouve == types.end() ? nullptr : trouve->get();
+        return trouve == types.end() ? nullptr : *trouve;
     }
 
     Langue langue;
@@ -58,12 +61,12 @@ TEST_F(BibliothequeIntegreeTest, HoldsTheStarterSetWithSquarePinOneOnDualInLineP
                            "TO-220 upright", "Pin header 1x10", "R 0805", "C 1206", "SOT-23", "SO-8"})
         EXPECT_NE(Anglais(id), nullptr) << id;
 
-    const TypeCompo* strap = Anglais("Wire strap");
+    const auto strap = Anglais("Wire strap");
     ASSERT_NE(strap, nullptr);
     EXPECT_TRUE(strap->Etirable);
 
     for (int broches : {8, 14, 16, 18, 20, 40}) {
-        const TypeCompo* dip = Anglais("DIP " + std::to_string(broches));
+        const auto dip = Anglais("DIP " + std::to_string(broches));
         ASSERT_NE(dip, nullptr) << broches;
         ASSERT_EQ(dip->Liste_Pastille.size(), static_cast<size_t>(broches));
         EXPECT_EQ(dip->Liste_Pastille[0].Typ, 3) << "pin 1 square and drilled";
@@ -81,5 +84,38 @@ TEST_F(BibliothequeIntegreeTest, HoldsTheStarterSetWithSquarePinOneOnDualInLineP
             continue;
         for (const Pastille& p : t->Liste_Pastille)
             EXPECT_EQ(p.Typ % 2, 0) << t->ID;
+    }
+}
+
+TEST_F(BibliothequeIntegreeTest, TheWireStrapDrawsItsWireBetweenItsEnds)
+{
+    Composant strap;
+    strap.typec = Anglais("Wire strap");
+    ASSERT_NE(strap.typec, nullptr);
+    strap.Face = 1;
+    const JeuCouleurs couleurs{CouleurRGB(10, 0, 0), CouleurRGB(20, 0, 0), CouleurRGB(30, 0, 0),
+                               CouleurRGB(40, 0, 0), CouleurRGB(50, 0, 0)};
+    const auto fil = static_cast<uint32_t>(couleurs[IndexSOL]);
+
+    // Lengths and slants other than the library's 400 mil along x.
+    const struct {
+        int16_t x, y, x2, y2;
+    } poses[] = {{500, 1000, 2000, 1000}, {300, 300, 2100, 1500}, {2000, 2200, 1800, 600}, {1000, 1000, 1250, 1000}};
+    for (const auto& p : poses) {
+        strap.X = p.x, strap.Y = p.y, strap.X2 = p.x2, strap.Y2 = p.y2;
+        SurfaceMemoire ecran(300, 300);
+        Dess(strap, ecran, 2, 16, false, false, couleurs, {true, true, true, true}, 0.12f, 0, 0, 0, 0, 30000, 30000, 0);
+        // Between the pads (35 mil in radius) every point of the line lies
+        // within a pixel of the wire.
+        for (int i = 0; i <= 10; ++i) {
+            const double t = 0.2 + 0.06 * i;
+            const auto px = static_cast<int32_t>(ArrondiPair((p.x + t * (p.x2 - p.x)) * 0.12));
+            const auto py = static_cast<int32_t>(ArrondiPair((p.y + t * (p.y2 - p.y)) * 0.12));
+            bool trouve = false;
+            for (int32_t dy = -1; dy <= 1; ++dy)
+                for (int32_t dx = -1; dx <= 1; ++dx)
+                    trouve = trouve || ecran.Pixel(px + dx, py + dy) == fil;
+            EXPECT_TRUE(trouve) << "(" << p.x << ", " << p.y << ") to (" << p.x2 << ", " << p.y2 << "), at " << t;
+        }
     }
 }

@@ -14,19 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The parts of the program state that hold the open document.
-struct EtatDocument {
-    EtatCircuit circuit;
-    VueCircuit vue;
-    InfosCircuit infos;
-    Html_Data htmlData;
-    std::string texteFin;
-    std::string nomFichier;
-    bool modifie = false;
-
-    PlaceDocument Place() { return {circuit, vue, infos, htmlData, texteFin, nomFichier, modifie}; }
-};
-
 // A state with a document of its own open, to see that it survives.
 EtatDocument EtatOuvert()
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/common/FichierDisque.h"
+#include "core/documents/PlaceDocument.h"
 #include "core/model/Liste.h"
 #include "core/model/TypeCompo.h"
 
@@ -33,3 +34,16 @@ inline Liste<TypeCompo> TypesFixtures()
     return {NouveauType("Résistance", "R1/4W"), NouveauType("Divers", "_Strap", true),
             NouveauType("Circuits", "DIL8")};
 }
+
+// The parts of the program state that hold the open document.
+struct EtatDocument {
+    EtatCircuit circuit;
+    VueCircuit vue;
+    InfosCircuit infos;
+    Html_Data htmlData;
+    std::string texteFin;
+    std::string nomFichier;
+    bool modifie = false;
+
+    PlaceDocument Place() { return {circuit, vue, infos, htmlData, texteFin, nomFichier, modifie}; }
+};

@@ -21,13 +21,12 @@ TEST(ListesTypes, ListsAndChoiceFollowTheShownNames)
     const Liste<TypeCompo> types = {
         Type("Résistances", "R 1/4 W", "Resistors", "R 1/4 W"),
         Type("Condensateurs", "C chimique", "Capacitors", "Electrolytic C"),
-        Type("résistances", "Strap", "Resistors", "Wire link"),
+        Type("RÉSISTANCES", "Strap", "Resistors", "Wire link"),
         Type("Résistances", "Strap", "Resistors", "Wire link 2"),
     };
     EXPECT_EQ(CategoriesTypes(types, false), (std::vector<std::string>{"Résistances", "Condensateurs"}));
     EXPECT_EQ(CategoriesTypes(types, true), (std::vector<std::string>{"Resistors", "Capacitors"}));
-    EXPECT_TRUE(TypesDeCategorie(types, "RÉSISTANCES", false).empty());  // É is not an ASCII letter
-    EXPECT_EQ(TypesDeCategorie(types, "RéSISTANCES", false),
+    EXPECT_EQ(TypesDeCategorie(types, "résistances", false),
               (std::vector<std::string>{"R 1/4 W", "Strap", "Strap"}));
     EXPECT_EQ(TypesDeCategorie(types, "resistors", true),
               (std::vector<std::string>{"R 1/4 W", "Wire link", "Wire link 2"}));

@@ -86,8 +86,12 @@ TEST_F(ChargerFichierLangueTest, ALaterRecordOfTheSameKeyWins)
 {
     ASSERT_TRUE(ChargerFichierLangue(langue, dossier.Ecrire("x.LNG", "\"TOBRIK\",\"English\"\r\n"
                                                                      "3,\"S\",\"K\",1\r\na\r\n"
-                                                                     "3,\"s\",\"k\",1\r\nb\r\n")));
+                                                                     "3,\"s\",\"k\",1\r\nb\r\n"
+                                                                     // Windows-1252: \xC9 É, \xE9 é.
+                                                                     "3,\"\xC9t\xE9\",\"Cl\xE9\",1\r\nc\r\n"
+                                                                     "3,\"\xC9T\xC9\",\"CL\xC9\",1\r\nd\r\n")));
     EXPECT_EQ(langue.MessageLangue("S", "K"), "b");
+    EXPECT_EQ(langue.MessageLangue("été", "clé"), "d");
 }
 
 TEST_F(ChargerFichierLangueTest, AFileThatCannotBeReadWhollyLeavesTheLanguageAsItWas)
