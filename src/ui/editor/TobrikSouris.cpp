@@ -20,8 +20,7 @@
 
 PointSouris Tobrik::CadrerSouris(double x, double y, bool clic)
 {
-    const PointSouris point = AimanterSouris(x, y, etat_.Vue, static_cast<int16_t>(BarreX->value()),
-                                             static_cast<int16_t>(BarreY->value()));
+    const PointSouris point = AimanterSouris(x, y, etat_.Vue, etat_.Vue.BarreX, etat_.Vue.BarreY);
     LabelPosition->setText(QString::fromStdString(TexteLabelPosition(point, clic, SeparateurDecimal())));
     ImagePCB->PlacerGuides(point.GuideX, point.GuideY);
     return point;
