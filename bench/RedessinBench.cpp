@@ -1,6 +1,7 @@
 #include "ApplicationBench.h"
 #include "CircuitDense.h"
 #include "MesureRapport.h"
+#include "core/editor/ReglesVue.h"
 #include "core/render/DessinEcran.h"
 #include "core/render/RedessinerCircuit.h"
 #include "ui/render/ImageQt.h"
@@ -12,16 +13,17 @@
 // filling the same 1600 x 1000 picture once (counter "rapport").
 namespace {
 
-// A 1600 x 1000 picture scrolled to (barreX, barreY) at zoom `zoom`.
-FenetreEditeur Fenetre(bench::CircuitDense& circuit, int zoom, int16_t barreX, int16_t barreY)
+// A 1600 x 1000 picture scrolled to (barreX, barreY) at zoom entry `zoom`.
+FenetreEditeur Fenetre(bench::CircuitDense& circuit, int16_t zoom, int16_t barreX, int16_t barreY)
 {
-    circuit.Vue.EchelleEcran = circuit.Vue.EchelleBase * static_cast<float>(zoom);
-    circuit.Vue.LargeurImage = 1601;
-    circuit.Vue.HauteurImage = 1001;
-    return FenetreDe(circuit, circuit.Infos, barreX, barreY);
+    AppliquerZoom(circuit.Vue, zoom);
+    circuit.Vue.BarreX = barreX;
+    circuit.Vue.BarreY = barreY;
+    AjusterVue(circuit.Vue, circuit.Circuit, 1600, 1000);
+    return FenetreDe(circuit, circuit.Infos, circuit.Vue.BarreX, circuit.Vue.BarreY);
 }
 
-void BM_RedessinerCircuit(benchmark::State& state, int zoom, int16_t barreX, int16_t barreY)
+void BM_RedessinerCircuit(benchmark::State& state, int16_t zoom, int16_t barreX, int16_t barreY)
 {
     ApplicationBench();
     bench::CircuitDense circuit;
@@ -29,8 +31,8 @@ void BM_RedessinerCircuit(benchmark::State& state, int zoom, int16_t barreX, int
     const FenetreEditeur fenetre = Fenetre(circuit, zoom, barreX, barreY);
     bench::Mesurer(state, image, [&] { RedessinerCircuit(fenetre, image); });
 }
-BENCHMARK_CAPTURE(BM_RedessinerCircuit, zoom1, 1, 0, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RedessinerCircuit, zoom5, 5, 8000, 6000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RedessinerCircuit, zoom1, 0, 0, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RedessinerCircuit, zoom5, 2, 8000, 6000)->Unit(benchmark::kMillisecond);
 
 // Erasing and redrawing the floating group, as every mouse move does.
 void BM_CycleFantome(benchmark::State& state)
@@ -38,7 +40,7 @@ void BM_CycleFantome(benchmark::State& state)
     ApplicationBench();
     bench::CircuitDense circuit;
     ImageQt image(1600, 1000);
-    const FenetreEditeur fenetre = Fenetre(circuit, 1, 0, 0);
+    const FenetreEditeur fenetre = Fenetre(circuit, 0, 0, 0);
     RedessinerCircuit(fenetre, image);
     DessinerGroupeFlottant(fenetre, image, SurfaceDessin::ModeNonXor, "2");
     bench::Mesurer(state, image, [&] {

@@ -7,13 +7,11 @@
 #include "core/documents/EnteteFichier.h"
 #include "core/documents/SauverFichierItems.h"
 #include "core/model/EtatApplication.h"
+#include "core/model/TolerancesSelection.h"
 
 #include <array>
 
 namespace {
-
-// Pick tolerances by menu entry.
-constexpr std::array<int16_t, 4> Tolerances{0, 10, 50, 100};
 
 constexpr int16_t IndexToleranceDefaut = 2;
 constexpr int32_t CouleurMaximale = 0xFFFFFF;
@@ -26,8 +24,8 @@ T DansBornes(T valeur, T minimum, T maximum, T defaut)
 
 int16_t IndexTolerance(int16_t tolerance)
 {
-    for (size_t i = 0; i < Tolerances.size(); ++i)
-        if (Tolerances[i] == tolerance)
+    for (size_t i = 0; i < TolerancesSelection.size(); ++i)
+        if (TolerancesSelection[i] == tolerance)
             return static_cast<int16_t>(i);
     return IndexToleranceDefaut;
 }
@@ -65,7 +63,7 @@ void LireVersion1(LecteurItems& lecteur, ReglagesAffichage& reglages, VueCircuit
                  reglages.Menu_GrillePas, reglages.Menu_GrilleVisible);
 
     const int16_t indexTolerance = DansBornes<int16_t>(tolerance, 0, 3, IndexToleranceDefaut);
-    vue.ToleranceSelection = Tolerances[static_cast<size_t>(indexTolerance)];
+    vue.ToleranceSelection = TolerancesSelection[static_cast<size_t>(indexTolerance)];
     reglages.Menu_Texte = static_cast<ChoixTextes>(DansBornes<int16_t>(texte, 0, 2, 0));
     reglages.Menu_TexteT = DansBornes<int16_t>(reglages.Menu_TexteT, 4, 12, defaut.Menu_TexteT);
     reglages.Menu_ZoomPas = DansBornes<int16_t>(reglages.Menu_ZoomPas, 0, 3, defaut.Menu_ZoomPas);

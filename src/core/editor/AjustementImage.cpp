@@ -1,6 +1,7 @@
 #include "core/editor/AjustementImage.h"
 
 #include "core/common/Arrondi.h"
+#include "core/render/ProduitSimple.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,7 +19,7 @@ AjustementBarre AjusterBarre(int pixels, float echelle, int16_t taille, int16_t 
         return barre;
     const float visible = static_cast<float>(pixels) / echelle;
     if (visible >= static_cast<float>(taille)) {
-        barre.TailleImage = Borne16(ArrondiPair(static_cast<double>(taille) * echelle));
+        barre.TailleImage = Borne16(ArrondiPair(ProduitSimple(taille, echelle)));
         return barre;
     }
     barre.Active = true;

@@ -19,11 +19,16 @@ void TypeCompo::AddSolide(int16_t SX, int16_t SY, int16_t SZ, int16_t STX, int16
                                   .X = SX, .Y = SY, .Z = SZ, .angle = SAngle, .Couleur3D = SCouleur3D});
 }
 
-const Pastille* TypeCompo::PastilleNumero(int NumPastille) const
+const Pastille* PastilleNumero(const std::vector<Pastille>& Liste_Pastille, int NumPastille)
 {
     if (NumPastille < 1 || static_cast<size_t>(NumPastille) > Liste_Pastille.size())
         return nullptr;
     return &Liste_Pastille[static_cast<size_t>(NumPastille) - 1];
+}
+
+const Pastille* TypeCompo::PastilleNumero(int NumPastille) const
+{
+    return ::PastilleNumero(Liste_Pastille, NumPastille);
 }
 
 Pastille* TypeCompo::PastilleNumero(int NumPastille)

@@ -21,6 +21,11 @@ struct VueCircuit {
 
     int16_t ToleranceSelection = 50;  // pick tolerance, mil: 0, 10, 50 or 100
 
+    // The board point, mil, at the board picture's top-left corner: the scroll
+    // offset, which the scroll bars show.
+    int16_t BarreX = 0;
+    int16_t BarreY = 0;
+
     // Drawn size of the board picture, pixels; set when the main window sizes
     // its picture.
     int16_t LargeurImage = 0;

@@ -2,6 +2,7 @@
 
 #include "core/common/Arrondi.h"
 #include "core/render/PlacementCompo.h"
+#include "core/render/ProduitSimple.h"
 
 #include <cstdint>
 
@@ -32,7 +33,7 @@ public:
     PointReel Placer(double x, double y) const { return Avant(x, y); }
     PointReel VersCible(PointReel p) const
     {
-        return {(p.X - BarreX) * static_cast<double>(Echelle), (p.Y - BarreY) * static_cast<double>(Echelle)};
+        return {ProduitSimple(p.X - BarreX, Echelle), ProduitSimple(p.Y - BarreY, Echelle)};
     }
 
 private:

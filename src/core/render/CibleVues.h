@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/render/PointReel.h"
+#include "core/render/ProduitSimple.h"
 
 #include <cstdint>
 
@@ -18,7 +19,7 @@ public:
     PointReel Placer(double x, double y) const { return Avant(x, y); }
     PointReel VersCible(PointReel p) const
     {
-        return {p.X * static_cast<double>(Echelle), p.Y * static_cast<double>(Echelle)};
+        return {ProduitSimple(p.X, Echelle), ProduitSimple(p.Y, Echelle)};
     }
 
 private:

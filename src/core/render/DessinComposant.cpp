@@ -3,8 +3,10 @@
 #include "core/render/DessinPastille.h"
 #include "core/render/DessinPatte.h"
 #include "core/render/DessinSolide.h"
+#include "core/render/PastillesComposant.h"
 #include "core/render/PixelRendu.h"
 #include "core/render/PlacerComposant.h"
+#include "core/render/ProduitSimple.h"
 #include "core/render/SurfaceDessin.h"
 
 #include <optional>
@@ -67,7 +69,7 @@ void Dessiner(const Composant& c, SurfaceDessin& Ctrl, int32_t SFont, bool TxtRe
     if (!FaceConnue(c.Face))
         return;
     const PlacementCompo placement = PlacerComposant(c);
-    EtirerPastilles(c);
+    const PastillesComposant pastilles(c);
     const TypeCompo& type = *c.typec;
 
     if (passe.Elements && PastillesVisibles(c.Face, Layers)) {
@@ -76,7 +78,7 @@ void Dessiner(const Composant& c, SurfaceDessin& Ctrl, int32_t SFont, bool TxtRe
         Ctrl.DrawStyle(SurfaceDessin::StylePlein);
         Ctrl.FillColor(static_cast<uint32_t>(couleur));
         Ctrl.ForeColor(static_cast<uint32_t>(couleur));
-        for (const Pastille& p : type.Liste_Pastille)
+        for (const Pastille& p : pastilles.Liste())
             pastille(p, couleur, placement);
     }
     if (FaceCoupee(SolMode, placement.CompoRetourne))
@@ -92,7 +94,7 @@ void Dessiner(const Composant& c, SurfaceDessin& Ctrl, int32_t SFont, bool TxtRe
             for (const Solide& s : type.Liste_Solide)
                 corps(s, couleur, placement);
             for (const Patte& l : type.Liste_Patte)
-                patte(l, couleur, placement);
+                patte(l, couleur, placement, pastilles.Liste());
             Ctrl.DrawStyle(SurfaceDessin::StylePlein);
         }
     }
@@ -134,7 +136,6 @@ void DessinerPlacement(const Composant& c, int32_t DX, int32_t DY, SurfaceDessin
     passe.StyleCorps = PFlipY != retourne ? StyleFaceCachee : SurfaceDessin::StylePlein;
     passe.Textes = TxtFlipY || !PFlipY;
     passe.TextesInverses = PFlipY;
-    const double e = Echelle;
     Dessiner(
         c, Ctrl, SFont, TxtRef, TxtValeur, Couleurs, Layers, Echelle, SolMode, passe,
         [&](const Pastille& p, int32_t couleur, const PlacementCompo& pl) {
@@ -153,20 +154,22 @@ void DessinerPlacement(const Composant& c, int32_t DX, int32_t DY, SurfaceDessin
                 Dess3(s, DX, DY, Ctrl, Repere, couleur, Echelle, pl.CompoX, pl.CompoY, pl.CompoCos, pl.CompoSin,
                       pl.CompoRetourne);
         },
-        [&](const Patte& l, int32_t couleur, const PlacementCompo& pl) {
+        [&](const Patte& l, int32_t couleur, const PlacementCompo& pl, const std::vector<Pastille>& pads) {
             if constexpr (image)
                 Dess2(l, Ctrl, Repere, couleur, Echelle, static_cast<int16_t>(pl.CompoX),
-                      static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin, pl.CompoRetourne, *c.typec);
+                      static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin, pl.CompoRetourne, pads);
             else
                 Dess3(l, DX, DY, Ctrl, Repere, couleur, Echelle, pl.CompoX, pl.CompoY, pl.CompoCos, pl.CompoSin,
-                      pl.CompoRetourne, *c.typec);
+                      pl.CompoRetourne, pads);
         },
         [&](const TexteCompo& t, const PlacementCompo& pl) {
-            Entier px = PixelArrondi<Entier>(e * pl.CompoX), py = PixelArrondi<Entier>(e * pl.CompoY);
+            Entier px = PixelArrondi<Entier>(ProduitSimple(pl.CompoX, Echelle)),
+                   py = PixelArrondi<Entier>(ProduitSimple(pl.CompoY, Echelle));
             Repere.TransformerPoint(px, py);
-            const Entier x = PixelArrondi<Entier>(px - e * t.hw);
-            const Entier y = PFlipY ? PixelArrondi<Entier>(hauteurRetournee - 1.0 - py - e * t.hh * (t.f + 1))
-                                    : PixelArrondi<Entier>(py - e * t.hh * (1 - t.f));
+            const double dx = ProduitSimple(t.hw, Echelle), dy = ProduitSimple(t.hh, Echelle);
+            const Entier x = PixelArrondi<Entier>(px - dx);
+            const Entier y = PFlipY ? PixelArrondi<Entier>(hauteurRetournee - 1.0 - py - dy * (t.f + 1))
+                                    : PixelArrondi<Entier>(py - dy * (1 - t.f));
             Ecrire(Ctrl, int64_t{DX} + x, int64_t{DY} + y, t.Texte);
         });
 }
@@ -184,8 +187,8 @@ void DessinerTypon(const Composant& c, SurfaceDessin& Ctrl, int32_t Couleur, boo
     Ctrl.DrawStyle(SurfaceDessin::StylePlein);
     Ctrl.FillColor(static_cast<uint32_t>(Couleur));
     Ctrl.ForeColor(static_cast<uint32_t>(Couleur));
-    EtirerPastilles(c);
-    for (const Pastille& p : c.typec->Liste_Pastille)
+    const PastillesComposant pastilles(c);
+    for (const Pastille& p : pastilles.Liste())
         pastille(p, nonPercee, placement);
 }
 
@@ -195,7 +198,6 @@ void Dess(const Composant& c, SurfaceDessin& Ctrl, int16_t StyleFaceCachee, int3
           bool TxtValeur, const JeuCouleurs& Couleurs, const JeuLayers& Layers, float Echelle, int16_t BarreX,
           int16_t BarreY, int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax, int16_t SolMode)
 {
-    const double e = Echelle;
     Dessiner(
         c, Ctrl, SFont, TxtRef, TxtValeur, Couleurs, Layers, Echelle, SolMode, Passe{},
         [&](const Pastille& p, int32_t couleur, const PlacementCompo& pl) {
@@ -208,17 +210,17 @@ void Dess(const Composant& c, SurfaceDessin& Ctrl, int16_t StyleFaceCachee, int3
                  static_cast<int16_t>(pl.CompoX), static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin,
                  pl.CompoRetourne);
         },
-        [&](const Patte& l, int32_t couleur, const PlacementCompo& pl) {
+        [&](const Patte& l, int32_t couleur, const PlacementCompo& pl, const std::vector<Pastille>& pads) {
             Dess(l, Ctrl, StyleFaceCachee, couleur, Echelle, BarreX, BarreY, XAmin, YAmin, XAmax, YAmax,
                  static_cast<int16_t>(pl.CompoX), static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin,
-                 pl.CompoRetourne, *c.typec);
+                 pl.CompoRetourne, pads);
         },
         [&](const TexteCompo& t, const PlacementCompo& pl) {
             if (pl.CompoX + t.hw <= XAmin || pl.CompoX - t.hw >= XAmax || pl.CompoY - t.hh >= YAmax ||
                 pl.CompoY + t.hh <= YAmin)
                 return;
-            Ecrire(Ctrl, ArrondiPair((pl.CompoX - t.hw - BarreX) * e),
-                   ArrondiPair((pl.CompoY - (1 - t.f) * t.hh - BarreY) * e), t.Texte);
+            Ecrire(Ctrl, ArrondiPair(ProduitSimple(pl.CompoX - t.hw - BarreX, Echelle)),
+                   ArrondiPair(ProduitSimple(pl.CompoY - (1 - t.f) * t.hh - BarreY, Echelle)), t.Texte);
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/render/CibleEcran.h"
 #include "core/render/CibleEntiere.h"
+#include "core/render/ProduitSimple.h"
 #include "core/render/SurfaceDessin.h"
 
 namespace {
@@ -13,9 +14,9 @@ void Ligne(SurfaceDessin& Ctrl, double x1, double y1, double x2, double y2, std:
 }
 
 template <class Cible>
-void Dessiner(const Patte& patte, SurfaceDessin& Ctrl, int32_t Couleur, const Cible& cible, const TypeCompo& typec)
+void Dessiner(const Patte& patte, SurfaceDessin& Ctrl, int32_t Couleur, const Cible& cible, const std::vector<Pastille>& Pastilles)
 {
-    const Pastille* pastille = typec.PastilleNumero(patte.NumPastille);
+    const Pastille* pastille = PastilleNumero(Pastilles, patte.NumPastille);
     if (!pastille)
         return;
     const PointReel a = cible.VersCible(cible.Placer(pastille->X, pastille->Y));
@@ -27,15 +28,15 @@ void Dessiner(const Patte& patte, SurfaceDessin& Ctrl, int32_t Couleur, const Ci
 
 void Dess3F(const Patte& patte, SurfaceDessin& Ctrl_Face, SurfaceDessin& Ctrl_Dessus, SurfaceDessin& Ctrl_Gauche,
             bool VFace, bool VDessus, bool VGauche, int16_t wg, int16_t hd, int32_t Couleur, float Echelle,
-            int16_t CX, int16_t CY, int16_t CZ, const TypeCompo& typec)
+            int16_t CX, int16_t CY, int16_t CZ, const std::vector<Pastille>& Pastilles)
 {
-    const Pastille* pastille = typec.PastilleNumero(patte.NumPastille);
+    const Pastille* pastille = PastilleNumero(Pastilles, patte.NumPastille);
     if (!pastille)
         return;
-    const double e = Echelle;
-    const double px = (pastille->X + static_cast<double>(CX)) * e, py = (pastille->Y + static_cast<double>(CY)) * e;
-    const double lx = (patte.X + static_cast<double>(CX)) * e, ly = (patte.Y + static_cast<double>(CY)) * e;
-    const double h = (patte.Z + static_cast<double>(CZ)) * e, plan = CZ * e;
+    const double px = ProduitSimple(pastille->X + int32_t{CX}, Echelle);
+    const double py = ProduitSimple(pastille->Y + int32_t{CY}, Echelle);
+    const double lx = ProduitSimple(patte.X + int32_t{CX}, Echelle), ly = ProduitSimple(patte.Y + int32_t{CY}, Echelle);
+    const double h = ProduitSimple(patte.Z + int32_t{CZ}, Echelle), plan = ProduitSimple(CZ, Echelle);
     if (VFace)
         Ligne(Ctrl_Face, px, py, lx, ly, std::nullopt);
     if (VDessus) {
@@ -50,28 +51,28 @@ void Dess3F(const Patte& patte, SurfaceDessin& Ctrl_Face, SurfaceDessin& Ctrl_De
 
 void Dess3(const Patte& patte, int32_t DX, int32_t DY, SurfaceDessin& Ctrl, const RepereImpr& Repere,
            int32_t Couleur, float Echelle, int32_t CompoX, int32_t CompoY, float CompoCos, float CompoSin,
-           bool CompoRetourne, const TypeCompo& typec)
+           bool CompoRetourne, const std::vector<Pastille>& Pastilles)
 {
     Dessiner(patte, Ctrl, Couleur,
              CibleImpr(Echelle, Repere, PlacementCompo{CompoX, CompoY, CompoCos, CompoSin, CompoRetourne}, DX, DY),
-             typec);
+             Pastilles);
 }
 
 void Dess2(const Patte& patte, SurfaceDessin& Ctrl, const RepereImage& Repere, int32_t Couleur, float Echelle,
            int16_t CompoX, int16_t CompoY, float CompoCos, float CompoSin, bool CompoRetourne,
-           const TypeCompo& typec)
+           const std::vector<Pastille>& Pastilles)
 {
     Dessiner(patte, Ctrl, Couleur,
-             CibleImage(Echelle, Repere, PlacementCompo{CompoX, CompoY, CompoCos, CompoSin, CompoRetourne}), typec);
+             CibleImage(Echelle, Repere, PlacementCompo{CompoX, CompoY, CompoCos, CompoSin, CompoRetourne}), Pastilles);
 }
 
 void Dess(const Patte& patte, SurfaceDessin& Ctrl, int16_t StyleFaceCachee, int32_t Couleur, float Echelle,
           int16_t BarreX, int16_t BarreY, int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax,
           int16_t CompoX, int16_t CompoY, float CompoCos, float CompoSin, bool CompoRetourne,
-          const TypeCompo& typec)
+          const std::vector<Pastille>& Pastilles)
 {
     Ctrl.DrawStyle(CompoRetourne ? StyleFaceCachee : SurfaceDessin::StylePlein);
     Dessiner(patte, Ctrl, Couleur,
              CibleEcran(Echelle, BarreX, BarreY, PlacementCompo{CompoX, CompoY, CompoCos, CompoSin, CompoRetourne}),
-             typec);
+             Pastilles);
 }

@@ -2,6 +2,8 @@
 
 #include "core/render/CibleEcran.h"
 #include "core/render/CibleEntiere.h"
+#include "core/render/PixelRendu.h"
+#include "core/render/ProduitSimple.h"
 #include "core/render/SurfaceDessin.h"
 
 #include <optional>
@@ -18,18 +20,39 @@ std::optional<int32_t> CouleurPiste(const Piste& piste, const JeuCouleurs& Coule
     return std::nullopt;
 }
 
-template <class Cible>
-void Dessiner(const Piste& piste, SurfaceDessin& Ctrl, int32_t couleur, double largeur, const Cible& cible)
+template <class Cible, class FNoeud>
+void Dessiner(const Piste& piste, SurfaceDessin& Ctrl, int32_t couleur, double largeur, const Cible& cible,
+              FNoeud noeud)
 {
     Ctrl.FillColor(static_cast<uint32_t>(couleur));
     Ctrl.ForeColor(static_cast<uint32_t>(couleur));
     Ctrl.DrawWidth(largeur);
     const std::vector<Noeud>& noeuds = piste.Liste_Noeud;
     for (size_t i = 1; i < noeuds.size(); ++i) {
-        const PointReel a = cible.VersCible(cible.Placer(noeuds[i].X, noeuds[i].Y));
-        const PointReel b = cible.VersCible(cible.Placer(noeuds[i - 1].X, noeuds[i - 1].Y));
+        const PointReel a = cible.VersCible(noeud(noeuds[i]));
+        const PointReel b = cible.VersCible(noeud(noeuds[i - 1]));
         Ctrl.Line(static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(b.X), static_cast<float>(b.Y));
     }
+}
+
+// A node placed the target's own way (the editor view, and the artworks
+// whose scale is double).
+template <class Cible>
+void Dessiner(const Piste& piste, SurfaceDessin& Ctrl, int32_t couleur, double largeur, const Cible& cible)
+{
+    Dessiner(piste, Ctrl, couleur, largeur, cible, [&](const Noeud& n) { return cible.Placer(n.X, n.Y); });
+}
+
+// On placement pictures and pages the scale is single precision: a node's
+// product is rounded to float before it is rounded to a whole pixel.
+template <class Cible>
+void DessinerPlacement(const Piste& piste, SurfaceDessin& Ctrl, int32_t couleur, float Echelle, const Cible& cible)
+{
+    using Entier = typename Cible::Sommet;
+    Dessiner(piste, Ctrl, couleur, ProduitSimple(piste.Largeur, Echelle), cible, [&](const Noeud& n) {
+        return cible.Transformer({static_cast<double>(PixelArrondi<Entier>(ProduitSimple(n.X, Echelle))),
+                                  static_cast<double>(PixelArrondi<Entier>(ProduitSimple(n.Y, Echelle)))});
+    });
 }
 
 double LargeurTypon(const Piste& piste, double Echelle, double TwipsPerPixel, int16_t EpaisseurPM, double CoefPiste)
@@ -43,7 +66,7 @@ void Dess(const Piste& piste, SurfaceDessin& Ctrl, const JeuCouleurs& Couleurs, 
           float Echelle, int16_t BarreX, int16_t BarreY, int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax)
 {
     if (const auto couleur = CouleurPiste(piste, Couleurs, Layers))
-        Dessiner(piste, Ctrl, *couleur, piste.Largeur * static_cast<double>(Echelle),
+        Dessiner(piste, Ctrl, *couleur, ProduitSimple(piste.Largeur, Echelle),
                  CibleEcran(Echelle, BarreX, BarreY, PlacementCompo{}));
 }
 
@@ -51,16 +74,14 @@ void Dess2(const Piste& piste, SurfaceDessin& Ctrl, const RepereImage& Repere, c
            const JeuLayers& Layers, float Echelle)
 {
     if (const auto couleur = CouleurPiste(piste, Couleurs, Layers))
-        Dessiner(piste, Ctrl, *couleur, piste.Largeur * static_cast<double>(Echelle),
-                 CibleImage(Echelle, Repere, PlacementCompo{}));
+        DessinerPlacement(piste, Ctrl, *couleur, Echelle, CibleImage(Echelle, Repere, PlacementCompo{}));
 }
 
 void Dess3(const Piste& piste, int32_t DX, int32_t DY, SurfaceDessin& Ctrl, const RepereImpr& Repere,
            const JeuCouleurs& Couleurs, const JeuLayers& Layers, float Echelle)
 {
     if (const auto couleur = CouleurPiste(piste, Couleurs, Layers))
-        Dessiner(piste, Ctrl, *couleur, piste.Largeur * static_cast<double>(Echelle),
-                 CibleImpr(Echelle, Repere, PlacementCompo{}, DX, DY));
+        DessinerPlacement(piste, Ctrl, *couleur, Echelle, CibleImpr(Echelle, Repere, PlacementCompo{}, DX, DY));
 }
 
 void Typon(const Piste& piste, SurfaceDessin& Ctrl, const RepereImage& Repere, int32_t Couleur, int16_t Cu,

@@ -14,7 +14,9 @@ class SurfaceDessin;
 //
 // On the placement targets the colour is the CU1 colour for a face-1 track
 // with CU1 shown, the CU2 colour for a face-2 track with CU2 shown; otherwise
-// nothing is drawn. The width is Largeur x Echelle, truncated.
+// nothing is drawn. The width is Largeur x Echelle held in single precision,
+// truncated; placement pictures and pages round each node's product, held the
+// same way, to a whole pixel.
 
 // The editor's board picture (the window bounds are not used: tracks are
 // always drawn whole).

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -150,14 +151,14 @@ void FondFace(SurfaceDessin& s, const Cadre& c)
 // A stretchable type is shown with its two pads on grid points, symmetric
 // about the origin, within the middle 80 % of the face picture; no further
 // than a pad position can hold.
-void PlacerPastillesEtirables(TypeCompo& type, double largeurFace, const Cadre& c)
+void PlacerPastillesEtirables(std::vector<Pastille>& pastilles, double largeurFace, const Cadre& c)
 {
     const int64_t n = std::min(Compte(0.4 * largeurFace / (c.G * c.E)),
                                Compte(std::numeric_limits<int16_t>::max() / c.G));
     const double ecart = static_cast<double>(n) * c.G;
-    for (size_t i = 0; i < 2 && i < type.Liste_Pastille.size(); ++i) {
-        type.Liste_Pastille[i].X = Entier16(i == 0 ? -ecart : ecart);
-        type.Liste_Pastille[i].Y = 0;
+    for (size_t i = 0; i < 2 && i < pastilles.size(); ++i) {
+        pastilles[i].X = Entier16(i == 0 ? -ecart : ecart);
+        pastilles[i].Y = 0;
     }
 }
 
@@ -170,7 +171,7 @@ void PreparerCorps(SurfaceDessin& s, uint32_t couleur)
 
 } // namespace
 
-void Dess(TypeCompo& type, SurfaceDessin& Ctrl_Face, SurfaceDessin& Ctrl_Dessus, SurfaceDessin& Ctrl_Gauche,
+void Dess(const TypeCompo& type, SurfaceDessin& Ctrl_Face, SurfaceDessin& Ctrl_Dessus, SurfaceDessin& Ctrl_Gauche,
           bool VFace, bool VDessus, bool VGauche, const JeuCouleurs& Couleurs, float Echelle, float PasGrilleAff)
 {
     const double E = Echelle, G = PasGrilleAff;
@@ -183,8 +184,11 @@ void Dess(TypeCompo& type, SurfaceDessin& Ctrl_Face, SurfaceDessin& Ctrl_Dessus,
                   .CX = Entier16(largeurFace / (2 * E)),
                   .CY = Entier16(hauteurFace / (2 * E)),
                   .CZ = HauteurPlan};
+    // The shown positions of a stretchable type's pads belong to this drawing:
+    // the type keeps those of its library.
+    std::vector<Pastille> pastilles = type.Liste_Pastille;
     if (type.Etirable && c.Grille)
-        PlacerPastillesEtirables(type, largeurFace, c);
+        PlacerPastillesEtirables(pastilles, largeurFace, c);
 
     int16_t wg = 0, hd = 0;
     if (VGauche)
@@ -198,7 +202,7 @@ void Dess(TypeCompo& type, SurfaceDessin& Ctrl_Face, SurfaceDessin& Ctrl_Dessus,
         Ctrl_Face.DrawStyle(SurfaceDessin::StylePlein);
         Ctrl_Face.FillColor(cuivre);
         Ctrl_Face.ForeColor(cuivre);
-        for (const Pastille& p : type.Liste_Pastille)
+        for (const Pastille& p : pastilles)
             Dess3F(p, Ctrl_Face, Couleurs[IndexCU1], Echelle, c.CX, c.CY);
     }
 
@@ -214,5 +218,5 @@ void Dess(TypeCompo& type, SurfaceDessin& Ctrl_Face, SurfaceDessin& Ctrl_Dessus,
                c.CX, c.CY, c.CZ);
     for (const Patte& p : type.Liste_Patte)
         Dess3F(p, Ctrl_Face, Ctrl_Dessus, Ctrl_Gauche, VFace, VDessus, VGauche, wg, hd, Couleurs[IndexSOL], Echelle,
-               c.CX, c.CY, c.CZ, type);
+               c.CX, c.CY, c.CZ, pastilles);
 }

@@ -21,16 +21,16 @@ class SurfaceDessin;
 // in Couleurs[IndexCU1], the bodies and leads in every view drawn in
 // Couleurs[IndexSOL]. A view whose flag is not set is left as it was.
 //
-// A stretchable type first has its first two pads set on the grid, symmetric
+// A stretchable type is shown with its first two pads on the grid, symmetric
 // about the origin, as far apart as the middle 80 % of the face picture
-// allows: the pads of the shared type object are rewritten, as every drawing
-// of a component of the type does.
+// allows; these positions are the drawing's own: the shared type object keeps
+// those of its library.
 //
 // The main window's preview panes pass their three pictures with every flag
 // set, the normal colour set, and the editor's scale or the base scale; the
 // type editor its three view pictures, the flags of the views it shows, the
 // normal colour set and the base scale times its zoom. A scale that is not a
 // positive number draws nothing; a grid step that is not one draws no dots
-// and leaves a stretchable type's pads where they were.
-void Dess(TypeCompo& type, SurfaceDessin& Ctrl_Face, SurfaceDessin& Ctrl_Dessus, SurfaceDessin& Ctrl_Gauche,
+// and shows a stretchable type's pads where its library puts them.
+void Dess(const TypeCompo& type, SurfaceDessin& Ctrl_Face, SurfaceDessin& Ctrl_Dessus, SurfaceDessin& Ctrl_Gauche,
           bool VFace, bool VDessus, bool VGauche, const JeuCouleurs& Couleurs, float Echelle, float PasGrilleAff);

@@ -2,7 +2,6 @@
 
 #include "core/common/Arrondi.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -10,22 +9,13 @@ namespace {
 
 constexpr double RadiansParDegre = 0.0174532925199433;
 
-// Length of a stretchable component's line, held in single precision.
-float Longueur(const Composant& c)
+} // namespace
+
+float LongueurEtirable(const Composant& c)
 {
     const double dx = int32_t{c.X} - c.X2, dy = int32_t{c.Y} - c.Y2;
     return static_cast<float>(std::sqrt(dx * dx + dy * dy));
 }
-
-// A pad position: the half length rounded. A line longer than 65534 mil (two
-// ends of a damaged document far apart) would not fit a pad's 16-bit field:
-// its pads stop at the field's limit rather than wrap round.
-int16_t PositionPastille(double x)
-{
-    return static_cast<int16_t>(std::clamp<int64_t>(ArrondiPair(x), INT16_MIN, INT16_MAX));
-}
-
-} // namespace
 
 bool FaceRetournee(int16_t Face)
 {
@@ -46,22 +36,10 @@ PlacementCompo PlacerComposant(const Composant& c)
     // Sums of two 16-bit ends formed wide: the midpoint always fits.
     p.CompoX = static_cast<int32_t>(ArrondiPair((int32_t{c.X} + c.X2) / 2.0));
     p.CompoY = static_cast<int32_t>(ArrondiPair((int32_t{c.Y} + c.Y2) / 2.0));
-    const float l = Longueur(c);
+    const float l = LongueurEtirable(c);
     if (l >= 1) {
         p.CompoCos = static_cast<float>((int32_t{c.X2} - c.X) / static_cast<double>(l));
         p.CompoSin = static_cast<float>((int32_t{c.Y2} - c.Y) / static_cast<double>(l));
     }
     return p;
-}
-
-void EtirerPastilles(const Composant& c)
-{
-    TypeCompo& type = *c.typec;
-    if (!type.Etirable)
-        return;
-    const double demi = Longueur(c) / 2.0;
-    for (size_t i = 0; i < type.Liste_Pastille.size(); ++i) {
-        type.Liste_Pastille[i].X = PositionPastille(i == 0 ? -demi : demi);
-        type.Liste_Pastille[i].Y = 0;
-    }
 }

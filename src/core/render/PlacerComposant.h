@@ -12,9 +12,5 @@ PlacementCompo PlacerComposant(const Composant& c);
 // Faces 2 and 4 lie on face 2: their type is drawn mirrored.
 bool FaceRetournee(int16_t Face);
 
-// A stretchable type's pads stand at the two ends of its component's line:
-// the first at the (X, Y) end, every other one at the (X2, Y2) end, all on
-// the type's x axis. They are rewritten on the shared type object before each
-// drawing of a component of the type, so they hold the last drawn length.
-// Does nothing for other types.
-void EtirerPastilles(const Composant& c);
+// Length of a stretchable component's line, held in single precision.
+float LongueurEtirable(const Composant& c);

@@ -1,6 +1,7 @@
 #include "core/render/TaillesPastille.h"
 
 #include "core/common/Arrondi.h"
+#include "core/render/ProduitSimple.h"
 
 namespace {
 
@@ -45,22 +46,20 @@ int64_t MargePastilleEcran(int16_t Calibre, int16_t CompoCoefPast)
 
 TaillesPastille TaillesPastille::Ecran(const Pastille& p, float Echelle, int16_t CompoCoefPast)
 {
-    const double e = Echelle;
     TaillesPastille t = DemiCotes(p.Typ, ArrondiPair(static_cast<double>(p.Calibre) * CompoCoefPast / 2000.0),
                                   MargePastilleEcran(p.Calibre, CompoCoefPast),
                                   DemiRectangle(p.Calibre, FacteurCourt, CompoCoefPast, 0));
-    t.Rayon = p.Calibre * e * CompoCoefPast / 2000.0;
-    t.RayonTrou = p.CalibreT * e * CompoCoefPast / 2000.0;
+    t.Rayon = ProduitSimple(p.Calibre, Echelle) * static_cast<float>(CompoCoefPast) / 2000.0f;
+    t.RayonTrou = ProduitSimple(p.CalibreT, Echelle) * static_cast<float>(CompoCoefPast) / 2000.0f;
     return t;
 }
 
 TaillesPastille TaillesPastille::Vues(const Pastille& p, float Echelle)
 {
-    const double e = Echelle;
     TaillesPastille t = DemiCotes(p.Typ, ArrondiPair(p.Calibre / 2.0), DemiRectangle(p.Calibre, FacteurLong, 1000, 0),
                                   DemiRectangle(p.Calibre, FacteurCourt, 1000, 0));
-    t.Rayon = p.Calibre * e / 2.0;
-    t.RayonTrou = p.CalibreT * e / 2.0;
+    t.Rayon = ProduitSimple(p.Calibre, Echelle) / 2.0f;
+    t.RayonTrou = ProduitSimple(p.CalibreT, Echelle) / 2.0f;
     return t;
 }
 

@@ -11,7 +11,8 @@ int16_t FormePastille(int16_t Typ);
 // What a pad's shape takes on one family of targets: the half sides of a
 // square or rectangle in whole mil (each rounded once, halves to even; along
 // the type's x and y, exchanged for shapes 6 and 7, 0 for a round pad), and
-// the radii of a round pad and of its hole in pixels (not rounded).
+// the radii of a round pad and of its hole in pixels (not rounded; single
+// precision with a single-precision scale, double on artworks).
 //
 // A rectangle is 1.125 by 0.875 times the pad size: its factors are the
 // single-precision 0.0005625 and 0.0004375, the first just below its decimal

@@ -1,17 +1,18 @@
 #include "core/render/VueTypeSurface.h"
 
+#include "core/render/ProduitSimple.h"
 #include "core/render/SurfaceDessin.h"
 
 float VueTypeSurface::PixelX(double h) const
 {
-    const double e = Echelle;
-    return static_cast<float>(SorteVue == Sorte::Gauche ? Bord - h * e : h * e);
+    const double x = ProduitSimple(h, Echelle);
+    return static_cast<float>(SorteVue == Sorte::Gauche ? Bord - x : x);
 }
 
 float VueTypeSurface::PixelY(double v) const
 {
-    const double e = Echelle;
-    return static_cast<float>(SorteVue == Sorte::Dessus ? Bord - v * e : v * e);
+    const double y = ProduitSimple(v, Echelle);
+    return static_cast<float>(SorteVue == Sorte::Dessus ? Bord - y : y);
 }
 
 void VueTypeSurface::Ligne(double h1, double v1, double h2, double v2)
@@ -24,7 +25,7 @@ void VueTypeSurface::Cercle(double h, double v, double rayon, std::optional<doub
     std::optional<float> rapport;
     if (aspect)
         rapport = static_cast<float>(*aspect);
-    Surface.Circle(PixelX(h), PixelY(v), static_cast<float>(rayon * Echelle), std::nullopt, rapport);
+    Surface.Circle(PixelX(h), PixelY(v), ProduitSimple(rayon, Echelle), std::nullopt, rapport);
 }
 
 void VueTypeSurface::Point(double h, double v, uint32_t couleur)

@@ -347,8 +347,6 @@ private:
     void CreerPanneauComposant();
     void CreerPanneauPiste();
     void RemplirFaces();
-    int16_t DefilementX() const override;
-    int16_t DefilementY() const override;
     void AfficherPosition(const PointSouris& point, bool clic) override;
     void ArreterPrev() override;
     PanneauComposant LirePanneauComposant() const override;

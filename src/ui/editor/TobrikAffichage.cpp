@@ -3,8 +3,10 @@
 #include "core/common/BoiteMessage.h"
 #include "core/language/Couleur.h"
 #include "core/editor/AjustementImage.h"
+#include "core/editor/ReglesVue.h"
 #include "core/editor/TextesAffichage.h"
 #include "core/model/EtatApplication.h"
+#include "core/model/TolerancesSelection.h"
 #include "core/render/ErreurRendu.h"
 #include "core/render/RedessinerCircuit.h"
 #include "ui/common/SeparateurDecimal.h"
@@ -19,9 +21,6 @@
 #include <QScrollBar>
 
 namespace {
-
-// Tolerance entries 0 to 3 and the pick tolerance they set, mil.
-constexpr std::array<int16_t, 4> Tolerances{0, 10, 50, 100};
 
 QColor CouleurQt(int32_t couleur)
 {
@@ -62,7 +61,7 @@ void Tobrik::AfficherReglages()
         Menu_GrillePas[i]->setChecked(r.Menu_GrillePas == static_cast<int16_t>(i));
     Menu_GrilleVisible->setChecked(r.Menu_GrilleVisible);
     for (std::size_t i = 0; i < Menu_ToleranceVal.size(); ++i)
-        Menu_ToleranceVal[i]->setChecked(etat_.Vue.ToleranceSelection == Tolerances[i]);
+        Menu_ToleranceVal[i]->setChecked(etat_.Vue.ToleranceSelection == TolerancesSelection[i]);
     Menu_AffichageGuide->setChecked(r.Menu_AffichageGuide);
     Menu_AffichageZoomPrev->setChecked(r.Menu_AffichageZoomPrev);
     M_EditionInfosDateAuto->setChecked(r.M_EditionInfosDateAuto);
@@ -148,7 +147,7 @@ void Tobrik::Menu_GrilleOrigine_Click()
 
 void Tobrik::Menu_ToleranceVal_Click(int16_t index)
 {
-    etat_.Vue.ToleranceSelection = Tolerances.at(static_cast<std::size_t>(index));
+    etat_.Vue.ToleranceSelection = TolerancesSelection.at(static_cast<std::size_t>(index));
     AfficherReglages();
 }
 
@@ -182,20 +181,15 @@ void Tobrik::LabelLayer_MouseDown(int index, Qt::MouseButton bouton, Qt::Keyboar
 
 void Tobrik::LabelZoomADJ()
 {
-    const std::optional<int> facteur = FacteurZoom(etat_.Reglages.Menu_ZoomPas);
-    if (!facteur)
-        return;
-    LabelZoom->setText(QString::fromStdString(TexteLabelZoom(etat_.Reglages.Menu_ZoomPas)));
-    etat_.Vue.EchelleEcran = etat_.Vue.EchelleBase * static_cast<float>(*facteur);
+    if (AppliquerZoom(etat_.Vue, etat_.Reglages.Menu_ZoomPas))
+        LabelZoom->setText(QString::fromStdString(TexteLabelZoom(etat_.Reglages.Menu_ZoomPas)));
 }
 
 void Tobrik::LabelGrilleADJ()
 {
     const int16_t index = etat_.Reglages.Menu_GrillePas;
-    const std::optional<float> pas = PasGrilleSelonIndex(index, etat_.Vue.PasGrillePerso);
-    if (!pas)
+    if (!AppliquerPasGrille(etat_.Vue, index))
         return;
-    etat_.Vue.PasGrille = *pas;
     LabelGrille->setText(
         QString::fromStdString(MotGrille + TexteLabelGrille(index, etat_.Vue.PasGrillePerso, SeparateurDecimal())));
 }
@@ -229,15 +223,9 @@ void Tobrik::LabelLayerADJCoul()
 
 void Tobrik::ImageADJ()
 {
-    const float echelle = etat_.Vue.EchelleEcran;
-    const AjustementBarre x = AjusterBarre(ImagePCB->width(), echelle, etat_.Circuit.TailleX,
-                                           static_cast<int16_t>(BarreX->value()));
-    const AjustementBarre y = AjusterBarre(ImagePCB->height(), echelle, etat_.Circuit.TailleY,
-                                           static_cast<int16_t>(BarreY->value()));
-    AppliquerBarre(*BarreX, x);
-    AppliquerBarre(*BarreY, y);
-    etat_.Vue.LargeurImage = x.TailleImage;
-    etat_.Vue.HauteurImage = y.TailleImage;
+    const AjustementVue a = AjusterVue(etat_.Vue, etat_.Circuit, ImagePCB->width(), ImagePCB->height());
+    AppliquerBarre(*BarreX, a.X);
+    AppliquerBarre(*BarreY, a.Y);
     RedessinerCircuit();
 }
 
@@ -245,7 +233,7 @@ FenetreEditeur Tobrik::Fenetre()
 {
     for (std::size_t i = 0; i < infos_.size(); ++i)
         infos_[i] = etat_.InfosCircuit.*ChampsInfosCircuit[i].texte;
-    return FenetreDe(etat_, infos_, static_cast<int16_t>(BarreX->value()), static_cast<int16_t>(BarreY->value()));
+    return FenetreDe(etat_, infos_, etat_.Vue.BarreX, etat_.Vue.BarreY);
 }
 
 void Tobrik::RedessinerCircuit()

@@ -5,10 +5,10 @@
 #include "core/common/CasseCp1252.h"
 #include "core/documents/ChargerTypesCompo.h"
 #include "core/documents/FichierEspaceTravail.h"
-#include "core/documents/FichierReglages.h"
 #include "core/documents/FichiersBibliotheques.h"
 #include "core/documents/LireFichierKRT.h"
 #include "core/documents/VerifierFichierDAT.h"
+#include "core/editor/DemarrageVue.h"
 #include "core/editor/LigneCommande.h"
 #include "core/language/ChargerFichierLangue.h"
 #include "core/language/NomsAlias.h"
@@ -61,10 +61,9 @@ SuiteProgramme Tobrik::Form_Load(const LigneCommande& ligne)
     pres_->show();
     QCoreApplication::processEvents();
 
-    const std::optional<fs::path> langueReglages = LireReglages(dossierProgramme_, etat_);
+    const std::optional<fs::path> langueReglages = PreparerVueDemarrage(dossierProgramme_, etat_);
     ChargerLangueDemarrage(langueReglages);
 
-    etat_.Vue.StyleFaceCachee = 2;
     AfficherReglages();
     LabelLayerADJCoul();
     LabelZoomADJ();
@@ -98,17 +97,7 @@ SuiteProgramme Tobrik::Form_Load(const LigneCommande& ligne)
     Aiguillage.Demarrer();
     ModeSourisADJ();
 
-    etat_.InfosCircuit = InfosCircuit{};
     infoProjet_->LireDefaut();
-    etat_.HtmlData.Reset();
-
-    EtatCircuit& circuit = etat_.Circuit;
-    circuit.MargeX1 = circuit.MargeY1 = circuit.MargeX2 = circuit.MargeY2 = 400;
-    circuit.TailleX = 6700;
-    circuit.TailleY = 4750;
-    etat_.Vue.OrigineX = etat_.Vue.OrigineY = 400;
-    etat_.NomFichierKRB.clear();
-    etat_.DocumentModifie = false;
     ActualiserEnregistrer();
 
     pres_->hide();

@@ -101,9 +101,16 @@ void Tobrik::CreerControles()
     Prev = new PanneauxPrev(etat_, zoneClient_);
     BarreX = CreerControle<QScrollBar>(zoneClient_, "BarreX", Qt::Horizontal);
     BarreY = CreerControle<QScrollBar>(zoneClient_, "BarreY", Qt::Vertical);
-    // The board follows the thumb while it is dragged.
-    connect(BarreX, &QScrollBar::valueChanged, this, [this] { RedessinerCircuit(); });
-    connect(BarreY, &QScrollBar::valueChanged, this, [this] { RedessinerCircuit(); });
+    // The board follows the thumb while it is dragged; the view keeps the
+    // offset, the bars show it.
+    connect(BarreX, &QScrollBar::valueChanged, this, [this](int valeur) {
+        etat_.Vue.BarreX = static_cast<int16_t>(valeur);
+        RedessinerCircuit();
+    });
+    connect(BarreY, &QScrollBar::valueChanged, this, [this](int valeur) {
+        etat_.Vue.BarreY = static_cast<int16_t>(valeur);
+        RedessinerCircuit();
+    });
 
     const DispositionTobrik conception = DispositionConception();
     for (std::size_t i = 0; i < ImModeSouris->size(); ++i)

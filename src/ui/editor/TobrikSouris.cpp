@@ -15,10 +15,6 @@
 #include <QLabel>
 #include <QScrollBar>
 
-int16_t Tobrik::DefilementX() const { return static_cast<int16_t>(BarreX->value()); }
-
-int16_t Tobrik::DefilementY() const { return static_cast<int16_t>(BarreY->value()); }
-
 void Tobrik::AfficherPosition(const PointSouris& point, bool clic)
 {
     LabelPosition->setText(QString::fromStdString(TexteLabelPosition(point, clic, SeparateurDecimal())));

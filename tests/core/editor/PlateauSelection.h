@@ -37,11 +37,7 @@ public:
     int prevArretees = 0;
     PanneauComposant panneauComposant;
     PanneauPiste panneauPiste;
-    int16_t defilementX = 0;
-    int16_t defilementY = 0;
 
-    int16_t DefilementX() const override { return defilementX; }
-    int16_t DefilementY() const override { return defilementY; }
     void AfficherPosition(const PointSouris& point, bool clic) override { positions.push_back({point.X, point.Y, clic}); }
     void ArreterPrev() override { ++prevArretees; }
     PanneauComposant LirePanneauComposant() const override { return panneauComposant; }

@@ -234,8 +234,8 @@ TEST(DessinComposant, StretchableComponentsEachDrawnAtTheirOwnLength)
     };
     const SurfaceMemoire avant = dessine(court);
     dessine(long_);
-    EXPECT_EQ(type->Liste_Pastille[1].X, 750) << "the shared type holds the last drawn length";
-    EXPECT_EQ(dessine(court).Pixels(), avant.Pixels()) << "rewritten before every drawing";
+    EXPECT_EQ(type->Liste_Pastille[1].X, 0) << "drawing leaves the shared type as its library gave it";
+    EXPECT_EQ(dessine(court).Pixels(), avant.Pixels()) << "each placed for its own length";
     const SurfaceMemoire::Cadre cadre = avant.CadreDe(static_cast<uint32_t>(Couleurs[IndexCU1CU2]));
     EXPECT_EQ(cadre.X1 + cadre.X2, 60 + 120) << "pads at both ends, 60 and 120 pixels";
 }

@@ -1,3 +1,5 @@
+#include "core/editor/ReglesVue.h"
+#include "core/model/VueCircuit.h"
 #include "core/render/DessinPiste.h"
 
 #include "SurfaceMemoire.h"
@@ -49,13 +51,31 @@ TEST(DessinPiste, WidthIsTruncatedWithOnePixelAtLeast)
         float echelle;
         int32_t pixels;
     };
-    // The scale 12 / 100 held as a float lies just below 0.12, and products
-    // are formed in double: 50 mil at zoom 1 is 5.9999999 pixels, 5 wide.
-    for (const Cas& c : {Cas{50, 0.12f, 5}, Cas{5, 0.12f, 1}, Cas{9, 0.12f, 1}, Cas{100, 1.25f, 125}, Cas{50, 0.5f, 25}}) {
-        SurfaceMemoire s(50, 50);
-        Dess(Trace(1, c.largeur, {{0, 0}, {10, 10}}), s, Couleurs, {true, true, true, true}, c.echelle, 0, 0, 0, 0, 0,
-             0);
-        EXPECT_EQ(s.DrawWidth(), c.pixels) << c.largeur << " at " << c.echelle;
+    // The zoom scales 0.12 x 1, 2, 5 and 10 held as floats lie just below
+    // their decimal values. The product, held in single precision too, comes
+    // back to the whole pixel at zooms 1 and 2 (in double, 50 mil at zoom 1
+    // would be 5.9999999 pixels, drawn 5 wide), and stays below it at zooms 5
+    // and 10, where 0.6f and 1.2f are further off.
+    auto zoom = [](int16_t entree) {
+        VueCircuit vue;
+        AppliquerZoom(vue, entree);
+        return vue.EchelleEcran;
+    };
+    const float zoom1 = zoom(0), zoom2 = zoom(1), zoom5 = zoom(2), zoom10 = zoom(3);
+    const Cas table[] = {
+        {9, zoom1, 1},       {50, zoom1, 6},      {1000, zoom1, 120},  {9, zoom2, 2},      {50, zoom2, 12},
+        {1000, zoom2, 240},  {9, zoom5, 5},       {50, zoom5, 29},     {1000, zoom5, 599}, {9, zoom10, 10},
+        {50, zoom10, 59},    {1000, zoom10, 1199}, {5, zoom1, 1},      {100, 1.25f, 125},  {50, 0.5f, 25},
+    };
+    for (const Cas& c : table) {
+        SurfaceMemoire ecran(50, 50), image(50, 50), bande(50, 50);
+        const Piste piste = Trace(1, c.largeur, {{0, 0}, {10, 10}});
+        Dess(piste, ecran, Couleurs, {true, true, true, true}, c.echelle, 0, 0, 0, 0, 0, 0);
+        Dess2(piste, image, RepereImage{}, Couleurs, {true, true, true, true}, c.echelle);
+        Dess3(piste, 0, 0, bande, RepereImpr{}, Couleurs, {true, true, true, true}, c.echelle);
+        EXPECT_EQ(ecran.DrawWidth(), c.pixels) << c.largeur << " at " << c.echelle;
+        EXPECT_EQ(image.DrawWidth(), c.pixels) << c.largeur << " at " << c.echelle << " on a picture";
+        EXPECT_EQ(bande.DrawWidth(), c.pixels) << c.largeur << " at " << c.echelle << " on a page";
     }
     // Artwork: (50 x 1 + 40) x 0.25 = 22.5 pixels, drawn 22 wide.
     SurfaceMemoire typon(50, 50);

@@ -1,3 +1,4 @@
+#include "core/render/PastillesComposant.h"
 #include "core/render/PlacerComposant.h"
 #include "core/render/TextesComposant.h"
 
@@ -67,23 +68,26 @@ TEST(PlacementComposant, StretchableTypeStandsOnItsTwoEnds)
     EXPECT_EQ(p.CompoY, 1200);
     EXPECT_FLOAT_EQ(p.CompoCos, 0.6f) << "the angle is not used";
     EXPECT_FLOAT_EQ(p.CompoSin, 0.8f);
-    EtirerPastilles(c);
-    const auto& pads = c.typec->Liste_Pastille;
+    const std::vector<Pastille> bibliotheque = c.typec->Liste_Pastille;
+    const PastillesComposant pastilles(c);
+    const auto& pads = pastilles.Liste();
     EXPECT_EQ(pads[0].X, -250);
     EXPECT_EQ(pads[1].X, 250);
     EXPECT_EQ(pads[2].X, 250) << "every pad after the first at the second end";
     EXPECT_EQ(pads[2].Y, 0);
     EXPECT_EQ(Arrondi(p.Placer(pads[0].X, pads[0].Y)), (PointReel{1000, 1000}));
     EXPECT_EQ(Arrondi(p.Placer(pads[1].X, pads[1].Y)), (PointReel{1300, 1400}));
+    for (size_t i = 0; i < bibliotheque.size(); ++i)
+        EXPECT_EQ(c.typec->Liste_Pastille[i].X, bibliotheque[i].X) << "the shared type keeps its library's pads";
 
     // Coincident ends: direction (1, 0), every pad at the centre.
     const Composant point = Etire(500, 600, 500, 600, 2, 2);
     const PlacementCompo q = PlacerComposant(point);
     EXPECT_EQ(q.CompoCos, 1.0f);
     EXPECT_EQ(q.CompoSin, 0.0f);
-    EtirerPastilles(point);
-    EXPECT_EQ(point.typec->Liste_Pastille[0].X, 0);
-    EXPECT_EQ(point.typec->Liste_Pastille[1].X, 0);
+    const PastillesComposant auCentre(point);
+    EXPECT_EQ(auCentre.Liste()[0].X, 0);
+    EXPECT_EQ(auCentre.Liste()[1].X, 0);
 }
 
 TEST(PlacementComposant, StretchableMidpointAndLengthAreFormedWide)
@@ -96,9 +100,9 @@ TEST(PlacementComposant, StretchableMidpointAndLengthAreFormedWide)
     // Ends of a damaged document 65535 mil apart: pads stop at the 16-bit
     // limit, they do not wrap round.
     const Composant loin = Etire(-32768, 0, 32767, 0, 2);
-    EtirerPastilles(loin);
-    EXPECT_EQ(loin.typec->Liste_Pastille[0].X, -32768);
-    EXPECT_EQ(loin.typec->Liste_Pastille[1].X, 32767);
+    const PastillesComposant bornees(loin);
+    EXPECT_EQ(bornees.Liste()[0].X, -32768);
+    EXPECT_EQ(bornees.Liste()[1].X, 32767);
     EXPECT_EQ(PlacerComposant(loin).CompoX, 0);
 }
 

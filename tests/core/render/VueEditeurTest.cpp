@@ -280,7 +280,7 @@ TEST(VueEditeurRedessin, ObjectsInTheirOrderAndColours)
     EXPECT_EQ(traces[1].couleur, static_cast<uint32_t>(etat.Couleurs.CouleursNormal[IndexCU2]));
     EXPECT_EQ(traces[2].sorte, Sorte::Segment);
     EXPECT_EQ(traces[2].couleur, static_cast<uint32_t>(etat.Couleurs.CouleursNormal[IndexCU1]));
-    EXPECT_EQ(traces[2].largeur, 11); // 100 x 0.12f = 11.9999997, truncated
+    EXPECT_EQ(traces[2].largeur, 12); // 100 x 0.12f held in single precision: 12.0
     EXPECT_EQ(traces[3].couleur, static_cast<uint32_t>(etat.Couleurs.CouleursSelection[IndexCU2]));
     EXPECT_EQ(traces[4].sorte, Sorte::Texte); // the component's reference
     EXPECT_EQ(traces[4].texte, "IC1");
@@ -295,7 +295,7 @@ TEST(VueEditeurObjets, OneTrackOrComponentOverThePicture)
     ImageEnregistree image(804, 570);
     DessinerPisteEcran(etat.Fenetre(), image, 13, *PisteDe(2, false));
     ASSERT_EQ(image.TracesDeSorte(Sorte::Segment).size(), 1u);
-    EXPECT_EQ(image.TracesDeSorte(Sorte::Segment)[0].largeur, 11);
+    EXPECT_EQ(image.TracesDeSorte(Sorte::Segment)[0].largeur, 12);
     EXPECT_EQ(image.DrawWidth(), 1);
     EXPECT_EQ(image.DrawMode(), 13);
 

@@ -1,3 +1,4 @@
+#include "core/editor/ReglesVue.h"
 #include "core/documents/LireFichierKRT.h"
 #include "core/model/EtatApplication.h"
 #include "core/render/DessinTypeCompo.h"
@@ -133,7 +134,7 @@ TEST_F(PanneauxPrevTest, PanesCoverTheQuadrantsOfTheBoardPicture)
 
 TEST_F(PanneauxPrevTest, StartingDrawsTheTypeInItsThreeViews)
 {
-    etat.Vue.EchelleEcran = etat.Vue.EchelleBase * 2;
+    AppliquerZoom(etat.Vue, 1);
     TypeCompo& type = Type(false);
     panneaux.DemarrerPrev(&type);
     VerifierDessin(type, etat.Vue.EchelleEcran);
@@ -150,7 +151,7 @@ TEST_F(PanneauxPrevTest, WithoutATypeThePanesShowButNothingIsDrawn)
 
 TEST_F(PanneauxPrevTest, TheZoomEntryActsAtTheNextDrawing)
 {
-    etat.Vue.EchelleEcran = etat.Vue.EchelleBase * 5;
+    AppliquerZoom(etat.Vue, 2);
     TypeCompo& type = Type(false);
     panneaux.DemarrerPrev(&type);
     Marquer();
@@ -168,11 +169,11 @@ TEST_F(PanneauxPrevTest, ResizingRedrawsShownPanesOnlyAndPlacesAStretchableTypes
     panneaux.Disposer(QRect(0, 0, 500, 300), &type);
     EXPECT_EQ(panneaux.PrevFace->Image().ScaleWidth(), 250);
     EXPECT_TRUE(Marquee(*panneaux.PrevFace)) << "hidden panes are only laid out";
+    const int16_t ecartBibliotheque = type.Liste_Pastille[1].X - type.Liste_Pastille[0].X;
     panneaux.DemarrerPrev(&type);
-    const int16_t ecartAvant = type.Liste_Pastille[1].X - type.Liste_Pastille[0].X;
     panneaux.Disposer(QRect(0, 0, 800, 300), &type);
     EXPECT_EQ(panneaux.PrevFace->geometry(), QRect(400, 150, 400, 150));
     VerifierDessin(type, etat.Vue.EchelleEcran);
-    EXPECT_GT(type.Liste_Pastille[1].X - type.Liste_Pastille[0].X, ecartAvant)
-        << "the shared type's pads follow the wider pane";
+    EXPECT_EQ(type.Liste_Pastille[1].X - type.Liste_Pastille[0].X, ecartBibliotheque)
+        << "the pads follow the pane in the drawing; the shared type keeps its library's";
 }

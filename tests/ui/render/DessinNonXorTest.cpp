@@ -70,19 +70,19 @@ TEST(DessinNonXor, PadsAndLeadsOnEveryTarget)
                                for (const Pastille& p : type.Liste_Pastille)
                                    Dess(p, ctrl, Couleur, 0.4f, 0, 0, 0, 0, 800, 800, 300, 300, c, s, retourne, 1000);
                                for (const Patte& l : type.Liste_Patte)
-                                   Dess(l, ctrl, 2, Couleur, 0.4f, 0, 0, 0, 0, 800, 800, 300, 300, c, s, retourne, type);
+                                   Dess(l, ctrl, 2, Couleur, 0.4f, 0, 0, 0, 0, 800, 800, 300, 300, c, s, retourne, type.Liste_Pastille);
                            }});
             cas.push_back({"image " + nom, [&, c, s, retourne](SurfaceDessin& ctrl) {
                                for (const Pastille& p : type.Liste_Pastille)
                                    Dess2(p, ctrl, repereImage, Couleur, 0.4f, 300, 300, c, s, retourne, 1500);
                                for (const Patte& l : type.Liste_Patte)
-                                   Dess2(l, ctrl, repereImage, Couleur, 0.4f, 300, 300, c, s, retourne, type);
+                                   Dess2(l, ctrl, repereImage, Couleur, 0.4f, 300, 300, c, s, retourne, type.Liste_Pastille);
                            }});
             cas.push_back({"print " + nom, [&, c, s, retourne](SurfaceDessin& ctrl) {
                                for (const Pastille& p : type.Liste_Pastille)
                                    Dess3(p, 7, -5, ctrl, repereImpr, Couleur, 0.4f, 300, 300, c, s, retourne, 1000);
                                for (const Patte& l : type.Liste_Patte)
-                                   Dess3(l, 7, -5, ctrl, repereImpr, Couleur, 0.4f, 300, 300, c, s, retourne, type);
+                                   Dess3(l, 7, -5, ctrl, repereImpr, Couleur, 0.4f, 300, 300, c, s, retourne, type.Liste_Pastille);
                            }});
             cas.push_back({"artwork " + nom, [&, c, s, retourne](SurfaceDessin& ctrl) {
                                for (const Pastille& p : type.Liste_Pastille)
@@ -100,7 +100,7 @@ TEST(DessinNonXor, PadsAndLeadsOnEveryTarget)
                        for (const Pastille& p : type.Liste_Pastille)
                            Dess3F(p, ctrl, Couleur, 0.4f, 300, 300);
                        for (const Patte& l : type.Liste_Patte)
-                           Dess3F(l, ctrl, ctrl, ctrl, true, true, true, 240, 240, Couleur, 0.4f, 300, 300, 200, type);
+                           Dess3F(l, ctrl, ctrl, ctrl, true, true, true, 240, 240, Couleur, 0.4f, 300, 300, 200, type.Liste_Pastille);
                    }});
     VerifierDeuxFois(cas);
 }

@@ -33,7 +33,7 @@ struct Vues {
         : Face(largeurFace, hauteurFace), Dessus(largeurFace, hauteurDessus), Gauche(largeurGauche, hauteurFace)
     {
     }
-    void Dessiner(TypeCompo& type, bool face = true, bool dessus = true, bool gauche = true, float echelle = 0.12f,
+    void Dessiner(const TypeCompo& type, bool face = true, bool dessus = true, bool gauche = true, float echelle = 0.12f,
                   float pas = 100)
     {
         Dess(type, Face, Dessus, Gauche, face, dessus, gauche, CouleursCircuit{}.CouleursNormal, echelle, pas);
@@ -167,29 +167,29 @@ TEST(DessinTypeCompo, OnlyTheViewsAskedForAreTouched)
 
 TEST(DessinTypeCompo, StretchablePadsStandOnTheGrid)
 {
-    // 500 pixels at 0.12 with a step of 100: int(0.4 x 500 / 12) = 16 steps.
+    // 500 pixels at 0.12 with a step of 100: int(0.4 x 500 / 12) = 16 steps,
+    // the pads at x = 0.12 x (2083 -+ 1600) = 58 and 442 on the centre line
+    // (y = 0.12 x 833 = 100), the third where its library puts it (x 800,
+    // y 7: 346, 101). The positions are the drawing's own: the shared type
+    // keeps its library's.
     for (bool vue : {true, false}) {
         Vues v;
-        TypeCompo type = Etirable(3);
+        const TypeCompo type = Etirable(3);
+        const std::vector<Pastille> avant = type.Liste_Pastille;
+        v.Dessiner(type);
+        EXPECT_EQ(v.Face.Point(58, 97), Noir);
+        EXPECT_EQ(v.Face.Point(442, 97), Noir);
+        EXPECT_EQ(v.Face.Point(346, 98), Noir);
         v.Dessiner(type, vue, vue, vue);
-        EXPECT_EQ(type.Liste_Pastille[0].X, -1600);
-        EXPECT_EQ(type.Liste_Pastille[1].X, 1600);
-        EXPECT_EQ(type.Liste_Pastille[0].Y, 0);
-        EXPECT_EQ(type.Liste_Pastille[1].Y, 0);
-        EXPECT_EQ(type.Liste_Pastille[2].X, 800) << "further pads keep their places";
-        EXPECT_EQ(type.Liste_Pastille[2].Y, 7);
+        for (size_t i = 0; i < avant.size(); ++i)
+            EXPECT_EQ(type.Liste_Pastille[i].X, avant[i].X) << i;
     }
-    // The pad drawn where it was placed: x = 0.12 x (2083 - 1600) = 58.
     Vues v;
-    TypeCompo type = Etirable(2);
-    v.Dessiner(type);
-    EXPECT_EQ(v.Face.Point(58, 97), Noir);
-
-    TypeCompo seule = Etirable(1);
+    const TypeCompo seule = Etirable(1);
     v.Dessiner(seule);
-    EXPECT_EQ(seule.Liste_Pastille[0].X, -1600);
+    EXPECT_EQ(v.Face.Point(58, 97), Noir) << "one pad: at the first end";
 
-    TypeCompo aucune = Etirable(0);
+    const TypeCompo aucune = Etirable(0);
     v.Dessiner(aucune);
     EXPECT_TRUE(aucune.Liste_Pastille.empty());
 }
@@ -201,10 +201,9 @@ TEST(DessinTypeCompo, AbsurdScalesAndStepsStayHarmless)
     // A tiny scale on a wide face picture: the pads go as far as a position
     // can hold, on the grid.
     Vues large(32767, 10, 10, 10);
-    TypeCompo type = Etirable(2);
-    large.Dessiner(type, false, false, false, 0.001f);
-    EXPECT_EQ(type.Liste_Pastille[0].X, -32700);
-    EXPECT_EQ(type.Liste_Pastille[1].X, 32700);
+    const TypeCompo type = Etirable(2);
+    large.Dessiner(type, true, false, false, 0.001f);
+    EXPECT_EQ(type.Liste_Pastille[1].X, 400);
 
     for (float echelle : {0.0f, -1.0f, std::numeric_limits<float>::quiet_NaN()}) {
         Vues v;

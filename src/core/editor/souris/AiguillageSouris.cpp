@@ -51,7 +51,7 @@ void AiguillageSouris::Demarrer()
 
 PointSouris AiguillageSouris::Cadrer(double x, double y) const
 {
-    return AimanterSouris(x, y, app_.Vue, fenetre_.DefilementX(), fenetre_.DefilementY());
+    return AimanterSouris(x, y, app_.Vue, app_.Vue.BarreX, app_.Vue.BarreY);
 }
 
 ModeEdition* AiguillageSouris::Destinataire()

@@ -8,15 +8,12 @@
 
 struct PointSouris;
 
-// What the mouse modes ask of the board window besides drawing: the scroll
-// position, the position label and guides, the type previews, the side
+// What the mouse modes ask of the board window besides drawing: the
+// position label and guides, the type previews, the side
 // panels' values, and the Save entry. The main window answers with its
 // controls; tests with a recording fake.
 class FenetreSouris : public DessinSelection {
 public:
-    // The board point, mil, at the picture's top-left corner.
-    virtual int16_t DefilementX() const = 0;
-    virtual int16_t DefilementY() const = 0;
     // The position label (click or move format) and the guides at the
     // snapped point.
     virtual void AfficherPosition(const PointSouris& point, bool clic) = 0;
