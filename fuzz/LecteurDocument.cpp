@@ -1,9 +1,7 @@
 // Feeds arbitrary bytes to the circuit document reader. A document read whole
-// must write back, in both formats, to bytes that read again whole, and from
-// the second writing on the bytes must not change. (The first writing may
-// differ: a text read from an unquoted item may hold a double quote, which
-// ends it when it is read back quoted.) A refused or damaged document must
-// give an empty document. Reading the objects alone, as the insertion of a
+// must write back, in both formats, to bytes that read again whole and write
+// again to the very same bytes. A refused or damaged document must give an
+// empty document. Reading the objects alone, as the insertion of a
 // document does, refuses the same headers and, where the whole document
 // reads, gives the same objects.
 #include "SoutienFuzz.h"
@@ -64,18 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     Exiger(lecture.Version == 1 || lecture.Version == 2);
     for (const bool ancienFormat : {false, true}) {
-        const DocumentCircuit* document = &lecture.Document;
-        LectureDocument relues[2];
-        std::string octets[2];
-        for (int passage = 0; passage < 2; ++passage) {
-            octets[passage] = Ecrire(*document, ancienFormat);
-            relues[passage] = LireDocument(octets[passage], types, langue, boite);
-            Exiger(relues[passage].Issue == IssueLecture::Lu);
-            Exiger(relues[passage].Version == (ancienFormat ? 1 : 2));
-            Exiger(relues[passage].ComposantsInconnus.empty());
-            document = &relues[passage].Document;
-        }
-        Exiger(Ecrire(*document, ancienFormat) == octets[1]);
+        const std::string octets = Ecrire(lecture.Document, ancienFormat);
+        const LectureDocument relue = LireDocument(octets, types, langue, boite);
+        Exiger(relue.Issue == IssueLecture::Lu);
+        Exiger(relue.Version == (ancienFormat ? 1 : 2));
+        Exiger(relue.ComposantsInconnus.empty());
+        Exiger(Ecrire(relue.Document, ancienFormat) == octets);
     }
     return 0;
 }

@@ -3,6 +3,8 @@
 // bytes, then the file's bytes.
 #include "SoutienFuzz.h"
 
+#include "core/common/CodePage1252.h"
+#include "core/common/EcrivainItems.h"
 #include "core/common/NombresSaisis.h"
 #include "core/documents/EnteteFichier.h"
 #include "core/common/LecteurItems.h"
@@ -34,7 +36,8 @@ void Executer(LecteurItems& lecteur, uint8_t code)
     }
     case 7: Exiger(!echecAvant || lecteur.LireCaracteres(n).empty()); break;
     case 8: lecteur.Sauter(n); break;
-    case 9: Exiger(LireTexteBrut(lecteur).size() <= 2 * 32767); break;
+    // Counted in file characters: one byte of 0x80..0x9F is three in UTF-8.
+    case 9: Exiger(LongueurCp1252(LireTexteBrut(lecteur)) <= CompteMaximal); break;
     default: (void)lecteur.FinFichier(); break;
     }
     // A failure never clears itself.

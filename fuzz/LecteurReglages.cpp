@@ -1,30 +1,23 @@
-// Feeds arbitrary bytes to the readers of the program's own files: the first
-// byte chooses the settings file (0), the workspace file (1) or the
-// circuit-information defaults (2), the rest is the file. Besides surviving,
-// each reader must leave the state as it was when it refuses a file, keep
-// every value it accepts in its range, and read back what the writer makes of
-// what it read.
-#include "core/common/BoiteMuette.h"
-#include "core/common/EcrivainItems.h"
-#include "core/documents/EnteteFichier.h"
+// Feeds arbitrary bytes to the start-up readers of the program's own files,
+// through the files themselves: the first byte chooses the settings file (0),
+// the workspace file (1) or the circuit-information defaults (2), the rest is
+// the file, put in a program folder of its own. Besides surviving, each
+// reader must leave the state as it was when it refuses a file (the defaults
+// then showing exactly one message), keep every value it accepts in its range,
+// and read back what the writer makes of what it read, the file saved from
+// that staying the same from the first save on.
+#include "SoutienFuzz.h"
+
 #include "core/documents/FichierDefautsInfos.h"
 #include "core/documents/FichierEspaceTravail.h"
 #include "core/documents/FichierReglages.h"
-#include "core/common/TexteBrut.h"
 #include "core/model/EtatApplication.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace {
-
-void Exiger(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 bool MemesReglages(const EtatApplication& a, const EtatApplication& b)
 {
@@ -51,15 +44,27 @@ bool MemesReglages(const EtatApplication& a, const EtatApplication& b)
 
 bool CouleurValide(int32_t couleur) { return couleur >= 0 && couleur <= 0xFFFFFF; }
 
-void Reglages(const std::string& octets)
+// A program folder holding only the file given, and one to save into.
+std::filesystem::path Programme(const char* nomFichier, std::string_view octets)
 {
+    const std::filesystem::path dossier = SousDossierFuzz("programme");
+    DossierFuzz().Ecrire(std::string("programme/") + nomFichier, octets);
+    return dossier;
+}
+
+void Reglages(std::string_view octets)
+{
+    const std::filesystem::path dossier = Programme(NomFichierReglages, octets);
     EtatApplication etat;
     etat.Vue.ToleranceSelection = 10;
     const EtatApplication avant = etat;
-    if (!LireOctetsReglages(octets, etat)) {
+    const std::optional<std::filesystem::path> langue = LireReglages(dossier, etat);
+    if (!langue) {
         Exiger(MemesReglages(etat, avant));
         return;
     }
+    // The language file is looked for in the program's folder alone.
+    Exiger(langue->empty() || langue->parent_path() == dossier);
     const ReglagesAffichage& r = etat.Reglages;
     const int16_t t = etat.Vue.ToleranceSelection;
     Exiger(t == 0 || t == 10 || t == 50 || t == 100);
@@ -74,42 +79,66 @@ void Reglages(const std::string& octets)
         for (int32_t couleur : *jeu)
             Exiger(CouleurValide(couleur));
 
+    const std::filesystem::path sauvegarde = SousDossierFuzz("sauvegarde");
+    Exiger(!SauverReglages(sauvegarde, etat));
     EtatApplication relu;
-    Exiger(LireOctetsReglages(OctetsReglages(etat), relu).has_value());
+    Exiger(LireReglages(sauvegarde, relu).has_value());
     Exiger(MemesReglages(relu, etat));
+    Exiger(OctetsFichier(sauvegarde / NomFichierReglages) == OctetsReglages(relu));
 }
 
-void EspaceTravail(const std::string& octets)
+void EspaceTravail(std::string_view octets)
 {
+    const std::filesystem::path dossier = Programme(NomFichierEspaceTravail, octets);
+    const MesuresEcran ecran{.LargeurEcran = 1280 * 15,
+                             .HauteurEcran = 1024 * 15,
+                             .SurfaceUtile = {0, 0, 1280 * 15, 984 * 15}};
     ReglagesEspace espace;
     espace.ModeEspace = 2;
-    if (!LireOctetsEspaceTravail(octets, espace)) {
-        Exiger(espace.ModeEspace == 0 && espace.EspacePerso == RectangleTwips{});
-        return;
-    }
+    LireEspaceTravail(dossier, ecran, espace);
+    // A refused file leaves mode 0 and no custom area, not what was there before.
+    ReglagesEspace depuisOctets;
+    depuisOctets.ModeEspace = 2;
+    if (!LireOctetsEspaceTravail(std::string(octets), depuisOctets))
+        Exiger(depuisOctets.ModeEspace == 0 && depuisOctets.EspacePerso == RectangleTwips{});
+    Exiger(espace.ModeEspace == depuisOctets.ModeEspace && espace.EspacePerso == depuisOctets.EspacePerso);
+    // The effective area lies on the screen, whatever the file says.
+    const RectangleTwips& zone = espace.EspaceTravail;
+    Exiger(zone.Left >= 0 && zone.Top >= 0 && zone.Width <= ecran.LargeurEcran &&
+           zone.Height <= ecran.HauteurEcran);
+    // A file that was there is never replaced at start-up.
+    Exiger(OctetsFichier(dossier / NomFichierEspaceTravail) == octets);
+
+    const std::filesystem::path sauvegarde = SousDossierFuzz("sauvegarde");
+    Exiger(!SauverEspaceTravail(sauvegarde, espace));
     ReglagesEspace relu;
-    Exiger(LireOctetsEspaceTravail(OctetsEspaceTravail(espace), relu));
+    LireEspaceTravail(sauvegarde, ecran, relu);
     Exiger(relu.ModeEspace == espace.ModeEspace && relu.EspacePerso == espace.EspacePerso);
+    Exiger(OctetsFichier(sauvegarde / NomFichierEspaceTravail) == OctetsEspaceTravail(relu));
 }
 
-void DefautsInfos(const std::string& octets)
+void DefautsInfos(std::string_view octets)
 {
+    const std::filesystem::path dossier = Programme(NomFichierDefautsInfos, octets);
     const Langue langue;
-    BoiteMuette boite;
+    BoiteMessageEnregistree boite;
     InfosCircuit infos;
     infos.Auteur = "avant";
-    if (!LireOctetsDefautsInfos(octets, infos, langue, boite)) {
-        Exiger(infos == InfosCircuit{.Auteur = "avant"});
+    const InfosCircuit avant = infos;
+    if (!LireDefautsInfos(dossier, infos, langue, boite)) {
+        Exiger(infos == avant);
+        Exiger(boite.appels.size() == 1);
         return;
     }
-    EcrivainItems ecrivain;
-    EnteteFichier(ecrivain, "DIP");
-    for (const ChampInfosCircuit& champ : ChampsInfosCircuit)
-        EcrireTexteBrut(ecrivain, infos.*champ.texte);
-    Exiger(!ecrivain.EnErreur());
+    Exiger(boite.appels.empty());
+    const std::filesystem::path sauvegarde = SousDossierFuzz("sauvegarde");
+    Exiger(!SauverDefautsInfos(sauvegarde, infos));
+    const std::string premiere = OctetsFichier(sauvegarde / NomFichierDefautsInfos);
     InfosCircuit relues;
-    Exiger(LireOctetsDefautsInfos(ecrivain.Octets(), relues, langue, boite));
+    Exiger(LireDefautsInfos(sauvegarde, relues, langue, boite) && boite.appels.empty());
     Exiger(relues == infos);
+    Exiger(!SauverDefautsInfos(sauvegarde, relues));
+    Exiger(OctetsFichier(sauvegarde / NomFichierDefautsInfos) == premiere);
 }
 
 } // namespace
@@ -118,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    const std::string octets(reinterpret_cast<const char*>(data) + 1, size - 1);
+    const std::string_view octets = Octets(data + 1, size - 1);
     switch (data[0] % 3) {
     case 0: Reglages(octets); break;
     case 1: EspaceTravail(octets); break;

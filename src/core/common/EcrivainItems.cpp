@@ -2,6 +2,7 @@
 
 #include "core/common/CodePage1252.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -31,8 +32,12 @@ void EcrivainItems::Refuser(ErreurEcriture erreur)
 
 void EcrivainItems::EcrireItem(std::string_view texte)
 {
+    // A double quote would close the item early and the rest of the text
+    // would be lost on reading; a text read from an unquoted item may hold one.
+    std::string octets = VersCp1252(texte);
+    std::replace(octets.begin(), octets.end(), '"', '\'');
     octets_ += '"';
-    octets_ += VersCp1252(texte);
+    octets_ += octets;
     octets_ += '"';
 }
 

@@ -27,9 +27,11 @@ enum class ErreurEcriture {
 // that a file that could not be read back never replaces a good one.
 class EcrivainItems {
 public:
-    // One write statement: String (quoted, nothing escaped), Integer
-    // (int16_t), Long (int32_t), Single (float), Double, Boolean ("#TRUE#" /
-    // "#FALSE#") or a Compte (written as a Long), separated by commas.
+    // One write statement: String (between double quotes, nothing escaped; a
+    // double quote inside, which would close it, becomes an apostrophe),
+    // Integer (int16_t), Long (int32_t), Single (float), Double, Boolean
+    // ("#TRUE#" / "#FALSE#") or a Compte (written as a Long), separated by
+    // commas.
     template <class... Items>
     void Ecrire(const Items&... items)
     {

@@ -2,6 +2,7 @@
 
 #include "core/common/FichierDisque.h"
 #include "core/documents/EnteteFichier.h"
+#include "core/documents/FichierCorrompu.h"
 #include "core/documents/SauverFichierItems.h"
 #include "core/common/TexteBrut.h"
 
@@ -23,8 +24,10 @@ bool LireOctetsDefautsInfos(std::string octets, InfosCircuit& infos, const Langu
     InfosCircuit lues;
     for (const ChampInfosCircuit& champ : ChampsInfosCircuit)
         lues.*champ.texte = LireTexteBrut(lecteur);
-    if (lecteur.Echec())
+    if (lecteur.Echec()) {
+        SignalerFichierCorrompu(langue, boite, "DIP");
         return false;
+    }
     infos = std::move(lues);
     return true;
 }

@@ -18,8 +18,8 @@ inline constexpr const char* NomFichierDefautsInfos = "Tobrik.DIP";
 std::error_code SauverDefautsInfos(const std::filesystem::path& dossierProgramme, const InfosCircuit& infos);
 
 // Reads the twelve texts of a file of the current version. A refused header is
-// reported by the header check; a refused header or a damaged body leaves
-// `infos` exactly as it was and gives false.
+// reported by the header check, a damaged body with the file's damage
+// message; either leaves `infos` exactly as it was and gives false.
 bool LireOctetsDefautsInfos(std::string octets, InfosCircuit& infos, const Langue& langue, BoiteMessage& boite);
 
 // The same from the program's folder; a missing file leaves `infos` as it is.

@@ -69,6 +69,25 @@ TEST(EcrivainItems, RefusesWhatCouldNotBeReadBack)
     EXPECT_EQ(nan.Erreur(), ErreurEcriture::NombreNonFini);
 }
 
+TEST(EcrivainItems, ADoubleQuoteInsideATextBecomesAnApostrophe)
+{
+    // An unquoted item may hold a double quote; written back as it stands it
+    // would close its quoted item early and the rest of the text be lost.
+    LecteurItems lu("Arial\",x\"y\"z,7\r\n");
+    const std::string police = lu.LireChaine();
+    const std::string texte = lu.LireChaine();
+    ASSERT_EQ(police, "Arial\"");
+    EcrivainItems ecrivain;
+    ecrivain.Ecrire(police, texte, lu.LireEntier());
+    EXPECT_EQ(ecrivain.Octets(), "\"Arial'\",\"x'y'z\",7\r\n");
+
+    LecteurItems relu(ecrivain.Octets());
+    EXPECT_EQ(relu.LireChaine(), "Arial'");
+    EXPECT_EQ(relu.LireChaine(), "x'y'z");
+    EXPECT_EQ(relu.LireEntier(), 7);
+    EXPECT_FALSE(relu.Echec());
+}
+
 TEST(LecteurItems, ListInputRules)
 {
     LecteurItems lecteur("  12 ,abc \r\n\"a,b\",3\r\n\"x\" junk,4\n5\r6\r\n\t-7\r\n,\"\"\r\n");

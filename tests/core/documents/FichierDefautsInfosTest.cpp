@@ -55,9 +55,9 @@ TEST(FichierDefautsInfos, MissingRefusedOrDamagedFilesKeepTheTexts)
     } cas[] = {
         {"newer version", "\"TOBRIK\",\"DIP\",2" + valide.substr(valide.find("\r\n")), 1},
         {"damaged header", "\"TOBRIC\",\"DIP\",1" + valide.substr(valide.find("\r\n")), 1},
-        {"a length beyond the end", valide.substr(0, valide.rfind("18\r\n")) + "99\r\nFace", 0},
-        {"a missing field", valide.substr(0, valide.rfind("18\r\n")), 0},
-        {"a length that is no number", std::string(valide).replace(valide.find("15\r\n"), 2, "xx"), 0},
+        {"a length beyond the end", valide.substr(0, valide.rfind("18\r\n")) + "99\r\nFace", 1},
+        {"a missing field", valide.substr(0, valide.rfind("18\r\n")), 1},
+        {"a length that is no number", std::string(valide).replace(valide.find("15\r\n"), 2, "xx"), 1},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -190,3 +190,24 @@ TEST(LecteurDocument, RefusedOrDamagedDocumentGivesNothing)
         EXPECT_TRUE(lecture.ComposantsInconnus.empty()) << c.cas;
     }
 }
+
+TEST(LecteurDocument, AFontNameHoldingADoubleQuoteSavesTheSameBytesFromTheFirstSave)
+{
+    // Found by fuzzing: the font name, an unquoted item, kept its double
+    // quote, which closed the name early once saved, so the second save
+    // differed from the first.
+    const auto fixture = LireFichierEntier(std::filesystem::path(TOBRIK_TEST_DATA_DIR) / "fuzz" / "FichierDocument" /
+                                           "police-guillemet.krb");
+    ASSERT_TRUE(fixture.has_value());
+    const auto [lecture, appels] = Lire(*fixture);
+    ASSERT_EQ(lecture.Issue, IssueLecture::Lu);
+    ASSERT_FALSE(lecture.Document.Liste_TexteCuivre.empty());
+    EXPECT_EQ(lecture.Document.Liste_TexteCuivre[0]->FName, "Arial\"");
+
+    const std::string premiere = Ecrire(lecture.Document, false);
+    const auto [relue, appelsRelue] = Lire(premiere);
+    ASSERT_EQ(relue.Issue, IssueLecture::Lu);
+    EXPECT_EQ(relue.Document.Liste_TexteCuivre[0]->FName, "Arial'");
+    EXPECT_EQ(Ecrire(relue.Document, false), premiere);
+    EXPECT_TRUE(appels.empty() && appelsRelue.empty());
+}
