@@ -65,6 +65,7 @@ void Tobrik::Menu_LangueChanger_Click()
 {
     switch (choixLangue_.ChoisirLangue("TOBRIK")) {
     case ResultatChoixLangue::Chargee:
+        traductionsQt_.Appliquer(etat_.Langue);
         etat_.NomsAlias = NomsAliasSelonLangue(etat_.Langue.NomLangue());
         LireMotsFaceGrille();
         TraduireListes();

@@ -13,6 +13,7 @@
 #include "ui/editor/LanceursFichier.h"
 #include "ui/editor/SortieTobrik.h"
 #include "ui/language/ChoixLangue.h"
+#include "ui/language/TraductionsQt.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -383,6 +384,7 @@ private:
     BoiteMessage& boite_;
     AfficheurModal& afficheur_;
     ChoixLangue choixLangue_;
+    TraductionsQt traductionsQt_;
     SortieTobrik sortie_;
     std::unique_ptr<Select_File> select_File_;
     ChoixFichier& choixFichier_;

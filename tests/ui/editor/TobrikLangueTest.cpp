@@ -1,0 +1,70 @@
+#include "support/AfficheurModalProgramme.h"
+#include "support/BoiteMessageEnregistree.h"
+#include "support/ChoixFichierProgramme.h"
+#include "support/DossierProgramme.h"
+#include "ui/common/BoiteMessageQt.h"
+#include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/Tobrik.h"
+#include "ui/language/LNG_Choix.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A first start, whose language chooser is cancelled: the program runs in
+// English until the Language menu's chooser is answered with `choisie`.
+class TobrikLangueTest : public ::testing::Test {
+protected:
+    Tobrik& Demarrer()
+    {
+        afficheur.reponse = [this](QDialog& dialogue) {
+            auto& liste = *static_cast<LNG_Choix&>(dialogue).Liste_LNG;
+            const QList<QListWidgetItem*> trouves = liste.findItems(choisie, Qt::MatchExactly);
+            if (trouves.isEmpty()) {
+                QTest::mouseClick(static_cast<LNG_Choix&>(dialogue).Cmd_Annuler, Qt::LeftButton);
+                return;
+            }
+            liste.setCurrentItem(trouves.first());
+            QTest::mouseClick(static_cast<LNG_Choix&>(dialogue).Cmd_OK, Qt::LeftButton);
+        };
+        EXPECT_EQ(application.Demarrer({}), SuiteProgramme::Continuer);
+        application.FenetrePrincipale()->Sortie().Terminer = [] {};
+        return *application.FenetrePrincipale();
+    }
+
+    void ChangerLangue(const QString& langue)
+    {
+        choisie = langue;
+        tobrik.Menu_LangueChanger->trigger();
+        ASSERT_EQ(application.langue.NomLangue(), langue.toStdString());
+    }
+
+    DossierProgramme programme;
+    BoiteMessageEnregistree boite;
+    AfficheurModalProgramme afficheur;
+    ChoixFichierProgramme choix;
+    ApplicationTobrik application{programme.Chemin(), boite, afficheur, &choix};
+    QString choisie;
+    Tobrik& tobrik = Demarrer();
+};
+
+TEST_F(TobrikLangueTest, TheStandardButtonsOfTheMessageBoxesSpeakTheLanguageChosen)
+{
+    const BoiteMessageQt boites;
+    const auto textes = [&boites] {
+        const std::unique_ptr<QMessageBox> question = boites.Preparer("?", "?", BoutonsMessage::OuiNon);
+        return question->button(QMessageBox::Yes)->text() + "/" + question->button(QMessageBox::No)->text();
+    };
+    EXPECT_EQ(textes(), "&Yes/&No");
+    ChangerLangue("Français");
+    EXPECT_EQ(textes(), "&Oui/&Non");
+    ChangerLangue("English");
+    EXPECT_EQ(textes(), "&Yes/&No");
+}
+
+} // namespace
