@@ -68,6 +68,7 @@ void Tobrik::Menu_LangueChanger_Click()
         traductionsQt_.Appliquer(etat_.Langue);
         etat_.NomsAlias = NomsAliasSelonLangue(etat_.Langue.NomLangue());
         LireMotsFaceGrille();
+        TextesInitiauxADJ();
         TraduireListes();
         LabelGrilleADJ();
         LabelGrilleADJ2();

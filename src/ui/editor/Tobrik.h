@@ -371,6 +371,9 @@ private:
     // The enabled state of Save follows the document's modified flag.
     void ActualiserEnregistrer();
     void LireMotsFaceGrille();
+    // The reference and value boxes' initial texts in the language in use;
+    // a text the user has typed stays.
+    void TextesInitiauxADJ();
     void DefinirTitre(const std::string& titre);
     void ChargerLangueDemarrage(const std::optional<std::filesystem::path>& langueReglages);
     void OuvrirLigneCommande(const LigneCommande& ligne);
@@ -385,6 +388,10 @@ private:
     AfficheurModal& afficheur_;
     ChoixLangue choixLangue_;
     TraductionsQt traductionsQt_;
+    // The initial texts that the reference and value boxes show until the
+    // user types.
+    std::string texteInitialRef_ = "Référence";
+    std::string texteInitialValeur_ = "Valeur";
     SortieTobrik sortie_;
     std::unique_ptr<Select_File> select_File_;
     ChoixFichier& choixFichier_;

@@ -82,6 +82,7 @@ SuiteProgramme Tobrik::Form_Load(const LigneCommande& ligne)
 
     LireMotsFaceGrille();
     RemplirFaces();
+    TextesInitiauxADJ();
     LabelGrilleADJ();
     LabelGrilleADJ2();
 

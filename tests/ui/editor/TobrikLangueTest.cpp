@@ -4,10 +4,13 @@
 #include "support/DossierProgramme.h"
 #include "ui/common/BoiteMessageQt.h"
 #include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/BoutonsModeSouris.h"
+#include "ui/editor/ImagePCB.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/language/LNG_Choix.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -44,6 +47,13 @@ protected:
         ASSERT_EQ(application.langue.NomLangue(), langue.toStdString());
     }
 
+    static void Choisir(QListWidget& liste, const QString& texte)
+    {
+        const QList<QListWidgetItem*> trouves = liste.findItems(texte, Qt::MatchExactly);
+        ASSERT_FALSE(trouves.empty()) << texte.toStdString();
+        liste.setCurrentItem(trouves.front());
+    }
+
     DossierProgramme programme;
     BoiteMessageEnregistree boite;
     AfficheurModalProgramme afficheur;
@@ -65,6 +75,29 @@ TEST_F(TobrikLangueTest, TheStandardButtonsOfTheMessageBoxesSpeakTheLanguageChos
     EXPECT_EQ(textes(), "&Oui/&Non");
     ChangerLangue("English");
     EXPECT_EQ(textes(), "&Yes/&No");
+}
+
+TEST_F(TobrikLangueTest, TheReferenceAndValueBoxesStartInTheLanguageAndKeepWhatWasTyped)
+{
+    EXPECT_EQ(tobrik.MC_Ref->text(), "Reference");
+    EXPECT_EQ(tobrik.MC_Valeur->text(), "Value");
+
+    // Placed without a word typed: numbered from the English text.
+    QTest::mouseClick((*tobrik.ImModeSouris)[2], Qt::LeftButton);
+    Choisir(*tobrik.MC_ListeCateg, "Integrated circuits");
+    Choisir(*tobrik.MC_ListeID, "DIP 8");
+    QTest::mouseMove(tobrik.ImagePCB, QPoint(120, 96));
+    QTest::mouseClick(tobrik.ImagePCB, Qt::LeftButton, {}, QPoint(120, 96));
+    ASSERT_EQ(application.etat.Circuit.Liste_Composant.size(), 1u);
+    EXPECT_EQ(application.etat.Circuit.Liste_Composant[0]->Ref, "Reference");
+    EXPECT_EQ(application.etat.Circuit.Liste_Composant[0]->Valeur, "Value");
+    EXPECT_EQ(tobrik.MC_Ref->text(), "Reference2");
+
+    // In French the value box, untouched, follows; the reference, which the
+    // numbering has changed, stays.
+    ChangerLangue("Français");
+    EXPECT_EQ(tobrik.MC_Valeur->text(), "Valeur");
+    EXPECT_EQ(tobrik.MC_Ref->text(), "Reference2");
 }
 
 } // namespace
