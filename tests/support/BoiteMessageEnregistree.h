@@ -28,6 +28,7 @@ public:
             reponses.pop_front();
             return reponse;
         }
-        return boutons == BoutonsMessage::OuiNon ? ReponseMessage::Oui : ReponseMessage::OK;
+        return boutons == BoutonsMessage::OuiNon || boutons == BoutonsMessage::OuiNonDefautNon ? ReponseMessage::Oui
+                                                                                               : ReponseMessage::OK;
     }
 };

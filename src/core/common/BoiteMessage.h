@@ -2,7 +2,9 @@
 
 #include <string>
 
-enum class BoutonsMessage { OK, OuiNon, OKAnnuler };
+// OuiNonDefautNon asks the same question as OuiNon with No as the default
+// button, for the questions whose Yes throws work away: Enter keeps it.
+enum class BoutonsMessage { OK, OuiNon, OuiNonDefautNon, OKAnnuler };
 enum class ReponseMessage { OK, Oui, Non, Annuler };
 
 // A message box with a text, a title and its buttons. Core code reports to the

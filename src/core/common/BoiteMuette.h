@@ -8,6 +8,8 @@ class BoiteMuette : public BoiteMessage {
 public:
     ReponseMessage Afficher(const std::string&, const std::string&, BoutonsMessage boutons) override
     {
-        return boutons == BoutonsMessage::OuiNon ? ReponseMessage::Non : ReponseMessage::Annuler;
+        return boutons == BoutonsMessage::OuiNon || boutons == BoutonsMessage::OuiNonDefautNon
+                   ? ReponseMessage::Non
+                   : ReponseMessage::Annuler;
     }
 };

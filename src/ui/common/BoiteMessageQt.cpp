@@ -4,21 +4,47 @@
 
 ReponseMessage BoiteMessageQt::Afficher(const std::string& texte, const std::string& titre, BoutonsMessage boutons)
 {
-    const QString texteQt = QString::fromStdString(texte);
-    const QString titreQt = QString::fromStdString(titre);
+    const std::unique_ptr<QMessageBox> boite = Preparer(texte, titre, boutons);
+    boite->exec();
+    return Reponse(boutons, *boite);
+}
+
+std::unique_ptr<QMessageBox> BoiteMessageQt::Preparer(const std::string& texte, const std::string& titre,
+                                                      BoutonsMessage boutons) const
+{
+    auto boite = std::make_unique<QMessageBox>(parent_);
+    boite->setWindowTitle(QString::fromStdString(titre));
+    boite->setText(QString::fromStdString(texte));
+    boite->setIcon(QMessageBox::Information);
     switch (boutons) {
-    case BoutonsMessage::OuiNon:
-        return QMessageBox::question(parent_, titreQt, texteQt, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-                   ? ReponseMessage::Oui
-                   : ReponseMessage::Non;
-    case BoutonsMessage::OKAnnuler:
-        return QMessageBox::information(parent_, titreQt, texteQt, QMessageBox::Ok | QMessageBox::Cancel) ==
-                       QMessageBox::Ok
-                   ? ReponseMessage::OK
-                   : ReponseMessage::Annuler;
     case BoutonsMessage::OK:
+        boite->setStandardButtons(QMessageBox::Ok);
+        break;
+    case BoutonsMessage::OKAnnuler:
+        boite->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        boite->setDefaultButton(QMessageBox::Ok);
+        break;
+    case BoutonsMessage::OuiNon:
+    case BoutonsMessage::OuiNonDefautNon:
+        boite->setIcon(QMessageBox::Question);
+        boite->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        boite->setDefaultButton(boutons == BoutonsMessage::OuiNon ? QMessageBox::Yes : QMessageBox::No);
         break;
     }
-    QMessageBox::information(parent_, titreQt, texteQt);
+    return boite;
+}
+
+ReponseMessage BoiteMessageQt::Reponse(BoutonsMessage boutons, const QMessageBox& boite)
+{
+    const QMessageBox::StandardButton clique = boite.standardButton(boite.clickedButton());
+    switch (boutons) {
+    case BoutonsMessage::OK:
+        break;
+    case BoutonsMessage::OKAnnuler:
+        return clique == QMessageBox::Ok ? ReponseMessage::OK : ReponseMessage::Annuler;
+    case BoutonsMessage::OuiNon:
+    case BoutonsMessage::OuiNonDefautNon:
+        return clique == QMessageBox::Yes ? ReponseMessage::Oui : ReponseMessage::Non;
+    }
     return ReponseMessage::OK;
 }

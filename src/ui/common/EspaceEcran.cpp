@@ -63,9 +63,10 @@ EspaceEcran::EspaceEcran(ReglagesEspace& espace, std::filesystem::path dossierPr
     connect(OptPerso, &QRadioButton::clicked, this, &EspaceEcran::OptPerso_Click);
     connect(BtOK, &QPushButton::clicked, this, &EspaceEcran::BtOK_Click);
     connect(BtAnnuler, &QPushButton::clicked, this, &EspaceEcran::BtAnnuler_Click);
-
-    TraduireFeuille(langue_, objectName());
 }
+
+// SetWorkArea places the dialog at each use.
+void EspaceEcran::Form_Load() { AppliquerLangueFeuille(langue_, *this); }
 
 void EspaceEcran::PlacerAuCentre() { PlacerFenetre(*this, 3, LargeurCentree, HauteurCentree, espace_.EspaceTravail); }
 
@@ -78,6 +79,7 @@ void EspaceEcran::PlacerSurEspaceTravail()
 
 void EspaceEcran::SetWorkArea()
 {
+    Charger();
     PlacerAuCentre();
     switch (espace_.ModeEspace) {
     case 1:

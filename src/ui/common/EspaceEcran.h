@@ -37,6 +37,9 @@ public:
     void BtOK_Click();
     void BtAnnuler_Click();
 
+protected:
+    void Form_Load() override;
+
 private:
     void PlacerAuCentre();
     void PlacerSurEspaceTravail();

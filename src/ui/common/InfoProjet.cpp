@@ -130,7 +130,11 @@ InfoProjet::InfoProjet(EtatApplication& etat, std::filesystem::path dossierProgr
     connect(CD_Defaut, &QPushButton::clicked, this, &InfoProjet::CD_Defaut_Click);
 
     AffCommentaire();
-    TraduireFeuille(etat_.Langue, objectName());
+}
+
+void InfoProjet::Form_Load()
+{
+    AppliquerLangueFeuille(etat_.Langue, *this);
     PlacerFenetre(*this, 0, 0, 0, etat_.Espace.EspaceTravail);
 }
 

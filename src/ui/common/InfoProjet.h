@@ -49,6 +49,9 @@ public:
 
     void reject() override { CD_Annuler_Click(); }
 
+protected:
+    void Form_Load() override;
+
 private:
     void AffCommentaire();
     ::InfosCircuit LireTextes() const;

@@ -14,7 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-Mess::Mess(const Langue& langue, const RectangleTwips& espaceTravail, QWidget* parent) : DialogueModal(parent)
+Mess::Mess(const Langue& langue, const RectangleTwips& espaceTravail, QWidget* parent)
+    : DialogueModal(parent), langue_(langue), espaceTravail_(espaceTravail)
 {
     setObjectName("Mess");
     setWindowTitle("Message");
@@ -34,9 +35,13 @@ Mess::Mess(const Langue& langue, const RectangleTwips& espaceTravail, QWidget* p
 
     connect(OK, &QPushButton::clicked, this, &Mess::OK_Click);
     connect(Copier, &QPushButton::clicked, this, &Mess::Copier_Click);
+}
 
-    TraduireFeuille(langue, objectName());
-    PlacerFenetre(*this, 3, 0, 0, espaceTravail);
+void Mess::Form_Load()
+{
+    AppliquerLangueFeuille(langue_, *this);
+    // Centred at its own size.
+    PlacerFenetre(*this, 3, 0, 0, espaceTravail_);
 }
 
 void Mess::DefinirTexte(const std::string& texte) { Message->setPlainText(TexteVersQt(texte)); }

@@ -31,9 +31,13 @@ public:
     void reject() override;
 
 protected:
+    void Form_Load() override;
     void resizeEvent(QResizeEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
     void Form_Resize();
+
+    const Langue& langue_;
+    const RectangleTwips& espaceTravail_;
 };

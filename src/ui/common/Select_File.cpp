@@ -95,8 +95,12 @@ Select_File::Select_File(const Langue& langue, BoiteMessage& boite, AfficheurMod
         OK_Click();
     });
     connect(Filtre, &QComboBox::editTextChanged, this, &Select_File::Filtre_Change);
+}
 
-    TraduireFeuille(langue_, objectName());
+void Select_File::Form_Load()
+{
+    AppliquerLangueFeuille(langue_, *this);
+    PlacerFenetre(*this, 0, 0, 0, espaceTravail_);
 }
 
 void Select_File::ChoisirLargeur(double largeurTwips)
@@ -109,6 +113,8 @@ std::string Select_File::SFichier(int16_t Sorte, const std::string& Filtre_)
 {
     if (Sorte < 1 || Sorte > 3)
         return {};
+    // Translated before the caption of this use is set.
+    Charger();
     Actualiser();
     static constexpr CleMessage legendes[] = {CleMessage{"ModuleTobrik", "SFichierCas1"},
                                               CleMessage{"ModuleTobrik", "SFichierCas2"},
@@ -127,10 +133,6 @@ std::string Select_File::SFichier(int16_t Sorte, const std::string& Filtre_)
             Nom->clear();
         if (const QListWidgetItem* choisi = Fichier->currentItem())
             Nom->setText(choisi->text());
-    }
-    if (!place_) {
-        PlacerFenetre(*this, 0, 0, 0, espaceTravail_);
-        place_ = true;
     }
     afficheur_.Afficher(*this);
     const ReponseSelectFile reponse{Tag == "OK", cheminDossier_.toStdString(), Nom->text().toStdString()};

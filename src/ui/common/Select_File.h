@@ -53,6 +53,7 @@ public:
     void Filtre_Change();
 
 protected:
+    void Form_Load() override;
     void showEvent(QShowEvent* evenement) override;
 
 private:
@@ -71,5 +72,4 @@ private:
     // Outer width in twips: a file is asked for when it is at least 3000.
     double largeur_ = 0;
     int dernierLecteur_ = 0;
-    bool place_ = false;
 };

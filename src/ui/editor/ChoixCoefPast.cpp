@@ -48,7 +48,7 @@ double GaucheMolette(std::size_t i) { return Marge + static_cast<double>(i) * (C
 
 ChoixCoefPast::ChoixCoefPast(const Langue& langue, const VueCircuit& vue, AfficheurModal& afficheur,
                              QWidget* parent)
-    : DialogueModal(parent), vue_(vue), afficheur_(afficheur)
+    : DialogueModal(parent), langue_(langue), vue_(vue), afficheur_(afficheur)
 {
     setObjectName("ChoixCoefPast");
     setWindowTitle("Coefficient calibre pastilles");
@@ -57,8 +57,10 @@ ChoixCoefPast::ChoixCoefPast(const Langue& langue, const VueCircuit& vue, Affich
     CreerControles();
     DessinerMolettes();
     AffValeur();
-    TraduireFeuille(langue, objectName());
 }
+
+// Msg_CoefPast places the popup at each use.
+void ChoixCoefPast::Form_Load() { AppliquerLangueFeuille(langue_, *this); }
 
 void ChoixCoefPast::CreerControles()
 {
@@ -122,6 +124,7 @@ void ChoixCoefPast::DessinerMolettes()
 
 int16_t ChoixCoefPast::Msg_CoefPast(const int16_t& AncienCoefPast, float& WindowsCX, float& WindowsCY)
 {
+    Charger();
     Molettes.CoefCourant = AncienCoefPast;
     AffValeur();
     WindowsCX = std::max(0.0f, static_cast<float>(WindowsCX - LargeurFenetre / 2));

@@ -53,6 +53,7 @@ public:
     void Img_MouseMove(int molette, int16_t boutons, double y);
 
 protected:
+    void Form_Load() override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
     // The close box unloads the window: the wheels forget their drag.
     void closeEvent(QCloseEvent* evenement) override;
@@ -64,6 +65,7 @@ private:
     void AffValeur();
     void AffApercu();
 
+    const Langue& langue_;
     const VueCircuit& vue_;
     AfficheurModal& afficheur_;
 };

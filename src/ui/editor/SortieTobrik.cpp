@@ -41,7 +41,7 @@ bool SortieTobrik::QuitterTobrik()
     if (!CircuitVide(etat_.Circuit) && etat_.DocumentModifie) {
         const ReponseMessage reponse = boite_.Afficher(etat_.Langue.MessageLangue("Tobrik", "QuitterMsg"),
                                                        etat_.Langue.MessageLangue("Tobrik", "QuitterTitre"),
-                                                       BoutonsMessage::OuiNon);
+                                                       BoutonsMessage::OuiNonDefautNon);
         if (reponse != ReponseMessage::Oui)
             return false;
     }

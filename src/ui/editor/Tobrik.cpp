@@ -6,6 +6,7 @@
 #include "ui/common/EspaceEcran.h"
 #include "ui/common/InfoProjet.h"
 #include "ui/common/Mess.h"
+#include "ui/common/PrioriteMenus.h"
 #include "ui/common/Select_File.h"
 #include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/Pres.h"
@@ -33,6 +34,7 @@ Tobrik::Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgra
     setObjectName("Tobrik");
     setWindowTitle("Tobrik");
     CreerMenus();
+    PrioriteMenus::Installer(*this);
     CreerControles();
     AfficherReglages();
     ActualiserEnregistrer();
@@ -63,8 +65,10 @@ void Tobrik::Menu_LangueChanger_Click()
 {
     switch (choixLangue_.ChoisirLangue("TOBRIK")) {
     case ResultatChoixLangue::Chargee:
+        traductionsQt_.Appliquer(etat_.Langue);
         etat_.NomsAlias = NomsAliasSelonLangue(etat_.Langue.NomLangue());
         LireMotsFaceGrille();
+        TextesInitiauxADJ();
         TraduireListes();
         LabelGrilleADJ();
         LabelGrilleADJ2();

@@ -11,6 +11,7 @@
 #include "ui/editor/LanceursFichier.h"
 #include "ui/editor/SortieTobrik.h"
 #include "ui/language/ChoixLangue.h"
+#include "ui/language/TraductionsQt.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -361,6 +362,9 @@ private:
     // The enabled state of Save follows the document's modified flag.
     void ActualiserEnregistrer() override;
     void LireMotsFaceGrille();
+    // The reference and value boxes' initial texts in the language in use;
+    // a text the user has typed stays.
+    void TextesInitiauxADJ();
     void DefinirTitre(const std::string& titre);
     void ChargerLangueDemarrage(const std::optional<std::filesystem::path>& langueReglages);
     void OuvrirLigneCommande(const LigneCommande& ligne);
@@ -374,6 +378,11 @@ private:
     BoiteMessage& boite_;
     AfficheurModal& afficheur_;
     ChoixLangue choixLangue_;
+    TraductionsQt traductionsQt_;
+    // The initial texts that the reference and value boxes show until the
+    // user types.
+    std::string texteInitialRef_ = "Référence";
+    std::string texteInitialValeur_ = "Valeur";
     SortieTobrik sortie_;
     std::unique_ptr<Select_File> select_File_;
     ChoixFichier& choixFichier_;

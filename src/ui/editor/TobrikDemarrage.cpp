@@ -81,6 +81,7 @@ SuiteProgramme Tobrik::Form_Load(const LigneCommande& ligne)
 
     LireMotsFaceGrille();
     RemplirFaces();
+    TextesInitiauxADJ();
     LabelGrilleADJ();
     LabelGrilleADJ2();
 
@@ -124,6 +125,7 @@ void Tobrik::ChargerLangueDemarrage(const std::optional<fs::path>& langueReglage
         choixLangue_.ChoisirLangue("TOBRIK");
         chargee = chargee || !etat_.Langue.CheminLangue.empty();
     }
+    traductionsQt_.Appliquer(etat_.Langue);
     if (!chargee || etat_.Langue.CheminLangue.empty()) {
         // No language is loaded, so this one text cannot come from a language file.
         boite_.Afficher("Le fichier de langue ne peut pas être lu :\n" + demande.string(), "Tobrik",

@@ -39,7 +39,7 @@ bool Tobrik::ConfirmerPerte(const CleMessage& texte, const CleMessage& titre)
     if (CircuitVide(etat_.Circuit) || !etat_.DocumentModifie)
         return true;
     return boite_.Afficher(etat_.Langue.MessageLangue(texte), etat_.Langue.MessageLangue(titre),
-                           BoutonsMessage::OuiNon) == ReponseMessage::Oui;
+                           BoutonsMessage::OuiNonDefautNon) == ReponseMessage::Oui;
 }
 
 void Tobrik::Menu_FichierNouveau_Click()

@@ -48,9 +48,9 @@ void SelectionnerPremier(QListWidget& liste)
 void Tobrik::CreerPanneauComposant()
 {
     QFrame& panneau = *OptionsMode[2];
-    MC_Ref = CreerControle<QLineEdit>(&panneau, "MC_Ref", "Référence");
+    MC_Ref = CreerControle<QLineEdit>(&panneau, "MC_Ref", Qt8(texteInitialRef_));
     MC_Ref->setToolTip("Vous pouvez donner un nom au composant");
-    MC_Valeur = CreerControle<QLineEdit>(&panneau, "MC_Valeur", "Valeur");
+    MC_Valeur = CreerControle<QLineEdit>(&panneau, "MC_Valeur", Qt8(texteInitialValeur_));
     MC_Valeur->setToolTip("Vous pouvez donner une valeur au composant");
     MC_Face = CreerControle<QComboBox>(&panneau, "MC_Face");
     MC_Angle = CreerControle<QLineEdit>(&panneau, "MC_Angle", "0");
@@ -155,6 +155,18 @@ void Tobrik::TraduireListes()
     MC_ListeID->setCurrentRow(type);
     AUT_MC_ListeID_Click = true;
     RemplirFaces();
+}
+
+void Tobrik::TextesInitiauxADJ()
+{
+    const auto suivre = [this](QLineEdit& boite, std::string& initial, const CleMessage& cle) {
+        std::string traduit = etat_.Langue.MessageLangue(cle);
+        if (Texte(boite) == initial)
+            boite.setText(Qt8(traduit));
+        initial = std::move(traduit);
+    };
+    suivre(*MC_Ref, texteInitialRef_, CleMessage{"Tobrik", "MC_RefInitial"});
+    suivre(*MC_Valeur, texteInitialValeur_, CleMessage{"Tobrik", "MC_ValeurInitial"});
 }
 
 void Tobrik::MC_ListeCateg_Click()

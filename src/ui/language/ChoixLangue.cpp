@@ -22,6 +22,7 @@ ResultatChoixLangue ChoixLangue::ChoisirLangue(const std::string& signature)
 {
     if (!choix_)
         choix_ = std::make_unique<LNG_Choix>(langue_, parent_);
+    choix_->Charger();
     choix_->Liste_LNG->clear();
     const std::vector<FichierLangue> fichiers = ListerFichiersLangue(dossierProgramme_, signature);
     for (const FichierLangue& fichier : fichiers)

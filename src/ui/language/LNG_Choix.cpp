@@ -8,8 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-LNG_Choix::LNG_Choix(const Langue& langue, QWidget* parent)
-    : DialogueModal(parent)
+LNG_Choix::LNG_Choix(const Langue& langue, QWidget* parent) : DialogueModal(parent), langue_(langue)
 {
     setObjectName("LNG_Choix");
     setWindowTitle("Choix de la langue :");
@@ -33,9 +32,10 @@ LNG_Choix::LNG_Choix(const Langue& langue, QWidget* parent)
     connect(Cmd_OK, &QPushButton::clicked, this, &LNG_Choix::Cmd_OK_Click);
     connect(Cmd_Annuler, &QPushButton::clicked, this, &LNG_Choix::Cmd_Annuler_Click);
     connect(Liste_LNG, &QListWidget::itemDoubleClicked, this, &LNG_Choix::Cmd_OK_Click);
-
-    AppliquerLangueFeuille(langue, *this);
 }
+
+// The chooser centres itself on the whole screen at each use.
+void LNG_Choix::Form_Load() { AppliquerLangueFeuille(langue_, *this); }
 
 void LNG_Choix::Cmd_OK_Click() { Masquer("OK"); }
 

@@ -11,14 +11,19 @@ class QPushButton;
 class LNG_Choix : public DialogueModal {
     Q_OBJECT
 public:
-    // Translates itself as it is created, with the language in use.
+    // Translates itself when it loads, with the language then in use.
     LNG_Choix(const Langue& langue, QWidget* parent = nullptr);
 
     QListWidget* Liste_LNG;
     QPushButton* Cmd_OK;
     QPushButton* Cmd_Annuler;
 
+protected:
+    void Form_Load() override;
+
 private:
     void Cmd_OK_Click();
     void Cmd_Annuler_Click();
+
+    const Langue& langue_;
 };

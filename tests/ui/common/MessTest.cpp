@@ -1,6 +1,7 @@
 #include "core/common/RectangleTwips.h"
 #include "core/language/Langue.h"
 #include "ui/common/Mess.h"
+#include "ui/common/Twips.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,4 +31,22 @@ TEST(Mess, CopierAndEscapeCopyTheWholeTextAndOnlyOkHides)
 
     QTest::mouseClick(fenetre.OK, Qt::LeftButton);
     EXPECT_FALSE(fenetre.isVisible());
+}
+
+// The main window makes its dialogs before start-up has read the screen
+// area and loaded the language: the window translates and places itself when
+// it is first shown.
+TEST(Mess, TranslatesAndCentresItselfWithTheLanguageAndAreaOfItsFirstShowing)
+{
+    Langue langue;
+    RectangleTwips espace{};
+    Mess fenetre{langue, espace};
+
+    espace = {1500, 750, 9000, 7500};
+    langue.TextesControles["Mess"] = {{"Copier", "Caption", "Copy", 0}};
+    fenetre.show();
+    EXPECT_EQ(fenetre.Copier->text(), "Copy");
+    const QPoint centre = fenetre.frameGeometry().center();
+    EXPECT_LE(std::abs(centre.x() - PixelsX(1500 + 9000 / 2, fenetre)), 1) << centre.x();
+    EXPECT_LE(std::abs(centre.y() - PixelsY(750 + 7500 / 2, fenetre)), 1) << centre.y();
 }

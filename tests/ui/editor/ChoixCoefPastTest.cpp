@@ -276,6 +276,9 @@ TEST(ChoixCoefPastLangue, EnglishCaptionsAndTooltipsReachTheirControls)
     VueCircuit vue;
     AfficheurModalProgramme afficheur;
     ChoixCoefPast popup(anglais, vue, afficheur);
+    // Its first use loads it, which translates it.
+    float x = 6000, y = 5000;
+    popup.Msg_CoefPast(1000, x, y);
     EXPECT_EQ(popup.windowTitle(), "Pad size coefficient");
     EXPECT_EQ(popup.Valeur->toolTip(), "Double-click here to set the coefficient back to 100%");
     EXPECT_EQ(popup.BoutonAnnuler->text(), "Cancel");

@@ -66,7 +66,7 @@ TEST_F(SortieTobrikTest, NoToTheQuestionKeepsTheProgramRunningWithItsSettingsWri
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte, "QuitterMsg");
     EXPECT_EQ(boite.appels[0].titre, "QuitterTitre");
-    EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OuiNonDefautNon) << "Enter keeps the board";
     EXPECT_EQ(terminaisons, 0);
     EXPECT_TRUE(fenetre.isVisible());
     EXPECT_EQ(etat.Circuit.Liste_Composant.size(), 1u);

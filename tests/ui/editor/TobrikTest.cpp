@@ -194,6 +194,8 @@ TEST_F(TobrikTest, ReplacingABoardOfCopperTextsAloneAsksFirst)
     ASSERT_EQ(boite.appels.size(), 2u);
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierOuvrirTitre"));
     EXPECT_EQ(boite.appels[1].titre, application.langue.MessageLangue("Tobrik", "FichierNouveauTitre"));
+    for (const BoiteMessageEnregistree::Appel& appel : boite.appels)
+        EXPECT_EQ(appel.boutons, BoutonsMessage::OuiNonDefautNon) << "Enter keeps the board";
     EXPECT_TRUE(choix.questions.empty());
     EXPECT_EQ(application.etat.Circuit.Liste_TexteCuivre.size(), 1u);
 

@@ -1,0 +1,36 @@
+#include "ui/common/BoiteMessageQt.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Enter answers a box with its default button: Yes for an ordinary
+// question, No for one whose Yes throws work away; Escape is No for both.
+TEST(BoiteMessageQt, EnterAndEscapeGiveTheAnswersOfTheBoxsButtons)
+{
+    struct Cas {
+        BoutonsMessage boutons;
+        Qt::Key touche;
+        ReponseMessage attendue;
+    };
+    const Cas cas[] = {
+        {BoutonsMessage::OuiNon, Qt::Key_Return, ReponseMessage::Oui},
+        {BoutonsMessage::OuiNonDefautNon, Qt::Key_Return, ReponseMessage::Non},
+        {BoutonsMessage::OuiNon, Qt::Key_Escape, ReponseMessage::Non},
+        {BoutonsMessage::OuiNonDefautNon, Qt::Key_Escape, ReponseMessage::Non},
+        {BoutonsMessage::OKAnnuler, Qt::Key_Return, ReponseMessage::OK},
+        {BoutonsMessage::OKAnnuler, Qt::Key_Escape, ReponseMessage::Annuler},
+        {BoutonsMessage::OK, Qt::Key_Return, ReponseMessage::OK},
+    };
+    const BoiteMessageQt boites;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(static_cast<int>(c.boutons) * 100 + c.touche % 100);
+        const std::unique_ptr<QMessageBox> boite = boites.Preparer("Perdre les modifications ?", "Quitter", c.boutons);
+        EXPECT_EQ(boite->text(), "Perdre les modifications ?");
+        EXPECT_EQ(boite->windowTitle(), "Quitter");
+        boite->show();
+        QTest::keyClick(boite.get(), c.touche);
+        EXPECT_FALSE(boite->isVisible());
+        EXPECT_EQ(BoiteMessageQt::Reponse(c.boutons, *boite), c.attendue);
+    }
+}
