@@ -2,23 +2,43 @@
 
 #include <QMessageBox>
 
-ReponseMessage BoiteMessageQt::Afficher(const std::string& texte, const std::string& titre, BoutonsMessage boutons)
+namespace {
+
+QMessageBox::StandardButtons BoutonsQt(BoutonsMessage boutons)
 {
-    const QString texteQt = QString::fromStdString(texte);
-    const QString titreQt = QString::fromStdString(titre);
     switch (boutons) {
     case BoutonsMessage::OuiNon:
-        return QMessageBox::question(parent_, titreQt, texteQt, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes
-                   ? ReponseMessage::Oui
-                   : ReponseMessage::Non;
+        return QMessageBox::Yes | QMessageBox::No;
     case BoutonsMessage::OKAnnuler:
-        return QMessageBox::information(parent_, titreQt, texteQt, QMessageBox::Ok | QMessageBox::Cancel) ==
-                       QMessageBox::Ok
-                   ? ReponseMessage::OK
-                   : ReponseMessage::Annuler;
+        return QMessageBox::Ok | QMessageBox::Cancel;
     case BoutonsMessage::OK:
         break;
     }
-    QMessageBox::information(parent_, titreQt, texteQt);
+    return QMessageBox::Ok;
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> BoiteMessageQt::Construire(const std::string& texte, const std::string& titre,
+                                                        BoutonsMessage boutons, IconeMessage icone) const
+{
+    const QMessageBox::Icon iconeQt =
+        icone == IconeMessage::Information ? QMessageBox::Information : QMessageBox::NoIcon;
+    return std::make_unique<QMessageBox>(iconeQt, QString::fromStdString(titre), QString::fromStdString(texte),
+                                         BoutonsQt(boutons), parent_);
+}
+
+ReponseMessage BoiteMessageQt::Afficher(const std::string& texte, const std::string& titre, BoutonsMessage boutons,
+                                        IconeMessage icone)
+{
+    const int reponse = Construire(texte, titre, boutons, icone)->exec();
+    switch (boutons) {
+    case BoutonsMessage::OuiNon:
+        return reponse == QMessageBox::Yes ? ReponseMessage::Oui : ReponseMessage::Non;
+    case BoutonsMessage::OKAnnuler:
+        return reponse == QMessageBox::Ok ? ReponseMessage::OK : ReponseMessage::Annuler;
+    case BoutonsMessage::OK:
+        break;
+    }
     return ReponseMessage::OK;
 }
