@@ -66,7 +66,8 @@ void Tobrik::Menu_LangueChanger_Click()
         etat_.NomsAlias = NomsAliasSelonLangue(etat_.Langue.NomLangue());
         LireMotsFaceGrille();
         TraduireListes();
-        // The layout draws the previews' cover pane in the new language.
+        // The layout fits the panels to the face list's new entries and
+        // draws the previews' cover pane in the new language.
         Form_Resize();
         LabelGrilleADJ();
         LabelGrilleADJ2();

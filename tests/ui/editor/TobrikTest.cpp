@@ -1,10 +1,12 @@
 #include "core/common/Arrondi.h"
 #include "core/common/FichierDisque.h"
 #include "core/documents/FichierReglages.h"
+#include "core/editor/DispositionTobrik.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/ChoixFichierProgramme.h"
 #include "support/DossierProgramme.h"
+#include "ui/common/Twips.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/ImagePCB.h"
 #include "ui/editor/LabelCliquable.h"
@@ -12,8 +14,12 @@
 #include "ui/language/LNG_Choix.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -229,6 +235,35 @@ TEST_F(TobrikTest, AFailedSaveKeepsThePreviousFileAndTheDocumentModified)
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierEnregistrerTitre"));
     EXPECT_EQ(choix.questions.size(), 2u);
     EXPECT_TRUE(application.etat.DocumentModifie) << "the chooser was cancelled";
+}
+
+TEST_F(TobrikTest, ThePositionLabelAndTheFaceListShowTheirLongestTextsWholeWhereTheLayoutPutsThem)
+{
+    Tobrik& tobrik = Demarrer({});
+    const DispositionTobrik conception = DispositionConception();
+    EXPECT_EQ(tobrik.LabelPosition->pos(), RectanglePixels(conception.LabelPosition, tobrik).topLeft());
+    const QFontMetrics mesuresLabel = tobrik.LabelPosition->fontMetrics();
+    for (const char* texte : {"6300 * 4300 (160.02 * 109.22 mm)", "-29999 * -29999 (-761.97 * -761.97 mm)",
+                              "-299.99 * -299.99 (-761.97 x -761.97 mm)"})
+        EXPECT_LE(mesuresLabel.horizontalAdvance(texte), tobrik.LabelPosition->contentsRect().width()) << texte;
+
+    tobrik.ImModeSouris_MouseDown(2);
+    QCoreApplication::processEvents();
+    const QComboBox& faces = *tobrik.MC_Face;
+    ASSERT_EQ(faces.count(), 4);
+    EXPECT_EQ(faces.itemText(0), "Face 1 (CU1 & CU2)");
+    QStyleOptionComboBox option;
+    option.initFrom(&faces);
+    const QRect champ =
+        faces.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &faces);
+    for (int i = 0; i < faces.count(); ++i)
+        EXPECT_LE(faces.fontMetrics().horizontalAdvance(faces.itemText(i)), champ.width()) << i;
+    // The panel keeps its place and holds the list whole; the board picture
+    // starts beyond it.
+    const QFrame& panneau = *tobrik.OptionsMode[2];
+    EXPECT_EQ(panneau.pos(), RectanglePixels(conception.OptionsMode, tobrik).topLeft());
+    EXPECT_LE(faces.geometry().right(), panneau.contentsRect().right());
+    EXPECT_LT(panneau.geometry().right(), tobrik.ImagePCB->x());
 }
 
 } // namespace
