@@ -266,4 +266,38 @@ TEST_F(TobrikTest, ThePositionLabelAndTheFaceListShowTheirLongestTextsWholeWhere
     EXPECT_LT(panneau.geometry().right(), tobrik.ImagePCB->x());
 }
 
+TEST_F(TobrikTest, OpaqueComponentTextsSitOnTheBoardsColour)
+{
+    // A board of a pale colour, equal as a colour and as a pixel, and texts
+    // on an opaque background, kept in the settings file by a first run.
+    const uint32_t fond = 0xE0FFE0;
+    Tobrik& premiere = Demarrer({});
+    application.etat.Couleurs.CouleurFond = static_cast<int32_t>(fond);
+    premiere.Menu_LayersTexteF->trigger();
+    premiere.close();
+
+    BoiteMessageEnregistree boite2;
+    AfficheurModalProgramme afficheur2;
+    ApplicationTobrik suivante{programme.Chemin(), boite2, afficheur2, &choix};
+    ASSERT_EQ(suivante.Demarrer({carte.string()}), SuiteProgramme::Continuer);
+    Tobrik& tobrik = *suivante.FenetrePrincipale();
+    tobrik.Sortie().Terminer = [] {};
+    ASSERT_TRUE(tobrik.Menu_LayersTexteF->isChecked());
+    EXPECT_EQ(tobrik.ImagePCB->Tampon().BackColor(), fond);
+
+    // Where the opaque cells differ from transparent texts, they show the
+    // board's colour, never white.
+    const std::vector<uint32_t> opaques = tobrik.ImagePCB->Tampon().LireLignesPixels();
+    tobrik.Menu_LayersTexteF->trigger();
+    const std::vector<uint32_t> transparents = tobrik.ImagePCB->Tampon().LireLignesPixels();
+    ASSERT_EQ(opaques.size(), transparents.size());
+    std::size_t cellules = 0;
+    for (std::size_t i = 0; i < opaques.size(); ++i)
+        if (opaques[i] != transparents[i]) {
+            ++cellules;
+            ASSERT_EQ(opaques[i], fond) << i;
+        }
+    EXPECT_GT(cellules, 0u) << "some cells cover a pad or a track";
+}
+
 } // namespace
