@@ -14,15 +14,16 @@ public:
         std::string texte;
         std::string titre;
         BoutonsMessage boutons;
+        IconeMessage icone;
     };
 
     std::vector<Appel> appels;
     std::deque<ReponseMessage> reponses;
 
-    ReponseMessage Afficher(const std::string& texte, const std::string& titre,
-                            BoutonsMessage boutons) override
+    ReponseMessage Afficher(const std::string& texte, const std::string& titre, BoutonsMessage boutons,
+                            IconeMessage icone) override
     {
-        appels.push_back({texte, titre, boutons});
+        appels.push_back({texte, titre, boutons, icone});
         if (!reponses.empty()) {
             const ReponseMessage reponse = reponses.front();
             reponses.pop_front();

@@ -6,6 +6,8 @@
 // button, for the questions whose Yes throws work away: Enter keeps it.
 enum class BoutonsMessage { OK, OuiNon, OuiNonDefautNon, OKAnnuler };
 enum class ReponseMessage { OK, Oui, Non, Annuler };
+// The icon beside the text; a box shows one only where it is asked for.
+enum class IconeMessage { Aucune, Information };
 
 // A message box with a text, a title and its buttons. Core code reports to the
 // user only through this, so that the windows show real boxes and tests record
@@ -13,6 +15,6 @@ enum class ReponseMessage { OK, Oui, Non, Annuler };
 class BoiteMessage {
 public:
     virtual ~BoiteMessage() = default;
-    virtual ReponseMessage Afficher(const std::string& texte, const std::string& titre,
-                                    BoutonsMessage boutons) = 0;
+    virtual ReponseMessage Afficher(const std::string& texte, const std::string& titre, BoutonsMessage boutons,
+                                    IconeMessage icone = IconeMessage::Aucune) = 0;
 };

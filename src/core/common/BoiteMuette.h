@@ -6,7 +6,7 @@
 // loaded, when a report could only show bare message keys.
 class BoiteMuette : public BoiteMessage {
 public:
-    ReponseMessage Afficher(const std::string&, const std::string&, BoutonsMessage boutons) override
+    ReponseMessage Afficher(const std::string&, const std::string&, BoutonsMessage boutons, IconeMessage) override
     {
         return boutons == BoutonsMessage::OuiNon || boutons == BoutonsMessage::OuiNonDefautNon
                    ? ReponseMessage::Non

@@ -193,7 +193,8 @@ bool CommandesSelection::Coller()
     const GroupeObjets pressePapiers = GroupePressePapiers(app_.Circuit);
     if (pressePapiers.Vide()) {
         boite_.Afficher(app_.Langue.MessageLangue("Tobrik", "ErreurCollerMsg"),
-                        app_.Langue.MessageLangue("Tobrik", "ErreurCollerTitre"), BoutonsMessage::OK);
+                        app_.Langue.MessageLangue("Tobrik", "ErreurCollerTitre"), BoutonsMessage::OK,
+                        IconeMessage::Information);
         return false;
     }
     AbandonnerRectangle();

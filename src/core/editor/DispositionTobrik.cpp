@@ -1,5 +1,7 @@
 #include "core/editor/DispositionTobrik.h"
 
+#include <algorithm>
+
 DispositionTobrik DispositionConception()
 {
     DispositionTobrik d;
@@ -18,7 +20,7 @@ DispositionTobrik DispositionConception()
     return d;
 }
 
-std::optional<DispositionTobrik> DisposerTobrik(double largeur, double hauteur)
+std::optional<DispositionTobrik> DisposerTobrik(double largeur, double hauteur, double largeurPanneaux)
 {
     if (largeur < DispositionTobrik::LargeurConception || hauteur < DispositionTobrik::HauteurConception)
         return std::nullopt;
@@ -33,5 +35,13 @@ std::optional<DispositionTobrik> DisposerTobrik(double largeur, double hauteur)
     d.BarreY.Height += dy;
     d.BarreX.Top += dy;
     d.BarreX.Width += dx;
+    // The design suits its own small font; a larger one needs wider panels,
+    // which the board picture makes room for.
+    const double surplus = std::clamp(largeurPanneaux - d.OptionsMode.Width, 0.0, d.ImagePCB.Width);
+    d.OptionsMode.Width += surplus;
+    d.ImagePCB.Left += surplus;
+    d.ImagePCB.Width -= surplus;
+    d.BarreX.Left += surplus;
+    d.BarreX.Width -= surplus;
     return d;
 }

@@ -30,4 +30,7 @@ DispositionTobrik DispositionConception();
 
 // The layout of a client area of that size, or nothing when it is narrower
 // or lower than the design: a smaller window keeps its last layout.
-std::optional<DispositionTobrik> DisposerTobrik(double largeur, double hauteur);
+// `largeurPanneaux` is the width the side panels' contents need: panels that
+// need more than their design width take it, and the board picture and its
+// horizontal bar start that much further right (never more than they have).
+std::optional<DispositionTobrik> DisposerTobrik(double largeur, double hauteur, double largeurPanneaux);

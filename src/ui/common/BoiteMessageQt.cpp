@@ -2,20 +2,21 @@
 
 #include <QMessageBox>
 
-ReponseMessage BoiteMessageQt::Afficher(const std::string& texte, const std::string& titre, BoutonsMessage boutons)
+ReponseMessage BoiteMessageQt::Afficher(const std::string& texte, const std::string& titre, BoutonsMessage boutons,
+                                        IconeMessage icone)
 {
-    const std::unique_ptr<QMessageBox> boite = Preparer(texte, titre, boutons);
+    const std::unique_ptr<QMessageBox> boite = Preparer(texte, titre, boutons, icone);
     boite->exec();
     return Reponse(boutons, *boite);
 }
 
 std::unique_ptr<QMessageBox> BoiteMessageQt::Preparer(const std::string& texte, const std::string& titre,
-                                                      BoutonsMessage boutons) const
+                                                      BoutonsMessage boutons, IconeMessage icone) const
 {
     auto boite = std::make_unique<QMessageBox>(parent_);
     boite->setWindowTitle(QString::fromStdString(titre));
     boite->setText(QString::fromStdString(texte));
-    boite->setIcon(QMessageBox::Information);
+    boite->setIcon(icone == IconeMessage::Information ? QMessageBox::Information : QMessageBox::NoIcon);
     switch (boutons) {
     case BoutonsMessage::OK:
         boite->setStandardButtons(QMessageBox::Ok);
@@ -26,7 +27,6 @@ std::unique_ptr<QMessageBox> BoiteMessageQt::Preparer(const std::string& texte, 
         break;
     case BoutonsMessage::OuiNon:
     case BoutonsMessage::OuiNonDefautNon:
-        boite->setIcon(QMessageBox::Question);
         boite->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         boite->setDefaultButton(boutons == BoutonsMessage::OuiNon ? QMessageBox::Yes : QMessageBox::No);
         break;

@@ -12,12 +12,14 @@ class BoiteMessageQt : public BoiteMessage {
 public:
     explicit BoiteMessageQt(QWidget* parent = nullptr) : parent_(parent) {}
 
-    ReponseMessage Afficher(const std::string& texte, const std::string& titre, BoutonsMessage boutons) override;
+    ReponseMessage Afficher(const std::string& texte, const std::string& titre, BoutonsMessage boutons,
+                            IconeMessage icone) override;
 
-    // The box that Afficher shows, with its buttons and its default one, not
-    // yet shown.
+    // The box that Afficher shows, with its buttons, its default one and its
+    // icon, not yet shown.
     std::unique_ptr<QMessageBox> Preparer(const std::string& texte, const std::string& titre,
-                                          BoutonsMessage boutons) const;
+                                          BoutonsMessage boutons,
+                                          IconeMessage icone = IconeMessage::Aucune) const;
 
     // The answer of a prepared box by the button clicked in it; a question
     // closed another way answers No, an OK / Cancel box Cancel.

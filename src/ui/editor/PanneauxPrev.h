@@ -3,7 +3,6 @@
 #include <QObject>
 
 class BoiteImage;
-class QLabel;
 class QRect;
 struct EtatApplication;
 struct TypeCompo;
@@ -27,7 +26,7 @@ public:
     // from `etat` at each drawing.
     PanneauxPrev(const EtatApplication& etat, QWidget* parent);
 
-    QLabel* PrevCache;      // top left: the explanation
+    BoiteImage* PrevCache;  // top left: the explanation
     BoiteImage* PrevDessus; // top right: the view from above
     BoiteImage* PrevGauche; // bottom left: the view from the left
     BoiteImage* PrevFace;   // bottom right: the face view
@@ -47,7 +46,8 @@ public:
     void Dess_TypeCompo(TypeCompo* type);
     // Lays the panes on the four quadrants of the board picture (`imagePCB`,
     // in the parent's coordinates), each half its width and half its height,
-    // and draws `type` again when they are shown.
+    // draws the explanation in the loaded language, and draws `type` again
+    // when they are shown.
     void Disposer(const QRect& imagePCB, TypeCompo* type);
     // The panes are shown (PrevFace stands for the four).
     bool Visibles() const;
@@ -55,9 +55,6 @@ public:
     // A mouse move over any of the four panes (PrevCache_MouseMove and its
     // three siblings).
     void Prev_MouseMove();
-
-protected:
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     void Afficher(bool visibles);

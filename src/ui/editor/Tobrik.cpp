@@ -70,6 +70,9 @@ void Tobrik::Menu_LangueChanger_Click()
         LireMotsFaceGrille();
         TextesInitiauxADJ();
         TraduireListes();
+        // The layout fits the panels to the face list's new entries and
+        // draws the previews' cover pane in the new language.
+        Form_Resize();
         LabelGrilleADJ();
         LabelGrilleADJ2();
         RedessinerCircuit();

@@ -338,9 +338,9 @@ private:
     void CreerMenus();
     void CreerControles();
     void CreerPanneauSelection();
-    // After a selection command: the explanation of the action it set, and
-    // the Save entry.
-    void ApresCommandeSelection(bool faite);
+    // After a selection command that set the action, when it was done: the
+    // explanation of that action.
+    void ExpliquerAction(bool faite);
     void ChoisirStyle(bool rectangle);
     CommandesSelection Commandes();
     void Form_Resize();

@@ -16,6 +16,7 @@
 #include "ui/common/InfoProjet.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/Twips.h"
+#include "ui/editor/ImagePCB.h"
 #include "ui/editor/PanneauxPrev.h"
 #include "ui/editor/Pres.h"
 #include "ui/editor/TexteInterne.h"
@@ -64,6 +65,9 @@ SuiteProgramme Tobrik::Form_Load(const LigneCommande& ligne)
     const std::optional<fs::path> langueReglages = PreparerVueDemarrage(dossierProgramme_, etat_);
     ChargerLangueDemarrage(langueReglages);
 
+    // The picture's background fills the opaque cells of component texts,
+    // which then sit on the board's colour.
+    ImagePCB->Tampon().BackColor(static_cast<uint32_t>(etat_.Couleurs.CouleurFond));
     AfficherReglages();
     LabelLayerADJCoul();
     LabelZoomADJ();

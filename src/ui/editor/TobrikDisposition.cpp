@@ -1,7 +1,10 @@
 #include "ui/editor/Tobrik.h"
 
 #include "core/editor/DispositionTobrik.h"
+#include "core/editor/TextesLabelPositionLongs.h"
 #include "ui/common/CreerControle.h"
+#include "ui/common/ElargirPourTextes.h"
+#include "ui/common/SeparateurDecimal.h"
 #include "ui/common/Twips.h"
 #include "ui/editor/BoutonsModeSouris.h"
 #include "ui/editor/BoutonsSourisQt.h"
@@ -13,6 +16,8 @@
 #include <QFont>
 #include <QFrame>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +45,15 @@ LabelCliquable* CreerLabel(QWidget* parent, const QString& nom)
 void Placer(QWidget& controle, const RectangleTwips& place, const QWidget& reference)
 {
     controle.setGeometry(RectanglePixels(place, reference));
+}
+
+// The width, in pixels, that the widest contents of the side panels need.
+int LargeurPanneaux(const std::array<QFrame*, 4>& panneaux, const QFrame& panneauTexteCuivre)
+{
+    int largeur = panneauTexteCuivre.minimumSizeHint().width();
+    for (const QFrame* panneau : panneaux)
+        largeur = std::max(largeur, panneau->minimumSizeHint().width());
+    return largeur;
 }
 
 } // namespace
@@ -120,6 +134,7 @@ void Tobrik::CreerControles()
     for (std::size_t i = 0; i < LabelLayer.size(); ++i)
         Placer(*LabelLayer[i], conception.LabelLayer[i], *this);
     Placer(*LabelPosition, conception.LabelPosition, *this);
+    ElargirPourTextes(*LabelPosition, TextesLabelPositionLongs(SeparateurDecimal()));
     PlacerZonesVariables(conception);
     zoneClient_->installEventFilter(this);
     ModeSourisADJ();
@@ -140,7 +155,8 @@ void Tobrik::PlacerZonesVariables(const DispositionTobrik& disposition)
 void Tobrik::Form_Resize()
 {
     const std::optional<DispositionTobrik> disposition =
-        DisposerTobrik(TwipsX(zoneClient_->width(), *this), TwipsY(zoneClient_->height(), *this));
+        DisposerTobrik(TwipsX(zoneClient_->width(), *this), TwipsY(zoneClient_->height(), *this),
+                       TwipsX(LargeurPanneaux(OptionsMode, *OptionsModeTxtCu), *this));
     if (!disposition)
         return;
     PlacerZonesVariables(*disposition);

@@ -85,7 +85,7 @@ void Tobrik::CreerMenus()
     Menu_EditionCopierImage = Entree(*M_Edition, "Menu_EditionCopierImage", "Copier l'image");
     M_Edition->addSeparator();
     M_EditionInserer = Entree(*M_Edition, "M_EditionInserer", "Insérer un fichier...", "Ctrl+U");
-    M_EditionTexteCU = EnAttente(*M_Edition, "M_EditionTexteCU", "Texte cuivre...");
+    M_EditionTexteCU = EnAttente(*M_Edition, "M_EditionTexteCU", "Insérer un texte cuivre...", "Ctrl+W");
     Menu_EditionTaille = EnAttente(*M_Edition, "Menu_EditionTaille", "Taille du circuit...", "Ctrl+T");
     M_Edition->addSeparator();
     M_EditionInfos = Entree(*M_Edition, "M_EditionInfos", "Informations sur le circuit...", "Ctrl+A");
@@ -103,7 +103,7 @@ void Tobrik::CreerMenus()
     for (int i = 0; i < 4; ++i)
         Menu_ToleranceVal[i] = Coche(*Menu_Tolerance, NomElement("Menu_ToleranceVal", i), tolerances[i]);
     Menu_Affichage->addSeparator();
-    Menu_AffichageCouleurs = EnAttente(*Menu_Affichage, "Menu_AffichageCouleurs", "Préférences d'affichage...");
+    Menu_AffichageCouleurs = EnAttente(*Menu_Affichage, "Menu_AffichageCouleurs", "Couleurs...", "Ctrl+Y");
     Menu_AffichageEcran = Entree(*Menu_Affichage, "Menu_AffichageEcran", "Espace occupé à l'écran...");
     Menu_Affichage->addSeparator();
     Menu_AffichageNomenclature = EnAttente(*Menu_Affichage, "Menu_AffichageNomenclature", "Nomenclature...");

@@ -53,6 +53,9 @@ void Tobrik::CreerPanneauComposant()
     MC_Valeur = CreerControle<QLineEdit>(&panneau, "MC_Valeur", Qt8(texteInitialValeur_));
     MC_Valeur->setToolTip("Vous pouvez donner une valeur au composant");
     MC_Face = CreerControle<QComboBox>(&panneau, "MC_Face");
+    // Its longest entry shows whole, in whatever language fills it: the
+    // panels are laid out as wide as it needs.
+    MC_Face->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     MC_Angle = CreerControle<QLineEdit>(&panneau, "MC_Angle", "0");
     MC_Angle->setToolTip("Angle d'orientation du composant (0 à 360)");
     Label5 = CreerControle<QLabel>(&panneau, "Label5", "E T I R A B L E");

@@ -83,15 +83,13 @@ void Tobrik::ChoisirStyle(bool rectangle)
     const bool style = Aiguillage.Selection.StyleRectangle;
     MM_SelectStyleRect->setChecked(style);
     MM_SelectStyleUn->setChecked(!style);
-    ApresCommandeSelection(faite);
+    ExpliquerAction(faite);
 }
 
-void Tobrik::ApresCommandeSelection(bool faite)
+void Tobrik::ExpliquerAction(bool faite)
 {
-    if (!faite)
-        return;
-    MM_Explications->setText(QString::fromStdString(Commandes().Explications()));
-    ActualiserEnregistrer();
+    if (faite)
+        MM_Explications->setText(QString::fromStdString(Commandes().Explications()));
 }
 
 void Tobrik::MM_SelectTout_Click() { Commandes().SelectionnerTout(); }
@@ -102,12 +100,21 @@ void Tobrik::MM_SelectStyleRect_Click() { ChoisirStyle(true); }
 
 void Tobrik::MM_SelectStyleUn_Click() { ChoisirStyle(false); }
 
-void Tobrik::MM_Deplacer_Click() { ApresCommandeSelection(Commandes().Deplacer()); }
+void Tobrik::MM_Deplacer_Click() { ExpliquerAction(Commandes().Deplacer()); }
 
-void Tobrik::MM_Couper_Click() { ApresCommandeSelection(Commandes().Couper()); }
+// Cut and Delete leave the action, and so its explanation, as they were.
+void Tobrik::MM_Couper_Click()
+{
+    Commandes().Couper();
+    ActualiserEnregistrer();
+}
 
 void Tobrik::MM_Copier_Click() { Commandes().Copier(); }
 
-void Tobrik::MM_Coller_Click() { ApresCommandeSelection(Commandes().Coller()); }
+void Tobrik::MM_Coller_Click() { ExpliquerAction(Commandes().Coller()); }
 
-void Tobrik::MM_Supprimer_Click() { ApresCommandeSelection(Commandes().Supprimer()); }
+void Tobrik::MM_Supprimer_Click()
+{
+    Commandes().Supprimer();
+    ActualiserEnregistrer();
+}

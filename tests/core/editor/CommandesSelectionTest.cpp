@@ -160,6 +160,8 @@ TEST(CommandesSelection, PasteOfAnEmptyClipboardOnlyShowsItsMessage)
     ASSERT_EQ(p.boite.appels.size(), 1u);
     EXPECT_EQ(p.boite.appels[0].texte, "ErreurCollerMsg");
     EXPECT_EQ(p.boite.appels[0].titre, "ErreurCollerTitre");
+    EXPECT_EQ(p.boite.appels[0].boutons, BoutonsMessage::OK);
+    EXPECT_EQ(p.boite.appels[0].icone, IconeMessage::Information);
     EXPECT_EQ(p.souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
 }
 

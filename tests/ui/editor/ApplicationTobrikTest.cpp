@@ -1,9 +1,12 @@
 #include "core/common/FichierDisque.h"
+#include "core/editor/DessinCachePrev.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierProgramme.h"
 #include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/BoiteImage.h"
 #include "ui/editor/LabelCliquable.h"
+#include "ui/editor/PanneauxPrev.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/language/LNG_Choix.h"
 
@@ -46,6 +49,25 @@ protected:
         };
     }
 
+    // The previews' cover pane shows the three messages of the loaded
+    // language, drawn at their places on its grey picture.
+    void VerifierCachePrev()
+    {
+        const BoiteImage& cache = *application.FenetrePrincipale()->Prev->PrevCache;
+        ImageQt attendue(cache.width(), cache.height());
+        attendue.BackColor(cache.Image().BackColor());
+        const Langue& langue = application.langue;
+        DessinerCachePrev(attendue, langue.MessageLangue("Tobrik", "TextePrevLigne1"),
+                          langue.MessageLangue("Tobrik", "TextePrevLigne2"),
+                          langue.MessageLangue("Tobrik", "TextePrevLigne3"));
+        EXPECT_EQ(cache.Image().Image(), attendue.Image());
+        const QImage& pixels = cache.Image().Image();
+        EXPECT_EQ(QColor(pixels.pixel(0, 0)), QColor(192, 192, 192));
+        QImage gris(pixels.size(), pixels.format());
+        gris.fill(QColor(192, 192, 192));
+        EXPECT_NE(pixels, gris) << "the messages are drawn";
+    }
+
     DossierProgramme dossier;
     BoiteMessageEnregistree boite;
     AfficheurModalProgramme afficheur;
@@ -66,6 +88,7 @@ TEST_F(ApplicationTobrikTest, AFirstStartAsksTheLanguageAndCancellingKeepsEnglis
     EXPECT_EQ(tobrik.Menu_Fichier->title(), "File");
     EXPECT_EQ(tobrik.Menu_FichierQuitter->text(), "Quit");
     EXPECT_FALSE(application.etat.Circuit.Liste_TypeCompo.empty()) << "the built-in library is loaded";
+    VerifierCachePrev();
 
     // The grid captions are written with the system's decimal separator.
     const QLocale systeme;
@@ -77,6 +100,7 @@ TEST_F(ApplicationTobrikTest, AFirstStartAsksTheLanguageAndCancellingKeepsEnglis
     EXPECT_EQ(tobrik.Menu_Fichier->title(), "Fichier");
     EXPECT_EQ(tobrik.Menu_LangueChanger->text(), "Changer...");
     EXPECT_EQ(tobrik.Menu_GrilleVisible->text(), "Afficher quadrillage 100,0 mil (2,54 mm)");
+    VerifierCachePrev();
 
     ChoisirDansLeMenu("English");
     EXPECT_TRUE(application.NomsAlias);

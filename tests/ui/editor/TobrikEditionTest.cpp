@@ -357,6 +357,70 @@ TEST_F(TobrikEditionTest, NoCommandWhileAGroupFloatsLosesAnObject)
     EXPECT_EQ(ObjetsTenus(), 2 * objets) << "the moved objects dropped, then a pasted copy of them";
 }
 
+TEST_F(TobrikEditionTest, TheExplanationChangesOnlyWithTheActionAndAnEmptyPasteIsAnInformationBox)
+{
+    Tobrik& tobrik = Demarrer({carte.string()});
+    const auto message = [this](const char* cle) {
+        return QString::fromStdString(application.langue.MessageLangue("Tobrik", cle));
+    };
+    ASSERT_EQ(tobrik.MM_Explications->text(), message("ModeSourisAdj2")) << "as the mode was entered";
+
+    QTest::mouseClick(tobrik.MM_Coller, Qt::LeftButton);
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("Tobrik", "ErreurCollerMsg"));
+    EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OK);
+    EXPECT_EQ(boite.appels[0].icone, IconeMessage::Information);
+    EXPECT_EQ(tobrik.MM_Explications->text(), message("ModeSourisAdj2"));
+
+    // Commands that leave the action as it was leave its explanation too.
+    for (QPushButton* commande : {tobrik.MM_SelectTout, tobrik.MM_Copier, tobrik.MM_Couper, tobrik.MM_SelectTout,
+                                  tobrik.MM_Supprimer, tobrik.MM_SelectRien})
+        QTest::mouseClick(commande, Qt::LeftButton);
+    ASSERT_EQ(Circuit().Liste_CompoPP.size(), 3u) << "the cut components";
+    EXPECT_EQ(tobrik.MM_Explications->text(), message("ModeSourisAdj2"));
+    EXPECT_TRUE(tobrik.Menu_FichierEnregistrer->isEnabled()) << "Cut and Delete modify the document";
+
+    // The style buttons, Move and Paste say what they now wait for.
+    QTest::mouseClick(tobrik.MM_SelectStyleRect, Qt::LeftButton);
+    EXPECT_EQ(tobrik.MM_Explications->text(), message("SelectRectExplications"));
+    QTest::mouseClick(tobrik.MM_Deplacer, Qt::LeftButton);
+    EXPECT_EQ(tobrik.MM_Explications->text(), message("CollerExplications"));
+    Bouger(tobrik, 2000, 2500);
+    Cliquer(tobrik, 2000, 2500);
+    QTest::mouseClick(tobrik.MM_SelectStyleUn, Qt::LeftButton);
+    EXPECT_EQ(tobrik.MM_Explications->text(), message("SelectUnExplications"));
+    QTest::mouseClick(tobrik.MM_Coller, Qt::LeftButton);
+    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Coller);
+    EXPECT_EQ(tobrik.MM_Explications->text(), message("CollerExplications"));
+}
+
+TEST_F(TobrikEditionTest, TheColoursAndCopperTextEntriesWaitForTheirWindowsUnderTheirCaptions)
+{
+    struct Entree {
+        QAction* Tobrik::*action;
+        const char* francais;
+        const char* anglais;
+        const char* raccourci;
+    };
+    const Entree entrees[] = {
+        {&Tobrik::M_EditionTexteCU, "Insérer un texte cuivre...", "Insert a copper text...", "Ctrl+W"},
+        {&Tobrik::Menu_AffichageCouleurs, "Couleurs...", "Colours...", "Ctrl+Y"},
+    };
+    Tobrik& anglais = Demarrer({});
+    // A window of its own, made after the start-up has translated the first:
+    // it keeps the captions of its design.
+    EtatApplication etatFrancais;
+    Tobrik francais(etatFrancais, programme.Chemin(), boite, afficheur, &choix);
+    for (const Entree& entree : entrees) {
+        EXPECT_EQ((francais.*entree.action)->text(), QString(entree.francais));
+        EXPECT_EQ((anglais.*entree.action)->text(), QString(entree.anglais));
+        for (Tobrik* tobrik : {&francais, &anglais}) {
+            EXPECT_EQ((tobrik->*entree.action)->shortcut(), QKeySequence(entree.raccourci)) << entree.francais;
+            EXPECT_FALSE((tobrik->*entree.action)->isEnabled()) << entree.francais;
+        }
+    }
+}
+
 TEST_F(TobrikEditionTest, CopyThePictureGivesTheBoardPictureAndTheEditEntriesFollowTheMode)
 {
     Tobrik& tobrik = Demarrer({carte.string()});

@@ -1,10 +1,12 @@
 #include "core/common/Arrondi.h"
 #include "core/common/FichierDisque.h"
 #include "core/documents/FichierReglages.h"
+#include "core/editor/DispositionTobrik.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/ChoixFichierProgramme.h"
 #include "support/DossierProgramme.h"
+#include "ui/common/Twips.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/ImagePCB.h"
 #include "ui/editor/LabelCliquable.h"
@@ -12,8 +14,12 @@
 #include "ui/language/LNG_Choix.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QFrame>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -231,6 +237,69 @@ TEST_F(TobrikTest, AFailedSaveKeepsThePreviousFileAndTheDocumentModified)
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierEnregistrerTitre"));
     EXPECT_EQ(choix.questions.size(), 2u);
     EXPECT_TRUE(application.etat.DocumentModifie) << "the chooser was cancelled";
+}
+
+TEST_F(TobrikTest, ThePositionLabelAndTheFaceListShowTheirLongestTextsWholeWhereTheLayoutPutsThem)
+{
+    Tobrik& tobrik = Demarrer({});
+    const DispositionTobrik conception = DispositionConception();
+    EXPECT_EQ(tobrik.LabelPosition->pos(), RectanglePixels(conception.LabelPosition, tobrik).topLeft());
+    const QFontMetrics mesuresLabel = tobrik.LabelPosition->fontMetrics();
+    for (const char* texte : {"6300 * 4300 (160.02 * 109.22 mm)", "-29999 * -29999 (-761.97 * -761.97 mm)",
+                              "-299.99 * -299.99 (-761.97 x -761.97 mm)"})
+        EXPECT_LE(mesuresLabel.horizontalAdvance(texte), tobrik.LabelPosition->contentsRect().width()) << texte;
+
+    tobrik.ImModeSouris_MouseDown(2);
+    QCoreApplication::processEvents();
+    const QComboBox& faces = *tobrik.MC_Face;
+    ASSERT_EQ(faces.count(), 4);
+    EXPECT_EQ(faces.itemText(0), "Face 1 (CU1 & CU2)");
+    QStyleOptionComboBox option;
+    option.initFrom(&faces);
+    const QRect champ =
+        faces.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &faces);
+    for (int i = 0; i < faces.count(); ++i)
+        EXPECT_LE(faces.fontMetrics().horizontalAdvance(faces.itemText(i)), champ.width()) << i;
+    // The panel keeps its place and holds the list whole; the board picture
+    // starts beyond it.
+    const QFrame& panneau = *tobrik.OptionsMode[2];
+    EXPECT_EQ(panneau.pos(), RectanglePixels(conception.OptionsMode, tobrik).topLeft());
+    EXPECT_LE(faces.geometry().right(), panneau.contentsRect().right());
+    EXPECT_LT(panneau.geometry().right(), tobrik.ImagePCB->x());
+}
+
+TEST_F(TobrikTest, OpaqueComponentTextsSitOnTheBoardsColour)
+{
+    // A board of a pale colour, equal as a colour and as a pixel, and texts
+    // on an opaque background, kept in the settings file by a first run.
+    const uint32_t fond = 0xE0FFE0;
+    Tobrik& premiere = Demarrer({});
+    application.etat.Couleurs.CouleurFond = static_cast<int32_t>(fond);
+    premiere.Menu_LayersTexteF->trigger();
+    premiere.close();
+
+    BoiteMessageEnregistree boite2;
+    AfficheurModalProgramme afficheur2;
+    ApplicationTobrik suivante{programme.Chemin(), boite2, afficheur2, &choix};
+    ASSERT_EQ(suivante.Demarrer({carte.string()}), SuiteProgramme::Continuer);
+    Tobrik& tobrik = *suivante.FenetrePrincipale();
+    tobrik.Sortie().Terminer = [] {};
+    ASSERT_TRUE(tobrik.Menu_LayersTexteF->isChecked());
+    EXPECT_EQ(tobrik.ImagePCB->Tampon().BackColor(), fond);
+
+    // Where the opaque cells differ from transparent texts, they show the
+    // board's colour, never white.
+    const std::vector<uint32_t> opaques = tobrik.ImagePCB->Tampon().LireLignesPixels();
+    tobrik.Menu_LayersTexteF->trigger();
+    const std::vector<uint32_t> transparents = tobrik.ImagePCB->Tampon().LireLignesPixels();
+    ASSERT_EQ(opaques.size(), transparents.size());
+    std::size_t cellules = 0;
+    for (std::size_t i = 0; i < opaques.size(); ++i)
+        if (opaques[i] != transparents[i]) {
+            ++cellules;
+            ASSERT_EQ(opaques[i], fond) << i;
+        }
+    EXPECT_GT(cellules, 0u) << "some cells cover a pad or a track";
 }
 
 } // namespace
