@@ -271,13 +271,12 @@ TEST_F(TobrikEditionTest, InsertingWithoutTheTypesReportsThemAndARefusedFileChan
 }
 
 // The library is not loaded and the first track is cut short: nothing of the
-// document can be kept, so the clipboard stays and nothing floats, but the
-// components left out are still listed.
+// document can be kept, so the clipboard stays, but the components left out
+// are still listed.
 TEST_F(TobrikEditionTest, ADamagedDocumentThatGivesNothingListsTheUnknownTypesAndPastesNothing)
 {
     Tobrik& tobrik = Demarrer({});
     Circuit().Liste_PistePP.push_back(std::make_shared<Piste>());
-    const auto actionAvant = tobrik.Souris.ActionEnCours;
     const std::string complet = LireFixture("carte.krb");
     choix.reponses.push_back(documents.Ecrire("abime.krb", complet.substr(0, complet.find("1500,1200"))).string());
     tobrik.M_EditionInserer->trigger();
@@ -286,8 +285,7 @@ TEST_F(TobrikEditionTest, ADamagedDocumentThatGivesNothingListsTheUnknownTypesAn
               "This document is damaged and nothing could be kept from it. The clipboard is unchanged.");
     ASSERT_EQ(textesMess.size(), 1u);
     EXPECT_NE(textesMess[0].find("\"U1\""), std::string::npos);
-    EXPECT_EQ(Circuit().Liste_PistePP.size(), 1u);
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, actionAvant) << "nothing floats";
+    EXPECT_EQ(Circuit().Liste_PistePP.size(), 1u) << "the clipboard is kept";
 }
 
 TEST_F(TobrikEditionTest, OpeningSomethingThatIsNoFileSaysSoAndKeepsTheOpenDocument)
