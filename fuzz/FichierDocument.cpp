@@ -16,7 +16,7 @@
 #include "core/documents/ChargerTypesCompo.h"
 #include "core/documents/CommandesDocument.h"
 #include "core/documents/EcrivainDocument.h"
-#include "core/editor/EtatSouris.h"
+#include "core/editor/PlateauSelection.h"
 #include "core/editor/InsertionDocument.h"
 #include "core/model/EtatApplication.h"
 
@@ -144,10 +144,14 @@ void Inserer(const std::filesystem::path& fichier, const Depart& depart, IssueLe
     const std::string pressePapiers = EmpreintePressePapiers(app.Circuit);
     const std::string undo = EmpreinteUndo(app.Circuit);
     BoiteMessageEnregistree boite;
-    const ResultatInsertion insertion = InsererDocument(fichier, EtatSouris{}, app, boite);
+    DessinSelectionEnregistre fenetre(app.Circuit);
+    AiguillageSouris souris(app, fenetre, boite);
+    const ResultatInsertion insertion = InsererDocument(fichier, souris, app, boite);
     Exiger(EmpreinteDocument(app) == document);
-    Exiger(insertion.Coller == (ouverture != IssueLecture::Refuse));
+    // A damaged file that gives nothing pastes nothing, as a refused one.
+    Exiger(!insertion.Coller || ouverture != IssueLecture::Refuse);
     if (!insertion.Coller) {
+        Exiger(ouverture != IssueLecture::Lu);
         Exiger(boite.appels.size() == 1);
         Exiger(EmpreintePressePapiers(app.Circuit) == pressePapiers && EmpreinteUndo(app.Circuit) == undo);
         return;

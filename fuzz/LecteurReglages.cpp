@@ -125,7 +125,7 @@ void DefautsInfos(std::string_view octets)
     InfosCircuit infos;
     infos.Auteur = "avant";
     const InfosCircuit avant = infos;
-    if (!LireDefautsInfos(dossier, infos, langue, boite)) {
+    if (!LireDefautsInfos(dossier, infos, langue, boite, true)) {
         Exiger(infos == avant);
         Exiger(boite.appels.size() == 1);
         return;
@@ -135,7 +135,7 @@ void DefautsInfos(std::string_view octets)
     Exiger(!SauverDefautsInfos(sauvegarde, infos));
     const std::string premiere = OctetsFichier(sauvegarde / NomFichierDefautsInfos);
     InfosCircuit relues;
-    Exiger(LireDefautsInfos(sauvegarde, relues, langue, boite) && boite.appels.empty());
+    Exiger(LireDefautsInfos(sauvegarde, relues, langue, boite, true) && boite.appels.empty());
     Exiger(relues == infos);
     Exiger(!SauverDefautsInfos(sauvegarde, relues));
     Exiger(OctetsFichier(sauvegarde / NomFichierDefautsInfos) == premiere);

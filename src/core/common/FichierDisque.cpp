@@ -1,17 +1,46 @@
 #include "core/common/FichierDisque.h"
 
+#include <array>
+#include <exception>
 #include <fstream>
-#include <iterator>
+#include <utility>
+
+ContenuFichier LireFichier(const std::filesystem::path& chemin)
+{
+    std::error_code erreur;
+    const std::filesystem::file_status etat = std::filesystem::status(chemin, erreur);
+    if (etat.type() == std::filesystem::file_type::not_found)
+        return {IssueFichier::Absent, {}};
+    // A folder on the way that may not be searched, a loop of links.
+    if (erreur)
+        return {IssueFichier::Illisible, {}};
+    if (etat.type() != std::filesystem::file_type::regular)
+        return {IssueFichier::PasUnFichier, {}};
+    try {
+        std::ifstream fichier(chemin, std::ios::binary);
+        if (!fichier)
+            return {IssueFichier::Illisible, {}};
+        // istream::read turns a failing read of the system into badbit; an
+        // iterator over the buffer would let the library's exception out.
+        std::string octets;
+        std::array<char, 65536> tampon;
+        while (fichier.read(tampon.data(), tampon.size()) || fichier.gcount() > 0)
+            octets.append(tampon.data(), static_cast<size_t>(fichier.gcount()));
+        if (fichier.bad())
+            return {IssueFichier::Illisible, {}};
+        return {IssueFichier::Lu, std::move(octets)};
+    } catch (const std::exception&) {
+        // A file larger than the memory can hold.
+        return {IssueFichier::Illisible, {}};
+    }
+}
 
 std::optional<std::string> LireFichierEntier(const std::filesystem::path& chemin)
 {
-    std::ifstream fichier(chemin, std::ios::binary);
-    if (!fichier)
+    ContenuFichier contenu = LireFichier(chemin);
+    if (contenu.Issue != IssueFichier::Lu)
         return std::nullopt;
-    std::string octets((std::istreambuf_iterator<char>(fichier)), std::istreambuf_iterator<char>());
-    if (fichier.bad())
-        return std::nullopt;
-    return octets;
+    return std::move(contenu.Octets);
 }
 
 std::error_code EcrireFichierAtomique(const std::filesystem::path& cible, std::string_view octets)

@@ -6,7 +6,27 @@
 #include <string_view>
 #include <system_error>
 
-// The whole content of a file, or nothing when it cannot be read.
+// How reading a whole file went.
+enum class IssueFichier {
+    Lu,
+    Absent,       // nothing of that name, or a link to nothing
+    PasUnFichier, // a folder, a device, a pipe or a socket: refused without being opened
+    Illisible,    // a file that could not be opened or read to its end (no access, a read error)
+};
+
+struct ContenuFichier {
+    IssueFichier Issue = IssueFichier::Absent;
+    // The whole content when Issue is Lu, empty otherwise.
+    std::string Octets;
+};
+
+// Reads a whole regular file (links followed). Anything else is refused before
+// it is opened, so that a pipe never blocks and a device such as /dev/zero is
+// never read without end. Never throws.
+ContenuFichier LireFichier(const std::filesystem::path& chemin);
+
+// The whole content of a file, or nothing when it cannot be read, whatever the
+// reason.
 std::optional<std::string> LireFichierEntier(const std::filesystem::path& chemin);
 
 // Writes the bytes to a temporary file beside the target, flushes it and

@@ -15,6 +15,13 @@ namespace {
 bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
 bool EstFinLigne(char c) { return c == '\r' || c == '\n'; }
 
+bool EstNonFini(std::string_view item)
+{
+    if (!item.empty() && (item.front() == '-' || item.front() == '+'))
+        item.remove_prefix(1);
+    return EgalSansCasse(item, "nan") || EgalSansCasse(item, "inf") || EgalSansCasse(item, "infinity");
+}
+
 } // namespace
 
 LecteurItems::LecteurItems(std::string octets) : octets_(std::move(octets)) {}
@@ -75,7 +82,7 @@ bool LecteurItems::NombreSuivant(NombreEnTete& nombre)
         return false;
     nombre = LireNombreEnTete(item);
     if (!nombre.trouve) {
-        Echouer(EchecLecture::PasUnNombre);
+        Echouer(EstNonFini(item) ? EchecLecture::HorsLimites : EchecLecture::PasUnNombre);
         return false;
     }
     return true;

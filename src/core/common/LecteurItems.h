@@ -12,7 +12,7 @@ enum class EchecLecture {
     FinFichier,       // the file ends before the item, or inside a quoted item
     PasUnNombre,      // a number field whose item does not start with a number
     PasUnBooleen,     // neither "#TRUE#", "#FALSE#" nor a number
-    HorsLimites,      // a number too large for its field
+    HorsLimites,      // a number that its field cannot hold: too large, infinite, NaN
     CompteInvalide,   // a list count or a text length below 0 or above 32767
 };
 
@@ -21,7 +21,8 @@ enum class EchecLecture {
 // quoted item ends at its closing quote, and what follows it up to the next
 // delimiter is passed over; spaces and tabs before an item are skipped.
 // Numbers are the leading number of their item (core/common/NombreEnTete.h),
-// rounded half to even for the integer fields.
+// rounded half to even for the integer fields; "nan" and "inf" as a float
+// writer spells them are numbers too, though no field can hold them.
 //
 // The first failure is sticky: every later read does nothing and gives 0,
 // false or an empty text, so a reader of many fields reads them all and looks
@@ -48,6 +49,23 @@ public:
     {
         (LireChamp(champs), ...);
         return !Echec();
+    }
+
+    // One number field, for readers that give each value its own fallback: a
+    // number that the field cannot hold (too large for it, infinite, NaN) is
+    // passed over without a failure, the field keeping its value. Returns
+    // whether the field was read; anything else fails as Lire does.
+    template <class Champ>
+    bool LireSiStockable(Champ& champ)
+    {
+        if (Echec())
+            return false;
+        LireChamp(champ);
+        if (echec_ != EchecLecture::HorsLimites)
+            return !Echec();
+        // The item is behind us: only this value is lost.
+        echec_ = EchecLecture::Aucun;
+        return false;
     }
 
     // Exactly n raw characters; fewer left in the file is a failure.

@@ -20,9 +20,10 @@ struct ChargementTypesCompo {
 
 // The start-up load: the built-in library "Tobrik.DAT" without prefix, then,
 // unless `sauter`, every library of the program's folder with prefix, in name
-// order. A missing built-in library, or one whose header or body the reader
-// refuses, ends the program; a refused library of the folder adds nothing and
-// the load goes on.
+// order. A missing built-in library, or one that cannot be read or whose
+// header or body the reader refuses, ends the program; such a library of the
+// folder adds nothing and the load goes on. Folders, pipes and devices named
+// like libraries are not library files and are passed over.
 ChargementTypesCompo ChargerTypesCompo(const std::filesystem::path& dossierProgramme, Liste<TypeCompo>& liste,
                                        bool sauter, const Langue& langue, BoiteMessage& boite);
 

@@ -4,6 +4,7 @@
 #include "core/common/FichierDisque.h"
 #include "core/documents/EcrivainDocument.h"
 #include "core/language/Langue.h"
+#include "core/language/SignalerEchecLecture.h"
 
 #include <utility>
 
@@ -70,8 +71,10 @@ std::string FormaterDate(std::chrono::year_month_day date)
 OuvertureDocument Lecture_KRB(const std::filesystem::path& Fichier, const PlaceDocument& place,
                               const Langue& langue, BoiteMessage& boite)
 {
-    LectureDocument lecture = LireDocument(LireFichierEntier(Fichier).value_or(std::string()),
-                                           place.Circuit.Liste_TypeCompo, langue, boite);
+    std::optional<std::string> octets = LireFichierSignale(Fichier, langue, boite);
+    if (!octets)
+        return {IssueLecture::Illisible, {}};
+    LectureDocument lecture = LireDocument(std::move(*octets), place.Circuit.Liste_TypeCompo, langue, boite);
     if (lecture.Issue == IssueLecture::Lu) {
         RemplacerDocument(place, std::move(lecture.Document));
         place.NomFichierKRB = Fichier.string();

@@ -38,8 +38,8 @@ struct OuvertureDocument {
 
 // Reads the document at the path and, only when it was read whole, puts it in
 // place of the open one, adopts its path and marks it not modified. A file
-// that cannot be read is reported like a damaged one; a refused or damaged
-// document leaves the open one as it was.
+// that cannot be read (a folder, a pipe, no access) is said so, apart from
+// damage; that, a refused or a damaged document leaves the open one as it was.
 OuvertureDocument Lecture_KRB(const std::filesystem::path& Fichier, const PlaceDocument& place,
                               const Langue& langue, BoiteMessage& boite);
 

@@ -5,6 +5,9 @@
 #include "core/documents/FichierCorrompu.h"
 #include "core/documents/SauverFichierItems.h"
 #include "core/common/TexteBrut.h"
+#include "core/language/SignalerEchecLecture.h"
+
+#include <utility>
 
 std::error_code SauverDefautsInfos(const std::filesystem::path& dossierProgramme, const InfosCircuit& infos)
 {
@@ -33,12 +36,13 @@ bool LireOctetsDefautsInfos(std::string octets, InfosCircuit& infos, const Langu
 }
 
 bool LireDefautsInfos(const std::filesystem::path& dossierProgramme, InfosCircuit& infos, const Langue& langue,
-                      BoiteMessage& boite)
+                      BoiteMessage& boite, bool signalerIllisible)
 {
     const std::filesystem::path chemin = dossierProgramme / NomFichierDefautsInfos;
-    std::error_code erreur;
-    if (!std::filesystem::exists(chemin, erreur))
-        return false;
-    const std::optional<std::string> octets = LireFichierEntier(chemin);
-    return octets && LireOctetsDefautsInfos(*octets, infos, langue, boite);
+    ContenuFichier contenu = LireFichier(chemin);
+    if (contenu.Issue == IssueFichier::Lu)
+        return LireOctetsDefautsInfos(std::move(contenu.Octets), infos, langue, boite);
+    if (contenu.Issue != IssueFichier::Absent && signalerIllisible)
+        SignalerEchecLecture(chemin, contenu.Issue, langue, boite);
+    return false;
 }

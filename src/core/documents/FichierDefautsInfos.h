@@ -22,6 +22,9 @@ std::error_code SauverDefautsInfos(const std::filesystem::path& dossierProgramme
 // message; either leaves `infos` exactly as it was and gives false.
 bool LireOctetsDefautsInfos(std::string octets, InfosCircuit& infos, const Langue& langue, BoiteMessage& boite);
 
-// The same from the program's folder; a missing file leaves `infos` as it is.
+// The same from the program's folder. A missing file leaves `infos` as it is,
+// and so does one that cannot be read (a folder, a pipe, no access): said so
+// when `signalerIllisible`, taken for a missing one otherwise, as the start-up
+// does so that nothing stops it.
 bool LireDefautsInfos(const std::filesystem::path& dossierProgramme, InfosCircuit& infos, const Langue& langue,
-                      BoiteMessage& boite);
+                      BoiteMessage& boite, bool signalerIllisible);

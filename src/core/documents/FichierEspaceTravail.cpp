@@ -7,6 +7,8 @@
 #include "core/documents/SauverFichierItems.h"
 #include "core/language/Langue.h"
 
+#include <utility>
+
 namespace {
 
 EcrivainItems EcrireEspaceTravail(const ReglagesEspace& reglages)
@@ -49,16 +51,17 @@ std::error_code SauverEspaceTravail(const std::filesystem::path& dossierProgramm
 void LireEspaceTravail(const std::filesystem::path& dossierProgramme, const MesuresEcran& ecran,
                        ReglagesEspace& reglages)
 {
-    const std::filesystem::path chemin = dossierProgramme / NomFichierEspaceTravail;
-    std::error_code erreur;
-    if (std::filesystem::exists(chemin, erreur)) {
-        // An unreadable file reads as an empty, damaged one.
-        LireOctetsEspaceTravail(LireFichierEntier(chemin).value_or(std::string()), reglages);
+    ContenuFichier contenu = LireFichier(dossierProgramme / NomFichierEspaceTravail);
+    if (contenu.Issue == IssueFichier::Lu) {
+        LireOctetsEspaceTravail(std::move(contenu.Octets), reglages);
     } else {
         reglages.ModeEspace = 2;
         reglages.EspacePerso = ecran.SurfaceUtile;
-        // Nothing can be reported yet; the next start simply tries again.
-        SauverEspaceTravail(dossierProgramme, reglages);
+        // Nothing can be reported yet; the next start simply tries again. What
+        // stands there but cannot be read (a folder, a pipe) is not ours to
+        // replace.
+        if (contenu.Issue == IssueFichier::Absent)
+            SauverEspaceTravail(dossierProgramme, reglages);
     }
     reglages.EspaceTravail = CalculerEspaceTravail(reglages.ModeEspace, reglages.EspacePerso, ecran);
 }

@@ -24,6 +24,7 @@ std::error_code SauverEspaceTravail(const std::filesystem::path& dossierProgramm
 
 // The first step of start-up: reads the workspace file, or, when there is
 // none, takes the system work area in mode 2 and writes the file; then
-// computes the effective area. A file that cannot be read is left on disk.
+// computes the effective area. A file that cannot be read (a folder, a pipe,
+// no access) is taken for a missing one but left on disk as it is.
 void LireEspaceTravail(const std::filesystem::path& dossierProgramme, const MesuresEcran& ecran,
                        ReglagesEspace& reglages);

@@ -22,6 +22,22 @@ T DansBornes(T valeur, T minimum, T maximum, T defaut)
     return valeur >= minimum && valeur <= maximum ? valeur : defaut;
 }
 
+// A number that its field cannot hold at all (too large for it, infinite, NaN)
+// is out of range like any other: it takes its default, alone.
+template <class T>
+T LireNombre(LecteurItems& lecteur, T defaut)
+{
+    T valeur = defaut;
+    lecteur.LireSiStockable(valeur);
+    return valeur;
+}
+
+template <class T>
+T LireDansBornes(LecteurItems& lecteur, T minimum, T maximum, T defaut)
+{
+    return DansBornes(LireNombre(lecteur, defaut), minimum, maximum, defaut);
+}
+
 int16_t IndexTolerance(int16_t tolerance)
 {
     for (size_t i = 0; i < TolerancesSelection.size(); ++i)
@@ -55,39 +71,36 @@ void ParcourirCouleurs(Couleurs& couleurs, Faire faire)
 void LireVersion1(LecteurItems& lecteur, ReglagesAffichage& reglages, VueCircuit& vue)
 {
     const ReglagesAffichage defaut;
-    int16_t tolerance = 0, texte = 0;
-    lecteur.Lire(reglages.Menu_AffichageGuide, tolerance, reglages.Menu_AffichageZoomPrev);
+    lecteur.Lire(reglages.Menu_AffichageGuide);
+    const int16_t indexTolerance = LireDansBornes<int16_t>(lecteur, 0, 3, IndexToleranceDefaut);
+    vue.ToleranceSelection = TolerancesSelection[static_cast<size_t>(indexTolerance)];
+    lecteur.Lire(reglages.Menu_AffichageZoomPrev);
     for (bool& couche : reglages.Menu_LayersNum)
         lecteur.Lire(couche);
-    lecteur.Lire(texte, reglages.Menu_TexteT, reglages.Menu_LayersTexteF, reglages.Menu_ZoomPas,
-                 reglages.Menu_GrillePas, reglages.Menu_GrilleVisible);
-
-    const int16_t indexTolerance = DansBornes<int16_t>(tolerance, 0, 3, IndexToleranceDefaut);
-    vue.ToleranceSelection = TolerancesSelection[static_cast<size_t>(indexTolerance)];
-    reglages.Menu_Texte = static_cast<ChoixTextes>(DansBornes<int16_t>(texte, 0, 2, 0));
-    reglages.Menu_TexteT = DansBornes<int16_t>(reglages.Menu_TexteT, 4, 12, defaut.Menu_TexteT);
-    reglages.Menu_ZoomPas = DansBornes<int16_t>(reglages.Menu_ZoomPas, 0, 3, defaut.Menu_ZoomPas);
-    reglages.Menu_GrillePas = DansBornes<int16_t>(reglages.Menu_GrillePas, 0, 7, defaut.Menu_GrillePas);
+    reglages.Menu_Texte = static_cast<ChoixTextes>(LireDansBornes<int16_t>(lecteur, 0, 2, 0));
+    reglages.Menu_TexteT = LireDansBornes<int16_t>(lecteur, 4, 12, defaut.Menu_TexteT);
+    lecteur.Lire(reglages.Menu_LayersTexteF);
+    reglages.Menu_ZoomPas = LireDansBornes<int16_t>(lecteur, 0, 3, defaut.Menu_ZoomPas);
+    reglages.Menu_GrillePas = LireDansBornes<int16_t>(lecteur, 0, 7, defaut.Menu_GrillePas);
+    lecteur.Lire(reglages.Menu_GrilleVisible);
 }
 
 // Lines 16 to 48.
 void LireVersion2(LecteurItems& lecteur, ReglagesAffichage& reglages, VueCircuit& vue, CouleursCircuit& couleurs)
 {
     const VueCircuit vueDefaut;
-    int16_t solides = 0;
-    lecteur.Lire(vue.EchelleBase, reglages.M_EditionInfosDateAuto, reglages.Menu_LayersTexteNoSplit, solides);
-    ParcourirCouleurs(couleurs, [&](int32_t& couleur, int32_t defaut) {
-        lecteur.Lire(couleur);
-        couleur = DansBornes<int32_t>(couleur, 0, CouleurMaximale, defaut);
-    });
-    lecteur.Lire(reglages.M_EditionNumAuto, vue.PasGrillePerso, vue.PasGrilleAff);
-
     // The ranges that the display preferences accept.
-    vue.EchelleBase = DansBornes(vue.EchelleBase, 0.06f, 0.2f, vueDefaut.EchelleBase);
-    vue.PasGrillePerso = vue.PasGrillePerso >= 1 && vue.PasGrillePerso < 10000 ? vue.PasGrillePerso
-                                                                              : vueDefaut.PasGrillePerso;
-    vue.PasGrilleAff = vue.PasGrilleAff >= 10 && vue.PasGrilleAff < 10000 ? vue.PasGrilleAff : vueDefaut.PasGrilleAff;
-    reglages.Menu_LayersCompo = static_cast<ChoixSolides>(DansBornes<int16_t>(solides, 0, 2, 0));
+    vue.EchelleBase = LireDansBornes(lecteur, 0.06f, 0.2f, vueDefaut.EchelleBase);
+    lecteur.Lire(reglages.M_EditionInfosDateAuto, reglages.Menu_LayersTexteNoSplit);
+    reglages.Menu_LayersCompo = static_cast<ChoixSolides>(LireDansBornes<int16_t>(lecteur, 0, 2, 0));
+    ParcourirCouleurs(couleurs, [&](int32_t& couleur, int32_t defaut) {
+        couleur = LireDansBornes<int32_t>(lecteur, 0, CouleurMaximale, defaut);
+    });
+    lecteur.Lire(reglages.M_EditionNumAuto);
+    const float pasPerso = LireNombre(lecteur, vueDefaut.PasGrillePerso);
+    vue.PasGrillePerso = pasPerso >= 1 && pasPerso < 10000 ? pasPerso : vueDefaut.PasGrillePerso;
+    const float pasAffiche = LireNombre(lecteur, vueDefaut.PasGrilleAff);
+    vue.PasGrilleAff = pasAffiche >= 10 && pasAffiche < 10000 ? pasAffiche : vueDefaut.PasGrilleAff;
 }
 
 // What a version-1 file leaves to the defaults.

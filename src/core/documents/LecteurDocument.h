@@ -14,6 +14,7 @@ enum class IssueLecture {
     Lu,         // the whole document was read
     Refuse,     // its header was refused (too recent, damaged): reported by the header check
     Endommage,  // its body is damaged or cut short: reported with the file's damage message
+    Illisible,  // the file itself could not be read: reported, nothing read
 };
 
 struct LectureDocument {

@@ -1,10 +1,10 @@
 #include "core/documents/LectureKRT.h"
 
-#include "core/common/FichierDisque.h"
 #include "core/documents/EnteteFichier.h"
 #include "core/documents/FichierCorrompu.h"
 #include "core/common/LecteurItems.h"
 #include "core/documents/SorteBibliotheque.h"
+#include "core/language/SignalerEchecLecture.h"
 
 #include <memory>
 #include <utility>
@@ -69,6 +69,8 @@ TypesLusKRT LireTypesKRT(std::string octets, std::string_view sorte, bool prefix
 TypesLusKRT LireTypesFichierKRT(const std::filesystem::path& chemin, bool prefixe, const Langue& langue,
                                 BoiteMessage& boite)
 {
-    return LireTypesKRT(LireFichierEntier(chemin).value_or(std::string()), SorteBibliotheque(chemin), prefixe,
-                        langue, boite);
+    std::optional<std::string> octets = LireFichierSignale(chemin, langue, boite);
+    if (!octets)
+        return {EtatLectureKRT::Illisible, {}};
+    return LireTypesKRT(std::move(*octets), SorteBibliotheque(chemin), prefixe, langue, boite);
 }

@@ -14,6 +14,7 @@ enum class EtatLectureKRT {
     Lue,
     EnteteRefusee,  // the header check showed its message; no type read
     Corrompue,      // damaged after a valid header; refused whole, reported
+    Illisible,      // the file could not be read at all; reported, no type read
 };
 
 // The types of one library file, read apart from every loaded list so that a
@@ -32,7 +33,7 @@ struct TypesLusKRT {
 TypesLusKRT LireTypesKRT(std::string octets, std::string_view sorte, bool prefixe, const Langue& langue,
                          BoiteMessage& boite);
 
-// The same from a file, the kind chosen by SorteBibliotheque; a file that
-// cannot be read is a damaged header.
+// The same from a file, the kind chosen by SorteBibliotheque. A file that
+// cannot be read (a folder, a pipe, no access) is said so, not called damaged.
 TypesLusKRT LireTypesFichierKRT(const std::filesystem::path& chemin, bool prefixe, const Langue& langue,
                                 BoiteMessage& boite);

@@ -18,8 +18,8 @@ struct LectureFichierKRT {
 };
 
 // Reads a library and appends its types to `liste` in file order, with "_"
-// before ID and ID_Alias when `prefixe` is set. A refused header or a damaged
-// body (reported by LireTypesKRT) adds nothing. Clashing types are appended
+// before ID and ID_Alias when `prefixe` is set. A file that cannot be read, a
+// refused header or a damaged body (each reported) adds nothing. Clashing types are appended
 // all the same and listed in the report.
 LectureFichierKRT LireFichierKRT(const std::filesystem::path& chemin, Liste<TypeCompo>& liste, bool prefixe,
                                  const Langue& langue, BoiteMessage& boite);

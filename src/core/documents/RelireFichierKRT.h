@@ -13,7 +13,8 @@ class Langue;
 // in place the first loaded type that shares its French or English pair (the
 // same object, so every placed component sees it): French names and
 // stretchable flag from the file, solids, pads and leads replaced, English
-// names kept. A type that matches none is appended. A refused header or a
-// damaged body changes nothing. Clashes are not reported.
+// names kept. A type that matches none is appended. A file that cannot be
+// read, a refused header or a damaged body changes nothing. Clashes are not
+// reported.
 EtatLectureKRT RelireFichierKRT(const std::filesystem::path& chemin, Liste<TypeCompo>& liste, bool prefixe,
                                 const Langue& langue, BoiteMessage& boite);

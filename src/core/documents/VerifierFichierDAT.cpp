@@ -1,10 +1,10 @@
 #include "core/documents/VerifierFichierDAT.h"
 
 #include "core/common/BoiteMessage.h"
-#include "core/common/FichierDisque.h"
 #include "core/documents/FichierCorrompu.h"
 #include "core/documents/FichiersBibliotheques.h"
 #include "core/language/Langue.h"
+#include "core/language/SignalerEchecLecture.h"
 
 void SignalerFichierDATAbsent(const Langue& langue, BoiteMessage& boite)
 {
@@ -20,8 +20,10 @@ SuiteProgramme VerifierFichierDAT(const std::filesystem::path& dossierProgramme,
         SignalerFichierDATAbsent(langue, boite);
         return SuiteProgramme::Terminer;
     }
-    const auto octets = LireFichierEntier(*chemin);
-    if (!octets || CalculerEmpreinte(*octets) != attendue) {
+    const auto octets = LireFichierSignale(*chemin, langue, boite);
+    if (!octets)
+        return SuiteProgramme::Terminer;
+    if (CalculerEmpreinte(*octets) != attendue) {
         SignalerFichierCorrompu(langue, boite, "DAT");
         return SuiteProgramme::Terminer;
     }

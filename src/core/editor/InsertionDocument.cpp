@@ -1,12 +1,15 @@
 #include "core/editor/InsertionDocument.h"
 
 #include "core/common/BoiteMessage.h"
-#include "core/common/FichierDisque.h"
 #include "core/documents/LecteurDocument.h"
 #include "core/editor/EnregistrementUndo.h"
 #include "core/editor/souris/AiguillageSouris.h"
+#include "core/language/Langue.h"
+#include "core/language/SignalerEchecLecture.h"
 #include "core/model/EtatApplication.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -21,6 +24,29 @@ void MettreEnPressePapiers(Liste<T>& lus, Liste<T>& pp, EtatCircuit& c, void (*e
     }
 }
 
+bool RienLu(const DocumentCircuit& lu)
+{
+    return lu.Liste_Composant.empty() && lu.Liste_Piste.empty() && lu.Liste_TexteCuivre.empty();
+}
+
+// What a damaged document still gave, by kind of object, or that it gave
+// nothing at all.
+void SignalerDocumentEndommage(const DocumentCircuit& lu, const Langue& langue, BoiteMessage& boite)
+{
+    std::string texte;
+    if (RienLu(lu)) {
+        texte = langue.MessageLangue("Tobrik", "InsererFichierRienMsg");
+    } else {
+        texte = langue.MessageLangue("Tobrik", "InsererFichierEndommageMsg") + "\n\n" +
+                langue.MessageLangue("Tobrik", "InsererFichierGardeComposants") +
+                std::to_string(lu.Liste_Composant.size()) + "\n" +
+                langue.MessageLangue("Tobrik", "InsererFichierGardePistes") + std::to_string(lu.Liste_Piste.size()) +
+                "\n" + langue.MessageLangue("Tobrik", "InsererFichierGardeTextes") +
+                std::to_string(lu.Liste_TexteCuivre.size());
+    }
+    boite.Afficher(texte, langue.MessageLangue("Tobrik", "InsererFichierEndommageTitre"), BoutonsMessage::OK);
+}
+
 } // namespace
 
 ResultatInsertion InsererDocument(const std::filesystem::path& Fichier, AiguillageSouris& souris,
@@ -29,18 +55,24 @@ ResultatInsertion InsererDocument(const std::filesystem::path& Fichier, Aiguilla
     if (!souris.AccepterCommande())
         return {};
     EtatCircuit& c = app.Circuit;
-    LectureDocument lecture = LireObjetsDocument(LireFichierEntier(Fichier).value_or(std::string()),
-                                                 c.Liste_TypeCompo, app.Langue, boite);
+    std::optional<std::string> octets = LireFichierSignale(Fichier, app.Langue, boite);
+    if (!octets)
+        return {};
+    LectureDocument lecture = LireObjetsDocument(std::move(*octets), c.Liste_TypeCompo, app.Langue, boite);
     if (lecture.Issue == IssueLecture::Refuse)
         return {};
+    DocumentCircuit& lu = lecture.Document;
+    if (lecture.Issue == IssueLecture::Endommage) {
+        SignalerDocumentEndommage(lu, app.Langue, boite);
+        // The clipboard and undo sets hold the user's own work: a damaged file
+        // that gives nothing takes nothing from them.
+        if (RienLu(lu))
+            return {false, std::move(lecture.ComposantsInconnus)};
+    }
 
     ResetUndo(c);
-    DocumentCircuit& lu = lecture.Document;
     MettreEnPressePapiers(lu.Liste_Composant, c.Liste_CompoPP, c, SauverAncienCompoUndo);
     MettreEnPressePapiers(lu.Liste_Piste, c.Liste_PistePP, c, SauverAncienPisteUndo);
     MettreEnPressePapiers(lu.Liste_TexteCuivre, c.Liste_TxtCUPP, c, SauverAncienTxtCUUndo);
-    if (lecture.Issue == IssueLecture::Endommage)
-        boite.Afficher(app.Langue.MessageLangue("Tobrik", "InsererFichierEndommageMsg"),
-                       app.Langue.MessageLangue("Tobrik", "InsererFichierEndommageTitre"), BoutonsMessage::OK);
     return {true, std::move(lecture.ComposantsInconnus)};
 }

@@ -151,7 +151,12 @@ void InfoProjet::Show1()
     afficheur_.Afficher(*this);
 }
 
-void InfoProjet::LireDefaut() { LireDefautsInfos(dossierProgramme_, etat_.InfosCircuit, etat_.Langue, boite_); }
+void InfoProjet::LireDefaut()
+{
+    // Read at start-up, which nothing may stop: a file that cannot be read is
+    // taken for a missing one.
+    LireDefautsInfos(dossierProgramme_, etat_.InfosCircuit, etat_.Langue, boite_, false);
+}
 
 InfosCircuit InfoProjet::LireTextes() const
 {

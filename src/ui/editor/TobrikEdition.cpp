@@ -28,10 +28,10 @@ void Tobrik::M_EditionInserer_Click()
     if (chemin.empty())
         return;
     const ResultatInsertion insertion = InsererDocument(chemin, Aiguillage, etat_, boite_);
-    if (!insertion.Coller)
-        return;
     if (!insertion.ComposantsInconnus.empty())
         AfficherMess(insertion.ComposantsInconnus);
+    if (!insertion.Coller)
+        return;
     // As a click on the first mode button.
     ImModeSouris_MouseDown(ModesSouris::SelectionMultiple);
     MM_Coller_Click();

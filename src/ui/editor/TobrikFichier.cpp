@@ -54,7 +54,7 @@ void Tobrik::Menu_FichierNouveau_Click()
     // Without a defaults file a new document starts with empty texts, not
     // with those of the document it replaces.
     etat_.InfosCircuit = InfosCircuit{};
-    LireDefautsInfos(dossierProgramme_, etat_.InfosCircuit, etat_.Langue, boite_);
+    LireDefautsInfos(dossierProgramme_, etat_.InfosCircuit, etat_.Langue, boite_, true);
     RedessinerCircuit();
     ActualiserEnregistrer();
     DefinirTitre("Tobrik - " + TexteInterne(1) + " - " + TexteInterne(2));

@@ -2,6 +2,7 @@
 #include "core/common/FichierDisque.h"
 #include "core/documents/FichierEspaceTravail.h"
 #include "support/DossierTemporaire.h"
+#include "support/FichiersIllisibles.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,22 @@ TEST(LireEspaceTravail, ModesOfAnExistingFile)
         EXPECT_EQ(reglages.ModeEspace, c.mode);
         EXPECT_EQ(reglages.EspaceTravail, c.espace);
         EXPECT_EQ(LireFichierEntier(dossier.Chemin() / "Tobrik.WSP"), c.contenu) << "the file is never rewritten";
+    }
+}
+
+TEST(LireEspaceTravail, WhatCannotBeReadCountsAsMissingAndIsLeftAsItIs)
+{
+    for (const FichierIllisible& f : FichiersIllisibles()) {
+        SCOPED_TRACE(f.cas);
+        DossierTemporaire dossier;
+        const std::filesystem::path chemin = dossier.Chemin() / "Tobrik.WSP";
+        f.Creer(chemin);
+        const std::filesystem::file_type sorte = std::filesystem::symlink_status(chemin).type();
+        ReglagesEspace reglages;
+        LireEspaceTravail(dossier.Chemin(), Ecran(), reglages);
+        EXPECT_EQ(reglages.ModeEspace, 2);
+        EXPECT_EQ(reglages.EspaceTravail, Ecran().SurfaceUtile);
+        EXPECT_EQ(std::filesystem::symlink_status(chemin).type(), sorte);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "core/common/FichierDisque.h"
+#include "support/FichiersIllisibles.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -57,4 +60,42 @@ TEST_F(FichierDisque, FailedSaveIsReportedAndKeepsThePreviousState)
 TEST_F(FichierDisque, ReadingAMissingFileGivesNothing)
 {
     EXPECT_FALSE(LireFichierEntier(dossier / "absent.krb").has_value());
+    EXPECT_EQ(LireFichier(dossier / "absent.krb").Issue, IssueFichier::Absent);
+}
+
+TEST_F(FichierDisque, OnlyRegularFilesAreReadAndTheReasonIsGiven)
+{
+    const fs::path chemin = dossier / "carte.krb";
+    for (const FichierIllisible& f : FichiersIllisibles()) {
+        SCOPED_TRACE(f.cas);
+        f.Creer(chemin);
+        const ContenuFichier contenu = LireFichier(chemin);
+        EXPECT_EQ(contenu.Issue, f.issue);
+        EXPECT_TRUE(contenu.Octets.empty());
+        EXPECT_FALSE(LireFichierEntier(chemin).has_value());
+    }
+
+    // A device that never ends is refused before it is opened.
+    fs::remove_all(chemin);
+    fs::create_symlink("/dev/zero", chemin);
+    EXPECT_EQ(LireFichier(chemin).Issue, IssueFichier::PasUnFichier);
+
+    fs::remove(chemin);
+    fs::create_symlink(dossier / "absent.krb", chemin);
+    EXPECT_EQ(LireFichier(chemin).Issue, IssueFichier::Absent) << "a link to nothing";
+
+    std::ofstream(dossier / "absent.krb", std::ios::binary) << "lu";
+    const ContenuFichier lu = LireFichier(chemin);
+    EXPECT_EQ(lu.Issue, IssueFichier::Lu) << "a link to a file is followed";
+    EXPECT_EQ(lu.Octets, "lu");
+}
+
+TEST_F(FichierDisque, AFileThatMayNotBeOpenedCannotBeRead)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root opens any file whatever its permissions; a read that fails is tested apart";
+    const fs::path chemin = dossier / "ferme.krb";
+    std::ofstream(chemin, std::ios::binary) << "secret";
+    fs::permissions(chemin, fs::perms::none);
+    EXPECT_EQ(LireFichier(chemin).Issue, IssueFichier::Illisible);
 }

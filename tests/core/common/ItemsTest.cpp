@@ -145,6 +145,10 @@ TEST(LecteurItems, EveryDamageGivesAStickyFailure)
         {"2147483648,7\r\n", EchecLecture::HorsLimites, [](LecteurItems& l) { l.LireLong(); }},
         {"1e39,7\r\n", EchecLecture::HorsLimites, [](LecteurItems& l) { l.LireSimple(); }},
         {"1e400,7\r\n", EchecLecture::HorsLimites, [](LecteurItems& l) { l.LireDouble(); }},
+        {"nan,7\r\n", EchecLecture::HorsLimites, [](LecteurItems& l) { l.LireSimple(); }},
+        {"-INF,7\r\n", EchecLecture::HorsLimites, [](LecteurItems& l) { l.LireDouble(); }},
+        {"Infinity,7\r\n", EchecLecture::HorsLimites, entier},
+        {"nano,7\r\n", EchecLecture::PasUnNombre, entier},
         {"-1,7\r\n", EchecLecture::CompteInvalide, compte},
         {"32768,7\r\n", EchecLecture::CompteInvalide, compte},
         {"100000,7\r\n", EchecLecture::CompteInvalide, compte},
@@ -182,6 +186,28 @@ TEST(LecteurItems, FieldsKeepTheirValueWhenAReadFails)
     EXPECT_EQ(y, -1);
     EXPECT_EQ(z, -1);
     EXPECT_EQ(lecteur.Raison(), EchecLecture::PasUnNombre);
+}
+
+// For readers that give each value its own fallback.
+TEST(LecteurItems, ANumberItsFieldCannotHoldCanBePassedOver)
+{
+    LecteurItems lecteur("NaN,40000,1e39,12,abc,5\r\n");
+    float simple = 1.5f;
+    int16_t entier = 3;
+    EXPECT_FALSE(lecteur.LireSiStockable(simple));
+    EXPECT_FALSE(lecteur.LireSiStockable(entier));
+    EXPECT_FALSE(lecteur.LireSiStockable(simple));
+    EXPECT_EQ(simple, 1.5f);
+    EXPECT_EQ(entier, 3);
+    EXPECT_FALSE(lecteur.Echec());
+    EXPECT_TRUE(lecteur.LireSiStockable(entier));
+    EXPECT_EQ(entier, 12) << "the items passed over are behind the reader";
+
+    // What is no number at all is damage, and stays so.
+    EXPECT_FALSE(lecteur.LireSiStockable(entier));
+    EXPECT_EQ(lecteur.Raison(), EchecLecture::PasUnNombre);
+    EXPECT_FALSE(lecteur.LireSiStockable(entier));
+    EXPECT_EQ(entier, 12);
 }
 
 TEST(LecteurItems, RawCharactersAndSkipping)

@@ -3,6 +3,7 @@
 #include "core/language/Langue.h"
 #include "core/documents/FixtureBibliotheque.h"
 #include "support/BoiteMessageEnregistree.h"
+#include "support/FichiersIllisibles.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,25 @@ TEST_F(ChargerTypesCompoTest, GathersTheFolderReportsAndGoesOnPastARefusedLibrar
     EXPECT_EQ(MessageConflitsKRT(langue, ""), "");
 }
 
+// Folders and pipes named like libraries are no library files; a library file
+// that cannot be read is said so, and the load goes on.
+TEST_F(ChargerTypesCompoTest, FolderLibrariesThatCannotBeReadAddNothing)
+{
+    dossier.Ecrire("Tobrik.DAT", Bibliotheque("DAT", 1, "R"));
+    dossier.Ecrire("a.krt", Bibliotheque("KRT", 1, "A"));
+    for (const FichierIllisible& f : FichiersIllisibles())
+        f.Creer(dossier.Chemin() / (std::string(f.cas) + ".krt"));
+    dossier.Ecrire("z.krt", Bibliotheque("KRT", 1, "Z"));
+
+    const auto chargement = ChargerTypesCompo(dossier.Chemin(), liste, false, langue, boite);
+
+    EXPECT_EQ(chargement.Suite, SuiteProgramme::Continuer);
+    EXPECT_EQ(Noms(), (std::vector<std::string>{"R", "_A", "_Z"}));
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte,
+              "LectureImpossibleMsg\n\n" + (dossier.Chemin() / "a file whose reading fails.krt").string());
+}
+
 TEST_F(ChargerTypesCompoTest, SkippingLoadsOnlyTheBuiltInLibrary)
 {
     dossier.Ecrire("Tobrik.DAT", Bibliotheque("DAT", 1, "R"));
@@ -106,4 +126,11 @@ TEST_F(ChargerTypesCompoTest, AMissingOrRefusedBuiltInLibraryEndsTheProgram)
         ASSERT_EQ(boite.appels.size(), 1u) << c.texte;
         EXPECT_EQ(boite.appels[0].texte, c.texte);
     }
+
+    const FichierIllisible echec = FichiersIllisibles().back();
+    echec.Creer(dossier.Chemin() / "Tobrik.DAT");
+    boite.appels.clear();
+    EXPECT_EQ(ChargerTypesCompo(dossier.Chemin(), liste, false, langue, boite).Suite, SuiteProgramme::Terminer);
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte, "LectureImpossibleMsg\n\n" + (dossier.Chemin() / "Tobrik.DAT").string());
 }

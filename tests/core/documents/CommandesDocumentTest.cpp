@@ -3,6 +3,7 @@
 #include "core/documents/CommandesDocument.h"
 #include "core/language/Langue.h"
 #include "support/BoiteMessageEnregistree.h"
+#include "support/FichiersIllisibles.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ TEST_F(CommandesDocument, RefusedOrDamagedDocumentLeavesTheOpenOneAsItWas)
     } cas[] = {
         {"too recent", Fichier("recent.krb", tropRecent), IssueLecture::Refuse},
         {"cut short", Fichier("coupe.krb", v2.substr(0, v2.size() / 2)), IssueLecture::Endommage},
-        {"missing", dossier_ / "absent.krb", IssueLecture::Refuse},
+        {"missing", dossier_ / "absent.krb", IssueLecture::Illisible},
     };
     for (const auto& c : cas) {
         EtatDocument etat = EtatOuvert();
@@ -124,6 +125,21 @@ TEST_F(CommandesDocument, RefusedOrDamagedDocumentLeavesTheOpenOneAsItWas)
         EXPECT_EQ(Lecture_KRB(c.chemin, etat.Place(), langue_, boite_).Issue, c.issue) << c.cas;
         EXPECT_EQ(boite_.appels.size(), 1u) << c.cas;
         ExpectEtatInchange(etat, c.cas);
+    }
+}
+
+TEST_F(CommandesDocument, AFileThatCannotBeReadIsSaidSoAndLeavesTheOpenDocument)
+{
+    const fs::path chemin = dossier_ / "carte.krb";
+    for (const FichierIllisible& f : FichiersIllisibles()) {
+        f.Creer(chemin);
+        EtatDocument etat = EtatOuvert();
+        boite_.appels.clear();
+        EXPECT_EQ(Lecture_KRB(chemin, etat.Place(), langue_, boite_).Issue, IssueLecture::Illisible) << f.cas;
+        ASSERT_EQ(boite_.appels.size(), 1u) << f.cas;
+        EXPECT_EQ(boite_.appels[0].texte, f.cle + std::string("\n\n") + chemin.string()) << f.cas;
+        EXPECT_EQ(boite_.appels[0].titre, "LectureImpossibleTitre") << f.cas;
+        ExpectEtatInchange(etat, f.cas);
     }
 }
 

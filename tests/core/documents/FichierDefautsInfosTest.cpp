@@ -3,6 +3,7 @@
 #include "core/language/Langue.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
+#include "support/FichiersIllisibles.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(FichierDefautsInfos, ReadsAHandMadeFileWithLineBreaksCommasAndQuotes)
     std::filesystem::copy_file(Fixture, dossier.Chemin() / "Tobrik.DIP");
     InfosCircuit infos;
     BoiteMessageEnregistree boite;
-    EXPECT_TRUE(LireDefautsInfos(dossier.Chemin(), infos, Langue{}, boite));
+    EXPECT_TRUE(LireDefautsInfos(dossier.Chemin(), infos, Langue{}, boite, true));
     EXPECT_EQ(infos, InfosFixture());
     EXPECT_TRUE(boite.appels.empty());
 }
@@ -74,9 +75,32 @@ TEST(FichierDefautsInfos, MissingRefusedOrDamagedFilesKeepTheTexts)
     InfosCircuit infos;
     infos.Auteur = "avant";
     BoiteMessageEnregistree boite;
-    EXPECT_FALSE(LireDefautsInfos(vide.Chemin(), infos, Langue{}, boite));
+    EXPECT_FALSE(LireDefautsInfos(vide.Chemin(), infos, Langue{}, boite, true));
     EXPECT_EQ(infos.Auteur, "avant");
     EXPECT_TRUE(boite.appels.empty());
+}
+
+// Said so when the user's command reads it, taken for a missing file at
+// start-up.
+TEST(FichierDefautsInfos, AFileThatCannotBeReadKeepsTheTexts)
+{
+    DossierTemporaire dossier;
+    const std::filesystem::path chemin = dossier.Chemin() / "Tobrik.DIP";
+    for (const FichierIllisible& f : FichiersIllisibles()) {
+        SCOPED_TRACE(f.cas);
+        f.Creer(chemin);
+        for (const bool signaler : {true, false}) {
+            InfosCircuit infos;
+            infos.Auteur = "avant";
+            BoiteMessageEnregistree boite;
+            EXPECT_FALSE(LireDefautsInfos(dossier.Chemin(), infos, Langue{}, boite, signaler));
+            EXPECT_EQ(infos.Auteur, "avant");
+            ASSERT_EQ(boite.appels.size(), signaler ? 1u : 0u);
+            if (signaler) {
+                EXPECT_EQ(boite.appels[0].texte, f.cle + std::string("\n\n") + chemin.string());
+            }
+        }
+    }
 }
 
 TEST(FichierDefautsInfos, EmptyTextsAndTooLongTexts)

@@ -2,10 +2,13 @@
 #include "core/documents/FichierReglages.h"
 #include "core/model/EtatApplication.h"
 #include "support/DossierTemporaire.h"
+#include "support/FichiersIllisibles.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -123,6 +126,51 @@ TEST(FichierReglages, ValuesOutOfRangeFallBackOneByOne)
     EXPECT_TRUE(etat.Reglages.M_EditionNumAuto);
 }
 
+// NaN, infinities and numbers too large for their field: each value takes its
+// default as an out-of-range one does, and the file is still read.
+TEST(FichierReglages, NumbersThatCannotBeStoredFallBackOneByOne)
+{
+    const std::string valide = Fixture("PremierDemarrage.LND");
+    std::vector<std::string> lignes;
+    for (size_t debut = 0, fin; (fin = valide.find("\r\n", debut)) != std::string::npos; debut = fin + 2)
+        lignes.push_back(valide.substr(debut, fin - debut));
+    ASSERT_EQ(lignes.size(), 48u);
+    const auto ligne = [&](size_t numero, const char* texte) { lignes[numero - 1] = texte; };
+    ligne(4, "nan");      // pick tolerance
+    ligne(11, "99999");   // text size, beyond 16 bits
+    ligne(12, "#TRUE#");  // read as it stands
+    ligne(13, "1e40");    // zoom
+    ligne(14, "3");       // grid step, read as it stands
+    ligne(16, "NaN");     // scale at zoom 1
+    ligne(20, "1e20");    // a colour, beyond 32 bits
+    ligne(21, "4210752"); // the next colour, read as it stands
+    ligne(40, "-inf");    // background colour
+    ligne(47, "inf");     // custom grid step
+    ligne(48, "1e39");    // displayed grid step, beyond single precision
+    std::string octets;
+    for (const std::string& l : lignes)
+        octets += l + "\r\n";
+
+    EtatApplication etat;
+    etat.Vue.ToleranceSelection = 10;
+    etat.Vue.PasGrillePerso = 250;
+    ASSERT_EQ(LireOctetsReglages(octets, etat), "TobrikFR.LNG");
+
+    const EtatApplication defaut;
+    EXPECT_EQ(etat.Vue.ToleranceSelection, 50);
+    EXPECT_EQ(etat.Reglages.Menu_TexteT, defaut.Reglages.Menu_TexteT);
+    EXPECT_TRUE(etat.Reglages.Menu_LayersTexteF);
+    EXPECT_EQ(etat.Reglages.Menu_ZoomPas, defaut.Reglages.Menu_ZoomPas);
+    EXPECT_EQ(etat.Reglages.Menu_GrillePas, 3);
+    EXPECT_EQ(etat.Vue.EchelleBase, defaut.Vue.EchelleBase);
+    EXPECT_EQ(etat.Vue.EchelleEcran, defaut.Vue.EchelleBase);
+    EXPECT_EQ(etat.Couleurs.CouleursNormal[0], defaut.Couleurs.CouleursNormal[0]);
+    EXPECT_EQ(etat.Couleurs.CouleursSelection[0], 4210752);
+    EXPECT_EQ(etat.Couleurs.CouleurFond, defaut.Couleurs.CouleurFond);
+    EXPECT_EQ(etat.Vue.PasGrillePerso, defaut.Vue.PasGrillePerso);
+    EXPECT_EQ(etat.Vue.PasGrilleAff, defaut.Vue.PasGrilleAff);
+}
+
 TEST(FichierReglages, UnusableFilesLeaveTheStateAsItWas)
 {
     const std::string valide = Fixture("PremierDemarrage.LND");
@@ -182,4 +230,19 @@ TEST(FichierReglages, TheLanguageFileIsLookedForInTheProgramFolderByNameOnly)
     std::filesystem::remove(dossier.Chemin() / "Tobrik.LND");
     EtatApplication etat;
     EXPECT_FALSE(LireReglages(dossier.Chemin(), etat)) << "no settings file";
+}
+
+TEST(FichierReglages, ASettingsFileThatCannotBeReadCountsAsMissing)
+{
+    DossierTemporaire dossier;
+    for (const FichierIllisible& f : FichiersIllisibles()) {
+        SCOPED_TRACE(f.cas);
+        f.Creer(dossier.Chemin() / "Tobrik.LND");
+        EtatApplication etat;
+        etat.Vue.ToleranceSelection = 10;
+        etat.Couleurs.CouleurGrille = 7;
+        EXPECT_FALSE(LireReglages(dossier.Chemin(), etat));
+        EXPECT_EQ(etat.Vue.ToleranceSelection, 10);
+        EXPECT_EQ(etat.Couleurs.CouleurGrille, 7);
+    }
 }

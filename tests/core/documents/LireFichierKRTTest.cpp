@@ -3,6 +3,7 @@
 #include "core/language/Langue.h"
 #include "core/documents/FixtureBibliotheque.h"
 #include "support/BoiteMessageEnregistree.h"
+#include "support/FichiersIllisibles.h"
 
 #include <gtest/gtest.h>
 
@@ -161,7 +162,6 @@ TEST_F(LireFichierKRTTest, RefusedHeadersAddNothingAndShowTheHeaderMessage)
         // type editor writes it.
         {"perso.dat", "VF_Corrompu1KRTVF_Corrompu2"},
         {"relire_recent.krt", "VF_TropRecent1KRTVF_TropRecent2"},
-        {"absent.krt", "VF_Corrompu1KRTVF_Corrompu2"},
     };
     liste.push_back(TypeNomme("A", "B", "C", "D"));
     for (const Cas& c : cas) {
@@ -173,6 +173,28 @@ TEST_F(LireFichierKRTTest, RefusedHeadersAddNothingAndShowTheHeaderMessage)
         ASSERT_EQ(boite.appels.size(), 1u) << c.fixture;
         EXPECT_EQ(boite.appels[0].texte, c.texte) << c.fixture;
         EXPECT_EQ(boite.appels[0].titre, "VF_T") << c.fixture;
+    }
+}
+
+// Not damage: the file never reached the header check.
+TEST_F(LireFichierKRTTest, AFileThatCannotBeReadIsSaidSoAndAddsNothing)
+{
+    DossierTemporaire dossier;
+    const std::filesystem::path chemin = dossier.Chemin() / "lib.krt";
+    liste.push_back(TypeNomme("A", "B", "C", "D"));
+    const auto lire = [&](const char* cle, const char* cas) {
+        boite.appels.clear();
+        const auto lecture = LireFichierKRT(chemin, liste, true, langue, boite);
+        EXPECT_EQ(lecture.Etat, EtatLectureKRT::Illisible) << cas;
+        EXPECT_EQ(lecture.Rapport, "") << cas;
+        EXPECT_EQ(liste.size(), 1u) << cas;
+        ASSERT_EQ(boite.appels.size(), 1u) << cas;
+        EXPECT_EQ(boite.appels[0].texte, cle + std::string("\n\n") + chemin.string()) << cas;
+    };
+    lire("LectureImpossibleMsg", "missing");
+    for (const FichierIllisible& f : FichiersIllisibles()) {
+        f.Creer(chemin);
+        lire(f.cle, f.cas);
     }
 }
 

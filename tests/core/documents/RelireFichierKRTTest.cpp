@@ -5,6 +5,7 @@
 #include "core/model/Composant.h"
 #include "core/documents/FixtureBibliotheque.h"
 #include "support/BoiteMessageEnregistree.h"
+#include "support/FichiersIllisibles.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST_F(RelireFichierKRTTest, UpdatesTheLoadedTypeInPlaceAndKeepsItsEnglishNames)
     EXPECT_TRUE(condensateur->Liste_Pastille.empty());
 }
 
-TEST_F(RelireFichierKRTTest, ARefusedOrDamagedFileChangesNothing)
+TEST_F(RelireFichierKRTTest, ARefusedDamagedOrUnreadableFileChangesNothing)
 {
     DossierTemporaire dossier;
     const auto abime = dossier.Ecrire(
@@ -74,13 +75,18 @@ TEST_F(RelireFichierKRTTest, ARefusedOrDamagedFileChangesNothing)
     struct Cas {
         std::filesystem::path chemin;
         EtatLectureKRT etat;
-        const char* texte;
+        std::string texte;
     };
-    const Cas cas[] = {
+    std::vector<Cas> cas = {
         {FixtureBibliotheque("relire_recent.krt"), EtatLectureKRT::EnteteRefusee, "VF_TropRecent1KRTVF_TropRecent2"},
         {FixtureBibliotheque("autre/Tobrik.DAT"), EtatLectureKRT::EnteteRefusee, "VF_TropRecent1DATVF_TropRecent2"},
         {abime, EtatLectureKRT::Corrompue, "VF_Corrompu1KRTVF_Corrompu2"},
     };
+    for (const FichierIllisible& f : FichiersIllisibles()) {
+        const std::filesystem::path chemin = dossier.Chemin() / (std::string(f.cas) + ".krt");
+        f.Creer(chemin);
+        cas.push_back({chemin, EtatLectureKRT::Illisible, f.cle + std::string("\n\n") + chemin.string()});
+    }
     for (const Cas& c : cas) {
         boite.appels.clear();
         EXPECT_EQ(RelireFichierKRT(c.chemin, liste, true, langue, boite), c.etat) << c.chemin;

@@ -3,6 +3,7 @@
 #include "core/language/Langue.h"
 #include "core/documents/FixtureBibliotheque.h"
 #include "support/BoiteMessageEnregistree.h"
+#include "support/FichiersIllisibles.h"
 
 #include <gtest/gtest.h>
 
@@ -56,4 +57,22 @@ TEST_F(VerifierFichierDATTest, AMissingFileEndsTheProgram)
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte, "RempliTypeCompoMsg1");
     EXPECT_EQ(boite.appels[0].titre, "RempliTypeCompoTitre1");
+}
+
+// A folder or a pipe of that name is no library: missing. A file whose reading
+// fails is said so rather than called damaged.
+TEST_F(VerifierFichierDATTest, ALibraryThatCannotBeReadEndsTheProgram)
+{
+    const std::filesystem::path chemin = dossier.Chemin() / "Tobrik.DAT";
+    for (const FichierIllisible& f : FichiersIllisibles()) {
+        f.Creer(chemin);
+        boite.appels.clear();
+        EXPECT_EQ(VerifierFichierDAT(dossier.Chemin(), empreinteABCDEFGHIJ, langue, boite), SuiteProgramme::Terminer)
+            << f.cas;
+        ASSERT_EQ(boite.appels.size(), 1u) << f.cas;
+        EXPECT_EQ(boite.appels[0].texte, f.issue == IssueFichier::PasUnFichier
+                                             ? std::string("RempliTypeCompoMsg1")
+                                             : "LectureImpossibleMsg\n\n" + chemin.string())
+            << f.cas;
+    }
 }

@@ -4,6 +4,7 @@
 #include "core/documents/EcrivainDocument.h"
 #include "core/editor/InsertionDocument.h"
 #include "support/DossierTemporaire.h"
+#include "support/FichiersIllisibles.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,28 @@ std::string Octets(const DocumentCircuit& document, bool ancienFormat = false)
     return ecrivain.Octets();
 }
 
+// A clipboard and undo sets of the user's own, which an insertion that gives
+// nothing must leave as they were.
+class InsertionSansEffet : public ::testing::Test {
+protected:
+    InsertionSansEffet()
+    {
+        p.app.Circuit.Liste_PistePP.push_back(pp);
+        p.app.Circuit.Liste_CompoAncien.push_back(std::make_shared<Composant>());
+    }
+
+    void ExpectRienNeChange(const ResultatInsertion& resultat, const std::string& cas)
+    {
+        EXPECT_FALSE(resultat.Coller) << cas;
+        EXPECT_EQ(p.app.Circuit.Liste_PistePP, Liste<Piste>{pp}) << cas;
+        EXPECT_EQ(p.app.Circuit.Liste_CompoAncien.size(), 1u) << cas;
+    }
+
+    PlateauSelection p;
+    DossierTemporaire dossier;
+    std::shared_ptr<Piste> pp = std::make_shared<Piste>();
+};
+
 } // namespace
 
 TEST(InsertionDocument, ObjectsGoToTheClipboardWithUndoCopiesAndTheUnknownTypesReport)
@@ -72,27 +95,33 @@ TEST(InsertionDocument, ObjectsGoToTheClipboardWithUndoCopiesAndTheUnknownTypesR
     EXPECT_EQ(c.Liste_Composant.size(), 1u) << "the board waits for the paste";
 }
 
-TEST(InsertionDocument, ARefusedHeaderChangesNothing)
+TEST_F(InsertionSansEffet, ARefusedHeaderChangesNothing)
 {
-    PlateauSelection p;
-    DossierTemporaire dossier;
-    auto pp = std::make_shared<Piste>();
-    p.app.Circuit.Liste_PistePP.push_back(pp);
-    p.app.Circuit.Liste_CompoAncien.push_back(std::make_shared<Composant>());
     std::string recent = Octets(DocumentAInserer());
     recent.replace(recent.find("\"KRB\",2"), 7, "\"KRB\",3");
 
-    for (const std::string& octets : {recent, std::string("pas un document")}) {
-        const ResultatInsertion resultat = InsererDocument(dossier.Ecrire("r.krb", octets), p.aiguillage, p.app, p.boite);
-        EXPECT_FALSE(resultat.Coller);
-        EXPECT_EQ(p.app.Circuit.Liste_PistePP, Liste<Piste>{pp});
-        EXPECT_EQ(p.app.Circuit.Liste_CompoAncien.size(), 1u);
-    }
+    for (const std::string& octets : {recent, std::string("pas un document")})
+        ExpectRienNeChange(InsererDocument(dossier.Ecrire("r.krb", octets), p.aiguillage, p.app, p.boite), octets);
     EXPECT_EQ(p.boite.appels.size(), 2u) << "the header check's own messages";
-    EXPECT_FALSE(InsererDocument(dossier.Chemin() / "absent.krb", p.aiguillage, p.app, p.boite).Coller);
 }
 
-TEST(InsertionDocument, ADamagedBodyKeepsTheObjectsReadWholeAndSaysSo)
+TEST_F(InsertionSansEffet, AFileThatCannotBeReadIsSaidSoAndChangesNothing)
+{
+    const std::filesystem::path chemin = dossier.Chemin() / "i.krb";
+    const auto inserer = [&](const char* cle, const char* cas) {
+        p.boite.appels.clear();
+        ExpectRienNeChange(InsererDocument(chemin, p.aiguillage, p.app, p.boite), cas);
+        ASSERT_EQ(p.boite.appels.size(), 1u) << cas;
+        EXPECT_EQ(p.boite.appels[0].texte, cle + std::string("\n\n") + chemin.string()) << cas;
+    };
+    inserer("LectureImpossibleMsg", "missing");
+    for (const FichierIllisible& f : FichiersIllisibles()) {
+        f.Creer(chemin);
+        inserer(f.cle, f.cas);
+    }
+}
+
+TEST(InsertionDocument, ADamagedBodyKeepsTheObjectsReadWholeAndSaysHowMany)
 {
     PlateauSelection p;
     DossierTemporaire dossier;
@@ -103,12 +132,27 @@ TEST(InsertionDocument, ADamagedBodyKeepsTheObjectsReadWholeAndSaysSo)
     const ResultatInsertion resultat = InsererDocument(dossier.Ecrire("d.krb", coupe), p.aiguillage, p.app, p.boite);
     ASSERT_TRUE(resultat.Coller);
     ASSERT_EQ(p.boite.appels.size(), 1u);
-    EXPECT_EQ(p.boite.appels[0].texte, "InsererFichierEndommageMsg");
+    EXPECT_EQ(p.boite.appels[0].texte, "InsererFichierEndommageMsg\n\nInsererFichierGardeComposants2\n"
+                                       "InsererFichierGardePistes0\nInsererFichierGardeTextes0");
+    EXPECT_EQ(p.boite.appels[0].titre, "InsererFichierEndommageTitre");
     const EtatCircuit& c = p.app.Circuit;
     EXPECT_EQ(c.Liste_CompoPP.size(), 2u);
     EXPECT_TRUE(c.Liste_PistePP.empty()) << "the track cut short is left out";
     EXPECT_TRUE(c.Liste_TxtCUPP.empty());
     EXPECT_NE(resultat.ComposantsInconnus.find("X99"), std::string::npos);
+}
+
+// Damaged before any object was read whole: nothing to paste, and the
+// clipboard and undo sets, the user's own, stay as they were.
+TEST_F(InsertionSansEffet, ADamagedBodyThatGivesNothingSaysSoAndChangesNothing)
+{
+    const std::string complet = Octets(DocumentAInserer());
+    // Cut inside the first component record.
+    const std::string coupe = complet.substr(0, complet.find("\"dil8\"") + 8);
+
+    ExpectRienNeChange(InsererDocument(dossier.Ecrire("d.krb", coupe), p.aiguillage, p.app, p.boite), "cut");
+    ASSERT_EQ(p.boite.appels.size(), 1u);
+    EXPECT_EQ(p.boite.appels[0].texte, "InsererFichierRienMsg");
 }
 
 TEST(InsertionDocument, AVersionOneDocumentGivesComponentsAndTracks)

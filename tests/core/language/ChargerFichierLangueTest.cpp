@@ -1,5 +1,6 @@
 #include "core/language/ChargerFichierLangue.h"
 #include "support/DossierTemporaire.h"
+#include "support/FichiersIllisibles.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,20 @@ TEST_F(ChargerFichierLangueTest, AFileThatCannotBeReadWhollyLeavesTheLanguageAsI
     Langue vide;
     EXPECT_FALSE(ChargerFichierLangue(vide, dossier.Chemin() / "absent.LNG"));
     EXPECT_EQ(vide.MessageLangue("Tobrik", "QuitterTitre"), "QuitterTitre");
+}
+
+TEST_F(ChargerFichierLangueTest, AFolderAPipeOrAFailingFileLeaveTheLanguageAsItWas)
+{
+    const auto bon = dossier.Ecrire("bon.LNG", kFichierComplet);
+    ASSERT_TRUE(ChargerFichierLangue(langue, bon));
+    const std::filesystem::path chemin = dossier.Chemin() / "TobrikFR.LNG";
+    for (const FichierIllisible& f : FichiersIllisibles()) {
+        SCOPED_TRACE(f.cas);
+        f.Creer(chemin);
+        EXPECT_FALSE(ChargerFichierLangue(langue, chemin));
+        EXPECT_EQ(langue.CheminLangue, bon.string());
+        EXPECT_EQ(langue.MessageLangue("Tobrik", "QuitterTitre"), "Quitter");
+    }
 }
 
 } // namespace

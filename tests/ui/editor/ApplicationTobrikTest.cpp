@@ -3,6 +3,7 @@
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierProgramme.h"
+#include "support/FichiersIllisibles.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/BoiteImage.h"
 #include "ui/editor/LabelCliquable.h"
@@ -17,6 +18,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -162,21 +167,33 @@ TEST_F(ApplicationTobrikTest, AnAlteredBuiltInLibraryEndsTheStart)
     }
 }
 
+// The file chosen is gone, or has turned into something that cannot be read,
+// between the listing and the load.
 TEST_F(ApplicationTobrikTest, AChosenFileThatCannotBeReadIsReportedInTheLanguageInUse)
 {
     Annuler();
     application.Demarrer();
-    afficheur.reponse = [&](QDialog& dialogue) {
-        fs::remove(dossier.Chemin() / "TobrikFR.LNG");
-        auto& choix = static_cast<LNG_Choix&>(dialogue);
-        choix.Liste_LNG->setCurrentRow(1);
-        QTest::mouseClick(choix.Cmd_OK, Qt::LeftButton);
-    };
-    application.FenetrePrincipale()->Menu_LangueChanger->trigger();
-    ASSERT_EQ(boite.appels.size(), 1u);
-    EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "LangueIllisibleTitre"));
-    EXPECT_EQ(boite.appels[0].titre, "Language");
-    EXPECT_EQ(application.langue.NomLangue(), "English");
+    const fs::path francais = dossier.Chemin() / "TobrikFR.LNG";
+    std::vector<std::pair<const char*, std::function<void()>>> cas = {{"missing", [&] { fs::remove(francais); }}};
+    for (const FichierIllisible& f : FichiersIllisibles())
+        cas.emplace_back(f.cas, [&francais, f] { f.Creer(francais); });
+    for (const auto& [nom, remplacer] : cas) {
+        SCOPED_TRACE(nom);
+        fs::remove_all(francais);
+        fs::copy_file(fs::path(TOBRIK_PROGRAM_DIR) / "TobrikFR.LNG", francais);
+        boite.appels.clear();
+        afficheur.reponse = [&](QDialog& dialogue) {
+            remplacer();
+            auto& choix = static_cast<LNG_Choix&>(dialogue);
+            choix.Liste_LNG->setCurrentRow(1);
+            QTest::mouseClick(choix.Cmd_OK, Qt::LeftButton);
+        };
+        application.FenetrePrincipale()->Menu_LangueChanger->trigger();
+        ASSERT_EQ(boite.appels.size(), 1u);
+        EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "LangueIllisibleTitre"));
+        EXPECT_EQ(boite.appels[0].titre, "Language");
+        EXPECT_EQ(application.langue.NomLangue(), "English");
+    }
 }
 
 } // namespace

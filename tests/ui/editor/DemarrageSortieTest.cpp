@@ -2,7 +2,8 @@
 #include "core/documents/FichierReglages.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
-#include "support/DossierTemporaire.h"
+#include "support/DossierProgramme.h"
+#include "support/FichiersIllisibles.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/Tobrik.h"
 
@@ -45,4 +46,47 @@ TEST(DemarrageSortie, StartReadsTheProgramFilesAndTheCloseBoxWritesTheSettings)
     EXPECT_EQ(ecrit, OctetsReglages(application.etat));
     EXPECT_NE(ecrit.find("\"TobrikFR.LNG\""), std::string::npos) << "the loaded file's own name";
     EXPECT_NE(ecrit.find("\r\n10\r\n"), std::string::npos);
+}
+
+// Each file the start-up reads, replaced by a folder, counts as missing: the
+// start goes on without a word and the folder stays where it was.
+TEST(DemarrageSortie, ProgramFilesReplacedByFoldersCountAsMissing)
+{
+    const struct {
+        const char* fichier;
+        const char* langue;
+        int16_t modeEspace;
+        const char* auteur;
+        int choixLangue;  // the chooser opens at a start without settings
+    } cas[] = {
+        {"Tobrik.LND", "English", 1, "Jean Dupont", 1},
+        {"Tobrik.WSP", "Français", 2, "Jean Dupont", 0},
+        {"Tobrik.DIP", "Français", 1, "", 0},
+        {"TobrikFR.LNG", "English", 1, "Jean Dupont", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        DossierProgramme dossier;
+        fs::copy_file(fs::path(TOBRIK_TEST_DATA_DIR) / "infos" / "Defauts.DIP", dossier.Chemin() / "Tobrik.DIP");
+        std::string reglages = *LireFichierEntier(fs::path(TOBRIK_TEST_DATA_DIR) / "reglages" / "Version1.LND");
+        reglages.replace(reglages.find("TobrikEN.LNG"), 12, "TobrikFR.LNG");
+        dossier.Ecrire("Tobrik.LND", reglages);
+        dossier.Ecrire("Tobrik.WSP", "\"TOBRIK\",\"WSP\",1\r\n1\r\n0\r\n0\r\n0\r\n0\r\n");
+        const fs::path remplace = dossier.Chemin() / c.fichier;
+        FichiersIllisibles().front().Creer(remplace);
+
+        BoiteMessageEnregistree boite;
+        AfficheurModalProgramme afficheur;
+        afficheur.reponse = [](QDialog& dialogue) { dialogue.hide(); };
+        ApplicationTobrik application{dossier.Chemin(), boite, afficheur};
+        EXPECT_EQ(application.Demarrer(), SuiteProgramme::Continuer);
+
+        EXPECT_TRUE(boite.appels.empty());
+        EXPECT_EQ(afficheur.appels, c.choixLangue);
+        EXPECT_EQ(application.langue.NomLangue(), c.langue);
+        EXPECT_EQ(application.etat.Espace.ModeEspace, c.modeEspace);
+        EXPECT_EQ(application.etat.InfosCircuit.Auteur, c.auteur);
+        EXPECT_TRUE(application.FenetrePrincipale()->isVisible());
+        EXPECT_TRUE(fs::is_directory(remplace));
+    }
 }

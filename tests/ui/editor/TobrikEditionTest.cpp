@@ -4,6 +4,7 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "support/ChoixFichierProgramme.h"
 #include "support/DossierProgramme.h"
+#include "support/FichiersIllisibles.h"
 #include "ui/common/Mess.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/ImagePCB.h"
@@ -269,6 +270,38 @@ TEST_F(TobrikEditionTest, InsertingWithoutTheTypesReportsThemAndARefusedFileChan
     EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
 }
 
+// The library is not loaded and the first track is cut short: nothing of the
+// document can be kept, so the clipboard stays, but the components left out
+// are still listed.
+TEST_F(TobrikEditionTest, ADamagedDocumentThatGivesNothingListsTheUnknownTypesAndPastesNothing)
+{
+    Tobrik& tobrik = Demarrer({});
+    Circuit().Liste_PistePP.push_back(std::make_shared<Piste>());
+    const std::string complet = LireFixture("carte.krb");
+    choix.reponses.push_back(documents.Ecrire("abime.krb", complet.substr(0, complet.find("1500,1200"))).string());
+    tobrik.M_EditionInserer->trigger();
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte,
+              "This document is damaged and nothing could be kept from it. The clipboard is unchanged.");
+    ASSERT_EQ(textesMess.size(), 1u);
+    EXPECT_NE(textesMess[0].find("\"U1\""), std::string::npos);
+    EXPECT_EQ(Circuit().Liste_PistePP.size(), 1u) << "the clipboard is kept";
+}
+
+TEST_F(TobrikEditionTest, OpeningSomethingThatIsNoFileSaysSoAndKeepsTheOpenDocument)
+{
+    Tobrik& tobrik = Demarrer({carte.string()});
+    const fs::path tube = documents.Chemin() / "tube.krb";
+    FichiersIllisibles()[1].Creer(tube);
+    choix.reponses.push_back(tube.string());
+    tobrik.Menu_FichierOuvrir->trigger();
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte,
+              "This is not a file that can be read (it is a folder, a device or a pipe):\n\n" + tube.string());
+    EXPECT_EQ(application.etat.NomFichierKRB, carte.string());
+    EXPECT_EQ(Circuit().Liste_Composant.size(), 3u);
+}
+
 TEST_F(TobrikEditionTest, CtrlNReadsTheLibrariesAgainAndUpdatesTheTypesInPlace)
 {
     // A library of the program's folder, of types of its own: the same names
@@ -390,7 +423,7 @@ TEST_F(TobrikEditionTest, TheExplanationChangesOnlyWithTheActionAndAnEmptyPasteI
     QTest::mouseClick(tobrik.MM_SelectStyleUn, Qt::LeftButton);
     EXPECT_EQ(tobrik.MM_Explications->text(), message("SelectUnExplications"));
     QTest::mouseClick(tobrik.MM_Coller, Qt::LeftButton);
-    EXPECT_EQ(tobrik.Souris.ActionEnCours, ActionsSouris::Coller);
+    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Coller);
     EXPECT_EQ(tobrik.MM_Explications->text(), message("CollerExplications"));
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/common/FichierDisque.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+class BoiteMessage;
+class Langue;
+
+// Tells the user that a file could not be read and why: it is not a file
+// (a folder, a device, a pipe), or it is missing, may not be opened or failed
+// to read. A file read whole but damaged is another message: the file's own.
+void SignalerEchecLecture(const std::filesystem::path& chemin, IssueFichier issue, const Langue& langue,
+                          BoiteMessage& boite);
+
+// The whole content of a file that the user asked for; when it cannot be read
+// that is said at once, and nothing is returned.
+std::optional<std::string> LireFichierSignale(const std::filesystem::path& chemin, const Langue& langue,
+                                              BoiteMessage& boite);
