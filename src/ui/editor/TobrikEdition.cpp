@@ -32,9 +32,7 @@ void Tobrik::M_EditionInserer_Click()
         return;
     if (!insertion.ComposantsInconnus.empty())
         AfficherMess(insertion.ComposantsInconnus);
-    // As a click on the first mode button.
-    ImModeSouris_MouseDown(ModesSouris::SelectionMultiple);
-    MM_Coller_Click();
+    CollerGroupe();
 }
 
 void Tobrik::Menu_EditionCopierImage_Click()

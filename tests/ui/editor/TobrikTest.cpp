@@ -1,6 +1,7 @@
 #include "core/common/Arrondi.h"
 #include "core/common/FichierDisque.h"
 #include "core/documents/FichierReglages.h"
+#include "support/AccesTobrik.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/ChoixFichierProgramme.h"
@@ -76,7 +77,7 @@ protected:
     {
         Photo photo{application.etat.NomFichierKRB, application.FenetrePrincipale()->windowTitle(), {},
                     application.etat.DocumentModifie,
-                    application.FenetrePrincipale()->Menu_FichierEnregistrer->isEnabled()};
+                    Controles(*application.FenetrePrincipale()).Menu_FichierEnregistrer->isEnabled()};
         for (const auto& composant : application.etat.Circuit.Liste_Composant)
             photo.composants.push_back(composant.get());
         return photo;
@@ -98,39 +99,39 @@ TEST_F(TobrikTest, ADocumentOfTheCommandLineIsShownChangedInViewSavedUnchangedAn
     EXPECT_TRUE(boite.appels.empty());
     EXPECT_EQ(tobrik.windowTitle().toStdString(), "Tobrik - " + carte.string());
     EXPECT_EQ(etat.Circuit.Liste_Composant.size(), 3u) << "types found in the library beside the document";
-    ASSERT_EQ(tobrik.Liste_KRT.size(), 1u);
-    EXPECT_EQ(fs::path(tobrik.Liste_KRT[0].Path).filename(), "essai.krt");
-    EXPECT_FALSE(tobrik.Menu_FichierEnregistrer->isEnabled());
+    ASSERT_EQ(tobrik.Bibliotheques().Liste_KRT.size(), 1u);
+    EXPECT_EQ(fs::path(tobrik.Bibliotheques().Liste_KRT[0].Path).filename(), "essai.krt");
+    EXPECT_FALSE(Controles(tobrik).Menu_FichierEnregistrer->isEnabled());
 
     // A left click on the CU1 label hides the layer and swaps its colours.
-    QTest::mouseClick(tobrik.LabelLayer[0], Qt::LeftButton);
+    QTest::mouseClick(Controles(tobrik).LabelLayer[0], Qt::LeftButton);
     EXPECT_FALSE(etat.Reglages.Menu_LayersNum[0]);
-    EXPECT_FALSE(tobrik.Menu_LayersNum[0]->isChecked());
-    EXPECT_EQ(tobrik.LabelLayer[0]->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(tobrik.LabelLayer[0]->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_FALSE(Controles(tobrik).Menu_LayersNum[0]->isChecked());
+    EXPECT_EQ(Controles(tobrik).LabelLayer[0]->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(Controles(tobrik).LabelLayer[0]->palette().color(QPalette::WindowText), QColor(Qt::black));
     // A right click with Shift on the TXT label steps back: value only.
-    QTest::mouseClick(tobrik.LabelLayer[3], Qt::RightButton, Qt::ShiftModifier);
+    QTest::mouseClick(Controles(tobrik).LabelLayer[3], Qt::RightButton, Qt::ShiftModifier);
     EXPECT_EQ(etat.Reglages.Menu_Texte, ChoixTextes::Valeur);
-    EXPECT_TRUE(tobrik.Menu_TexteValeur->isChecked());
-    EXPECT_FALSE(tobrik.Menu_TexteRefValeur->isChecked());
-    EXPECT_EQ(tobrik.LabelLayer[3]->text(), "Val");
+    EXPECT_TRUE(Controles(tobrik).Menu_TexteValeur->isChecked());
+    EXPECT_FALSE(Controles(tobrik).Menu_TexteRefValeur->isChecked());
+    EXPECT_EQ(Controles(tobrik).LabelLayer[3]->text(), "Val");
 
-    tobrik.Menu_ZoomPas[3]->trigger();
-    EXPECT_EQ(tobrik.LabelZoom->text(), "Zoom X 10");
+    Controles(tobrik).Menu_ZoomPas[3]->trigger();
+    EXPECT_EQ(Controles(tobrik).LabelZoom->text(), "Zoom X 10");
     EXPECT_FLOAT_EQ(etat.Vue.EchelleEcran, etat.Vue.EchelleBase * 10);
-    EXPECT_TRUE(tobrik.BarreX->isEnabled());
-    EXPECT_EQ(tobrik.BarreX->maximum(),
-              6700 - ArrondiPair(static_cast<float>(tobrik.ImagePCB->width()) / etat.Vue.EchelleEcran));
-    EXPECT_EQ(etat.Vue.LargeurImage, tobrik.ImagePCB->width() + 1);
-    tobrik.Menu_GrillePas[2]->trigger();
+    EXPECT_TRUE(Controles(tobrik).BarreX->isEnabled());
+    EXPECT_EQ(Controles(tobrik).BarreX->maximum(),
+              6700 - ArrondiPair(static_cast<float>(Controles(tobrik).ImagePCB->width()) / etat.Vue.EchelleEcran));
+    EXPECT_EQ(etat.Vue.LargeurImage, Controles(tobrik).ImagePCB->width() + 1);
+    Controles(tobrik).Menu_GrillePas[2]->trigger();
     EXPECT_FLOAT_EQ(etat.Vue.PasGrille, 10.0f);
-    EXPECT_EQ(tobrik.LabelGrille->text(), "Grid 10 mil (0,254 mm)");
-    EXPECT_TRUE(tobrik.Menu_GrillePas[2]->isChecked());
-    EXPECT_FALSE(tobrik.Menu_GrillePas[1]->isChecked());
+    EXPECT_EQ(Controles(tobrik).LabelGrille->text(), "Grid 10 mil (0,254 mm)");
+    EXPECT_TRUE(Controles(tobrik).Menu_GrillePas[2]->isChecked());
+    EXPECT_FALSE(Controles(tobrik).Menu_GrillePas[1]->isChecked());
 
     const fs::path copie = documents.Chemin() / "copie.krb";
     choix.reponses.push_back(copie.string());
-    tobrik.Menu_FichierEnregistrerSous->trigger();
+    Controles(tobrik).Menu_FichierEnregistrerSous->trigger();
     ASSERT_EQ(choix.questions.size(), 1u);
     EXPECT_EQ(choix.questions[0].Sorte, 2);
     EXPECT_EQ(choix.questions[0].Filtre, "*.krb");
@@ -155,16 +156,16 @@ TEST_F(TobrikTest, ADocumentOfTheCommandLineIsShownChangedInViewSavedUnchangedAn
     ApplicationTobrik suivante{programme.Chemin(), boite2, afficheur2, &choix};
     ASSERT_EQ(suivante.Demarrer(), SuiteProgramme::Continuer);
     EXPECT_EQ(afficheur2.appels, 0);
-    EXPECT_EQ(suivante.FenetrePrincipale()->LabelZoom->text(), "Zoom X 10");
-    EXPECT_TRUE(suivante.FenetrePrincipale()->Menu_GrillePas[2]->isChecked());
-    EXPECT_FALSE(suivante.FenetrePrincipale()->Menu_LayersNum[0]->isChecked());
+    EXPECT_EQ(Controles(*suivante.FenetrePrincipale()).LabelZoom->text(), "Zoom X 10");
+    EXPECT_TRUE(Controles(*suivante.FenetrePrincipale()).Menu_GrillePas[2]->isChecked());
+    EXPECT_FALSE(Controles(*suivante.FenetrePrincipale()).Menu_LayersNum[0]->isChecked());
 }
 
 TEST_F(TobrikTest, ARefusedOrDamagedDocumentLeavesTheOpenOneAsItWas)
 {
     Tobrik& tobrik = Demarrer({carte.string()});
     application.etat.DocumentModifie = true;
-    tobrik.Menu_FichierEnregistrer->setEnabled(true);
+    Controles(tobrik).Menu_FichierEnregistrer->setEnabled(true);
     const Photo avant = Photographier();
 
     std::string recent = LireFixture("carte.krb");
@@ -173,7 +174,7 @@ TEST_F(TobrikTest, ARefusedOrDamagedDocumentLeavesTheOpenOneAsItWas)
     for (const std::string& octets : {recent, coupe}) {
         boite.appels.clear();
         choix.reponses.push_back(documents.Ecrire("autre.krb", octets).string());
-        tobrik.Menu_FichierOuvrir->trigger();
+        Controles(tobrik).Menu_FichierOuvrir->trigger();
         // The question about the modified board, then the reader's reason.
         ASSERT_EQ(boite.appels.size(), 2u);
         EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierOuvrirTitre"));
@@ -189,8 +190,8 @@ TEST_F(TobrikTest, ReplacingABoardOfCopperTextsAloneAsksFirst)
     application.etat.DocumentModifie = true;
 
     boite.reponses = {ReponseMessage::Non, ReponseMessage::Non};
-    tobrik.Menu_FichierOuvrir->trigger();
-    tobrik.Menu_FichierNouveau->trigger();
+    Controles(tobrik).Menu_FichierOuvrir->trigger();
+    Controles(tobrik).Menu_FichierNouveau->trigger();
     ASSERT_EQ(boite.appels.size(), 2u);
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierOuvrirTitre"));
     EXPECT_EQ(boite.appels[1].titre, application.langue.MessageLangue("Tobrik", "FichierNouveauTitre"));
@@ -200,9 +201,9 @@ TEST_F(TobrikTest, ReplacingABoardOfCopperTextsAloneAsksFirst)
     // Yes to New: an empty, unnamed, modified document, and the circuit
     // information window opens.
     const int fenetres = afficheur.appels;
-    tobrik.Menu_FichierNouveau->trigger();
+    Controles(tobrik).Menu_FichierNouveau->trigger();
     EXPECT_TRUE(application.etat.Circuit.Liste_TexteCuivre.empty());
-    EXPECT_TRUE(tobrik.Menu_FichierEnregistrer->isEnabled());
+    EXPECT_TRUE(Controles(tobrik).Menu_FichierEnregistrer->isEnabled());
     EXPECT_EQ(afficheur.appels, fenetres + 1);
     EXPECT_EQ(tobrik.windowTitle(), "Tobrik - Dessin de circuits imprimés et typons - Pour les électroniciens");
 }
@@ -212,11 +213,11 @@ TEST_F(TobrikTest, AFailedSaveKeepsThePreviousFileAndTheDocumentModified)
     Tobrik& tobrik = Demarrer({carte.string()});
     application.etat.DocumentModifie = true;
     application.etat.InfosCircuit.Auteur = "Autre";
-    tobrik.Menu_FichierEnregistrer->setEnabled(true);
+    Controles(tobrik).Menu_FichierEnregistrer->setEnabled(true);
     const Photo avant = Photographier();
 
     choix.reponses.push_back((documents.Chemin() / "absent" / "carte.krb").string());
-    tobrik.Menu_FichierEnregistrerSous->trigger();
+    Controles(tobrik).Menu_FichierEnregistrerSous->trigger();
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "EnregistrerEchecTitre"));
     EXPECT_EQ(Photographier(), avant);
@@ -224,7 +225,7 @@ TEST_F(TobrikTest, AFailedSaveKeepsThePreviousFileAndTheDocumentModified)
     // Save on a document whose file is gone says so, then asks for a path.
     fs::remove(carte);
     boite.appels.clear();
-    tobrik.Menu_FichierEnregistrer->trigger();
+    Controles(tobrik).Menu_FichierEnregistrer->trigger();
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierEnregistrerTitre"));
     EXPECT_EQ(choix.questions.size(), 2u);
