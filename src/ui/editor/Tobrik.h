@@ -30,7 +30,6 @@ class ChoixFichier;
 class CommandesSelection;
 class EspaceEcran;
 class InfoProjet;
-class Langue;
 class Mess;
 class Pres;
 class PressePapiers;
