@@ -4,8 +4,10 @@
 #include "core/common/ReglagesEspace.h"
 #include "core/language/SignalerEchecEcriture.h"
 #include "core/documents/FichierEspaceTravail.h"
+#include "core/model/EtatApplication.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/PlacerFenetre.h"
+#include "ui/common/ServicesFenetres.h"
 #include "ui/common/Twips.h"
 #include "ui/common/AfficheurModal.h"
 #include "ui/language/TraductionFeuilles.h"
@@ -24,10 +26,9 @@ constexpr double HauteurCentree = 3240;
 
 } // namespace
 
-EspaceEcran::EspaceEcran(ReglagesEspace& espace, std::filesystem::path dossierProgramme, const Langue& langue,
-                         BoiteMessage& boite, AfficheurModal& afficheur, QWidget* parent)
-    : DialogueModal(parent), espace_(espace), dossierProgramme_(std::move(dossierProgramme)), langue_(langue),
-      boite_(boite), afficheur_(afficheur)
+EspaceEcran::EspaceEcran(const ServicesFenetres& services, QWidget* parent)
+    : DialogueModal(parent), espace_(services.Etat.Espace), dossierProgramme_(services.DossierProgramme),
+      langue_(services.Etat.Langue), boite_(services.Boite), afficheur_(services.Afficheur)
 {
     setObjectName("EspaceEcran");
     setWindowTitle("Espace occupé à l'écran");

@@ -11,6 +11,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 struct ReglagesEspace;
+struct ServicesFenetres;
 
 // The screen-area dialog: the physical screen, the system work area or a
 // custom area that the user draws by moving and sizing this very window. The
@@ -18,8 +19,7 @@ struct ReglagesEspace;
 class EspaceEcran : public DialogueModal {
     Q_OBJECT
 public:
-    EspaceEcran(ReglagesEspace& espace, std::filesystem::path dossierProgramme, const Langue& langue,
-                BoiteMessage& boite, AfficheurModal& afficheur, QWidget* parent = nullptr);
+    explicit EspaceEcran(const ServicesFenetres& services, QWidget* parent = nullptr);
 
     // Presets the dialog from the current mode and shows it modally.
     void SetWorkArea();

@@ -6,6 +6,7 @@
 #include "core/model/EtatApplication.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/PlacerFenetre.h"
+#include "ui/common/ServicesFenetres.h"
 #include "ui/common/TexteMultiligne.h"
 #include "ui/common/Twips.h"
 #include "ui/common/AfficheurModal.h"
@@ -61,10 +62,9 @@ QPushButton* NouveauBouton(const char* nom, const char* legende, QWidget* parent
 
 } // namespace
 
-InfoProjet::InfoProjet(EtatApplication& etat, std::filesystem::path dossierProgramme, BoiteMessage& boite,
-                       AfficheurModal& afficheur, QWidget* parent)
-    : DialogueModal(parent), etat_(etat), dossierProgramme_(std::move(dossierProgramme)), boite_(boite),
-      afficheur_(afficheur)
+InfoProjet::InfoProjet(const ServicesFenetres& services, QWidget* parent)
+    : DialogueModal(parent), etat_(services.Etat), dossierProgramme_(services.DossierProgramme),
+      boite_(services.Boite), afficheur_(services.Afficheur)
 {
     setObjectName("InfoProjet");
     setWindowTitle("Informations sur le circuit");

@@ -11,14 +11,14 @@ class BoiteMessage;
 class QPlainTextEdit;
 class QPushButton;
 struct EtatApplication;
+struct ServicesFenetres;
 
 // The circuit-information window: the twelve texts of the open document, and
 // the button that stores the texts shown as the defaults of new documents.
 class InfoProjet : public DialogueModal {
     Q_OBJECT
 public:
-    InfoProjet(EtatApplication& etat, std::filesystem::path dossierProgramme, BoiteMessage& boite,
-               AfficheurModal& afficheur, QWidget* parent = nullptr);
+    explicit InfoProjet(const ServicesFenetres& services, QWidget* parent = nullptr);
 
     // Fills the text boxes from the document's texts and shows the window
     // modally.

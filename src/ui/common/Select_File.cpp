@@ -4,8 +4,10 @@
 #include "core/language/ResultatSFichier.h"
 #include "core/common/TrouverDriveValide.h"
 #include "core/language/Langue.h"
+#include "core/model/EtatApplication.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/PlacerFenetre.h"
+#include "ui/common/ServicesFenetres.h"
 #include "ui/common/Twips.h"
 #include "ui/common/AfficheurModal.h"
 #include "ui/language/TraductionFeuilles.h"
@@ -46,9 +48,9 @@ QStringList ListerLecteurs()
 
 } // namespace
 
-Select_File::Select_File(const Langue& langue, BoiteMessage& boite, AfficheurModal& afficheur,
-                         const RectangleTwips& espaceTravail, QWidget* parent)
-    : DialogueModal(parent), langue_(langue), boite_(boite), afficheur_(afficheur), espaceTravail_(espaceTravail),
+Select_File::Select_File(const ServicesFenetres& services, QWidget* parent)
+    : DialogueModal(parent), langue_(services.Etat.Langue), boite_(services.Boite), afficheur_(services.Afficheur),
+      espaceTravail_(services.Etat.Espace.EspaceTravail),
       cheminDossier_(QDir::currentPath())
 {
     setObjectName("Select_File");

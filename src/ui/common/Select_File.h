@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 struct RectangleTwips;
+struct ServicesFenetres;
 
 // The program's own chooser of a file to open, a file to save to, or a folder:
 // the folder list and the drive list on the left, the file list with its
@@ -23,8 +24,7 @@ struct RectangleTwips;
 class Select_File : public DialogueModal, public ChoixFichier {
     Q_OBJECT
 public:
-    Select_File(const Langue& langue, BoiteMessage& boite, AfficheurModal& afficheur,
-                const RectangleTwips& espaceTravail, QWidget* parent = nullptr);
+    explicit Select_File(const ServicesFenetres& services, QWidget* parent = nullptr);
 
     std::string SFichier(int16_t Sorte, const std::string& Filtre) override;
 

@@ -1,6 +1,7 @@
 #include "ui/editor/ApplicationTobrik.h"
 
 #include "core/editor/LigneCommande.h"
+#include "ui/common/ServicesFenetres.h"
 #include "ui/editor/Tobrik.h"
 
 ApplicationTobrik::ApplicationTobrik(std::filesystem::path dossierProgramme, BoiteMessage& boite,
@@ -18,6 +19,6 @@ SuiteProgramme ApplicationTobrik::Demarrer(const std::vector<std::string>& motsC
         std::error_code erreur;
         return std::filesystem::exists(chemin, erreur);
     });
-    tobrik_ = std::make_unique<Tobrik>(etat, dossierProgramme_, boite_, afficheur_, choixFichier_);
+    tobrik_ = std::make_unique<Tobrik>(ServicesFenetres{etat, dossierProgramme_, boite_, afficheur_, choixFichier_});
     return tobrik_->Form_Load(ligne);
 }

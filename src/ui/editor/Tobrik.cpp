@@ -8,6 +8,7 @@
 #include "ui/common/Mess.h"
 #include "ui/common/PrioriteMenus.h"
 #include "ui/common/Select_File.h"
+#include "ui/common/ServicesFenetres.h"
 #include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/Pres.h"
 #include "ui/editor/PressePapiersQt.h"
@@ -17,17 +18,16 @@
 #include <QEvent>
 #include <QFrame>
 
-Tobrik::Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgramme, BoiteMessage& boite,
-               AfficheurModal& afficheur, ChoixFichier* choixFichier)
-    : Aiguillage(etat, *this, boite), etat_(etat), dossierProgramme_(dossierProgramme), boite_(boite), afficheur_(afficheur),
-      choixLangue_(etat.Langue, dossierProgramme, afficheur, this), sortie_(etat, dossierProgramme, boite, *this),
-      select_File_(choixFichier ? nullptr
-                                : std::make_unique<Select_File>(etat.Langue, boite, afficheur,
-                                                                etat.Espace.EspaceTravail, this)),
-      choixFichier_(choixFichier ? *choixFichier : *select_File_),
-      mess_(std::make_unique<Mess>(etat.Langue, etat.Espace.EspaceTravail, this)),
-      infoProjet_(std::make_unique<InfoProjet>(etat, dossierProgramme, boite, afficheur, this)),
-      espaceEcran_(std::make_unique<EspaceEcran>(etat.Espace, dossierProgramme, etat.Langue, boite, afficheur, this)),
+Tobrik::Tobrik(const ServicesFenetres& services)
+    : etat_(services.Etat), dossierProgramme_(services.DossierProgramme), boite_(services.Boite),
+      afficheur_(services.Afficheur), Aiguillage(etat_, *this, boite_),
+      choixLangue_(etat_.Langue, dossierProgramme_, afficheur_, this), sortie_(etat_, dossierProgramme_, boite_, *this),
+      select_File_(services.Fichiers ? nullptr : std::make_unique<Select_File>(services, this)),
+      choixFichier_(services.Fichiers ? *services.Fichiers : *select_File_),
+      services_{etat_, dossierProgramme_, boite_, afficheur_, &choixFichier_},
+      mess_(std::make_unique<Mess>(etat_.Langue, etat_.Espace.EspaceTravail, this)),
+      infoProjet_(std::make_unique<InfoProjet>(services_, this)),
+      espaceEcran_(std::make_unique<EspaceEcran>(services_, this)),
       pres_(std::make_unique<Pres>()), pressePapiersQt_(std::make_unique<PressePapiersQt>()),
       pressePapiers_(pressePapiersQt_.get())
 {

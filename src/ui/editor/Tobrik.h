@@ -1,14 +1,16 @@
 #pragma once
 
-#include "core/documents/NomFichierKRT.h"
 #include "core/documents/PlaceDocument.h"
 #include "core/documents/SuiteProgramme.h"
+#include "core/editor/FenetreCircuit.h"
+#include "core/editor/ListesBibliotheques.h"
 #include "core/editor/souris/AiguillageSouris.h"
 #include "core/editor/souris/FenetreSouris.h"
 #include "core/language/CleMessage.h"
 #include "core/model/ReglagesAffichage.h"
 #include "core/render/FenetreEditeur.h"
-#include "ui/editor/LanceursFichier.h"
+#include "ui/common/ServicesFenetres.h"
+#include "ui/editor/ControlesTobrik.h"
 #include "ui/editor/SortieTobrik.h"
 #include "ui/language/ChoixLangue.h"
 #include "ui/language/TraductionsQt.h"
@@ -16,40 +18,23 @@
 #include <QMainWindow>
 #include <QPointF>
 
-#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class AfficheurModal;
 class BoiteMessage;
-class BoutonsModeSouris;
 class ChoixCoefPast;
 class ChoixFichier;
 class CommandesSelection;
 class EspaceEcran;
-class ImagePCB;
 class InfoProjet;
-class LabelCliquable;
-class Langue;
 class Mess;
-class PanneauxPrev;
 class Pres;
 class PressePapiers;
 class PressePapiersQt;
-class QAction;
-class QComboBox;
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
 class Select_File;
 struct DispositionTobrik;
 struct EtatApplication;
@@ -67,13 +52,18 @@ struct PointSouris;
 //
 // It draws the mouse's ghosts for the editing logic into its board picture's
 // back buffer, and answers the mouse modes for its controls (FenetreSouris).
-class Tobrik : public QMainWindow, public FenetreSouris {
+// Other windows reach it only through FenetreCircuit; its controls are its
+// own.
+class Tobrik : public QMainWindow,
+               public FenetreSouris,
+               public FenetreCircuit,
+               private ListesBibliotheques,
+               private ControlesTobrik {
     Q_OBJECT
 public:
-    // `choixFichier` answers the file questions; without it the program's own
-    // chooser window is used.
-    Tobrik(EtatApplication& etat, const std::filesystem::path& dossierProgramme, BoiteMessage& boite,
-           AfficheurModal& afficheur, ChoixFichier* choixFichier = nullptr);
+    // Without a file chooser in the services, the program's own chooser
+    // window answers the file questions.
+    explicit Tobrik(const ServicesFenetres& services);
     ~Tobrik() override;
 
     // The start-up, from the workspace file to the documents of the command
@@ -81,142 +71,39 @@ public:
     // reported).
     SuiteProgramme Form_Load(const LigneCommande& ligne);
 
-    // ---------------------------------------------------------------- menus
-    QMenu* Menu_Fichier;
-    QAction* Menu_FichierNouveau;
-    QAction* Menu_FichierOuvrir;
-    QAction* Menu_FichierEnregistrer;
-    QAction* Menu_FichierEnregistrerSous;
-    QAction* Menu_FichierEnregistrerAncien;
-    QAction* Menu_FichierOuvrirKRT;
-    QAction* Menu_FichierActuKRT;
-    QAction* Menu_FichierEnregistrer3D;
-    QAction* Menu_FichierDon;
-    QAction* Menu_FichierQuitter;
-    LanceursFichier Lanceurs;
+    void RedessinerCircuit() override;
+    ImageDessin& ImageEcran() override;
+    void ImageADJ() override;
+    void LabelZoomADJ() override;
+    void LabelGrilleADJ() override;
+    void LabelGrilleADJ2() override;
+    void LabelLayerADJCoul() override;
+    void ActualiserListesTypes() override;
+    ListesBibliotheques& Bibliotheques() override;
+    void CollerGroupe() override;
+    void MarquerDocumentModifie() override;
+    bool EditionEnCours() const override;
+    // A refused or damaged file leaves the open document as it was.
+    bool Lecture_KRB(const std::filesystem::path& Fichier) override;
+    void ResetUndo() override;
 
-    QMenu* M_Edition;
-    QAction* M_EditionUndo;
-    QAction* M_EditionCouper;
-    QAction* M_EditionCopier;
-    QAction* M_EditionColler;
-    QAction* Menu_EditionCopierImage;
-    QAction* M_EditionInserer;
-    QAction* M_EditionTexteCU;
-    QAction* Menu_EditionTaille;
-    QAction* M_EditionInfos;
-    QAction* M_EditionInfosDateAuto;
-    QAction* M_EditionNumAuto;
-    QAction* M_EditionEditeurTypeCompo;
+    // Records a library from outside the program's folder and loads it for
+    // the board, showing its clashes with the types already loaded.
+    void AjouterFichierKRT(const std::filesystem::path& chemin);
+    // Where "Copier l'image" puts the board picture; the system clipboard
+    // unless a test gives its own.
+    void UtiliserPressePapiers(PressePapiers& pressePapiers);
+    SortieTobrik& Sortie() { return sortie_; }
 
-    QMenu* Menu_Affichage;
-    QAction* Menu_AffichageGuide;
-    QAction* Menu_AffichageZoomPrev;
-    QMenu* Menu_Tolerance;
-    std::array<QAction*, 4> Menu_ToleranceVal;
-    QAction* Menu_AffichageCouleurs;
-    QAction* Menu_AffichageEcran;
-    QAction* Menu_AffichageNomenclature;
-    QAction* Menu_AffichageVerifRef;
-    QAction* Menu_AffichageVue3D;
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
-    QMenu* Menu_Layers;
-    std::array<QAction*, 4> Menu_LayersNum;
-    QMenu* Menu_LayersCompo;
-    QAction* Menu_LayersCompoTous;
-    QAction* Menu_LayersCompoFace1;
-    QAction* Menu_LayersCompoFace2;
-    QMenu* Menu_Texte;
-    QAction* Menu_TexteRefValeur;
-    QAction* Menu_TexteRef;
-    QAction* Menu_TexteValeur;
-    QMenu* Menu_TexteTaille;
-    // Entries 4 to 12, at positions 0 to 8.
-    std::array<QAction*, 9> Menu_TexteT;
-    QAction* Menu_LayersTexteF;
-    QAction* Menu_LayersTexteNoSplit;
-
-    QMenu* Menu_Grille;
-    std::array<QAction*, 8> Menu_GrillePas;
-    QAction* Menu_GrilleVisible;
-    QAction* Menu_GrilleOrigine;
-
-    QMenu* Menu_Zoom;
-    std::array<QAction*, 4> Menu_ZoomPas;
-
-    QMenu* Menu_Macro;
-    // Entries 1 to 3, at positions 0 to 2.
-    std::array<QAction*, 3> M_MacroChoix;
-
-    QMenu* Menu_Langue;
-    QAction* Menu_LangueChanger;
-    QAction* Menu_LangueFrancais;
-    QAction* Menu_LangueAnglais;
-
-    QMenu* Menu_Aide;
-    QAction* Menu_AideAide;
-    QAction* Menu_AideInternet;
-    QAction* Menu_AideAPropos;
-
-    // ---------------------------------------------------------------- controls
-    BoutonsModeSouris* ImModeSouris;
-    QFrame* Params;
-    LabelCliquable* LabelZoom;
-    LabelCliquable* LabelGrille;
-    std::array<LabelCliquable*, 4> LabelLayer;
-    LabelCliquable* LabelPosition;
-    std::array<QFrame*, 4> OptionsMode;
-    QFrame* OptionsModeTxtCu;
-    ::ImagePCB* ImagePCB;
-    QScrollBar* BarreX;
-    QScrollBar* BarreY;
-
-    // The place-component panel, OptionsMode(2), top to bottom.
-    QLineEdit* MC_Ref;
-    QLineEdit* MC_Valeur;
-    QComboBox* MC_Face;
-    QLineEdit* MC_Angle;
-    QLabel* Label5;
-    QLabel* Label7;
-    // Read-only; the coefficient it shows, per mille, is MC_CoefPastTag.
-    QLineEdit* MC_CoefPast;
-    QListWidget* MC_ListeCateg;
-    QListWidget* MC_ListeID;
-
-    // The track panel, OptionsMode(3), top to bottom.
-    QLabel* Label4;
-    QLineEdit* MP_Largeur;
-    QComboBox* MP_Face;
-    QLabel* MP_Explications;
-
-    // The multiple-selection panel, OptionsMode(0).
-    QLabel* Label1;
-    QPushButton* MM_SelectTout;
-    QPushButton* MM_SelectRien;
-    QLabel* Label2;
-    QRadioButton* MM_SelectStyleRect;
-    QRadioButton* MM_SelectStyleUn;
-    QLabel* Label6;
-    QPushButton* MM_Deplacer;
-    QPushButton* MM_Couper;
-    QPushButton* MM_Copier;
-    QPushButton* MM_Coller;
-    QPushButton* MM_Supprimer;
-    QLabel* MM_Explications;
-
-    // ---------------------------------------------------------------- shared
-    std::vector<NomFichierKRT> Liste_KRT;
-    bool AUT_MC_ListeCateg_Click = true;
-    bool AUT_MC_ListeID_Click = true;
-    std::string MotFace;
-    std::string MotGrille;
-    // The Tag of MC_CoefPast: the coefficient of the next component.
-    int16_t MC_CoefPastTag = 1000;
+private:
+    // Tests reach the controls and the mouse state through it.
+    friend struct AccesTobrik;
 
     // ---------------------------------------------------------------- mouse
-    // Mouse mode, editing action, pending one-shot action and the modes.
-    AiguillageSouris Aiguillage;
-
     // The board picture's mouse, with the button and modifiers as
     // BoutonsSouris and TouchesSouris bits and the position in pixels.
     void ImagePCB_MouseDown(int16_t bouton, int16_t touches, double x, double y);
@@ -245,9 +132,6 @@ public:
     // The lists and the face list again in the names of the language now
     // chosen, keeping their selected places; the chosen type stays.
     void TraduireListes();
-
-    // The type previews over the board picture.
-    PanneauxPrev* Prev;
 
     void Dessiner(const Composant& compo, int16_t mode) override;
     void Dessiner(const Piste& pist, int16_t mode) override;
@@ -281,23 +165,10 @@ public:
     void M_EditionInserer_Click();
     void Menu_EditionCopierImage_Click();
     void Menu_FichierActuKRT_Click();
-    // Where "Copier l'image" puts the board picture; the system clipboard
-    // unless a test gives its own.
-    void UtiliserPressePapiers(PressePapiers& pressePapiers);
-
-    // Replaces the open document by the one at the path and shows it; a
-    // refused or damaged file leaves the open document as it was (the reader
-    // has said why). True when the document was read.
-    bool Lecture_KRB(const std::filesystem::path& Fichier);
-    // Records a library from outside the program's folder and loads it for
-    // the board, showing its clashes with the types already loaded.
-    void AjouterFichierKRT(const std::filesystem::path& chemin);
-    void ResetUndo();
 
     // The exit, for File > Quitter and the close box; the window stays when
     // it is refused.
     void QuitterTobrik();
-    SortieTobrik& Sortie() { return sortie_; }
 
     // ---------------------------------------------------------------- display
     void Menu_LayersNum_Click(int index);
@@ -321,20 +192,6 @@ public:
     void LabelGrille_Click();
     void LabelLayer_MouseDown(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
 
-    void LabelZoomADJ();
-    void LabelGrilleADJ();
-    void LabelGrilleADJ2();
-    void LabelLayerADJCoul();
-    void ImageADJ();
-
-    // The full redraw of the board picture.
-    void RedessinerCircuit() override;
-
-protected:
-    void closeEvent(QCloseEvent* evenement) override;
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
-private:
     void CreerMenus();
     void CreerControles();
     void CreerPanneauSelection();
@@ -377,6 +234,10 @@ private:
     std::filesystem::path dossierProgramme_;
     BoiteMessage& boite_;
     AfficheurModal& afficheur_;
+    // Mouse mode, editing action, pending one-shot action and the modes.
+    AiguillageSouris Aiguillage;
+    std::string MotFace;
+    std::string MotGrille;
     ChoixLangue choixLangue_;
     TraductionsQt traductionsQt_;
     // The initial texts that the reference and value boxes show until the
@@ -386,6 +247,9 @@ private:
     SortieTobrik sortie_;
     std::unique_ptr<Select_File> select_File_;
     ChoixFichier& choixFichier_;
+    // What the windows the main window opens are built with, the file
+    // chooser included.
+    ServicesFenetres services_;
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<InfoProjet> infoProjet_;
     std::unique_ptr<EspaceEcran> espaceEcran_;

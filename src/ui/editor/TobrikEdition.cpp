@@ -30,11 +30,8 @@ void Tobrik::M_EditionInserer_Click()
     const ResultatInsertion insertion = InsererDocument(chemin, Aiguillage, etat_, boite_);
     if (!insertion.ComposantsInconnus.empty())
         AfficherMess(insertion.ComposantsInconnus);
-    if (!insertion.Coller)
-        return;
-    // As a click on the first mode button.
-    ImModeSouris_MouseDown(ModesSouris::SelectionMultiple);
-    MM_Coller_Click();
+    if (insertion.Coller)
+        CollerGroupe();
 }
 
 void Tobrik::Menu_EditionCopierImage_Click()

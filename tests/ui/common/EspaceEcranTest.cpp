@@ -2,12 +2,13 @@
 #include "core/common/FichierDisque.h"
 #include "core/common/ReglagesEspace.h"
 #include "core/documents/FichierEspaceTravail.h"
-#include "core/language/Langue.h"
+#include "core/model/EtatApplication.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
 #include "ui/common/EspaceEcran.h"
 #include "ui/common/PlacerFenetre.h"
+#include "ui/common/ServicesFenetres.h"
 #include "ui/common/Twips.h"
 
 #include <QLabel>
@@ -34,11 +35,11 @@ protected:
     }
 
     DossierTemporaire dossier;
-    ReglagesEspace espace;
-    Langue langue;
+    EtatApplication etat;
+    ReglagesEspace& espace = etat.Espace;
     BoiteMessageEnregistree boite;
     AfficheurModalProgramme afficheur;
-    EspaceEcran dialogue{espace, dossier.Chemin(), langue, boite, afficheur};
+    EspaceEcran dialogue{ServicesFenetres{etat, dossier.Chemin(), boite, afficheur}};
 };
 
 } // namespace

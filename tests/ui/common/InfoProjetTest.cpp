@@ -4,6 +4,7 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
 #include "ui/common/InfoProjet.h"
+#include "ui/common/ServicesFenetres.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,7 +35,7 @@ protected:
     EtatApplication etat;
     BoiteMessageEnregistree boite;
     AfficheurModalProgramme afficheur;
-    InfoProjet fenetre{etat, dossier.Chemin(), boite, afficheur};
+    InfoProjet fenetre{ServicesFenetres{etat, dossier.Chemin(), boite, afficheur}};
 };
 
 } // namespace
@@ -91,7 +92,7 @@ TEST_F(InfoProjetTest, DefaultsAreStoredFromTheBoxesAndReadBack)
     EXPECT_EQ(etat.InfosCircuit.Auteur, "Jean") << "storing defaults does not change the document";
 
     EtatApplication autre;
-    InfoProjet lecteur{autre, dossier.Chemin(), boite, afficheur};
+    InfoProjet lecteur{ServicesFenetres{autre, dossier.Chemin(), boite, afficheur}};
     lecteur.LireDefaut();
     EXPECT_EQ(autre.InfosCircuit.Auteur, "Paul");
     EXPECT_EQ(autre.InfosCircuit.C_Nom, "R1, R2\r\n\"C3\"");

@@ -1,9 +1,10 @@
 #include "core/common/RectangleTwips.h"
-#include "core/language/Langue.h"
+#include "core/model/EtatApplication.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
 #include "ui/common/Select_File.h"
+#include "ui/common/ServicesFenetres.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -27,7 +28,8 @@ protected:
         std::ofstream(dossier.Chemin() / "notes.txt") << "x";
         // The chooser starts in the process's current folder.
         QDir::setCurrent(Qt(dossier.Chemin()));
-        choix = std::make_unique<Select_File>(langue, boite, afficheur, espace);
+        etat.Espace.EspaceTravail = RectangleTwips{0, 0, 15000, 12000};
+        choix = std::make_unique<Select_File>(ServicesFenetres{etat, dossier.Chemin(), boite, afficheur});
     }
     ~Select_FileTest() override { QDir::setCurrent(precedent_); }
 
@@ -48,10 +50,9 @@ protected:
     }
 
     DossierTemporaire dossier;
-    Langue langue;
+    EtatApplication etat;
     BoiteMessageEnregistree boite;
     AfficheurModalProgramme afficheur;
-    RectangleTwips espace{0, 0, 15000, 12000};
     std::unique_ptr<Select_File> choix;
 
 private:

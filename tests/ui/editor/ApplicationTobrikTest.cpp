@@ -1,5 +1,6 @@
 #include "core/common/FichierDisque.h"
 #include "core/editor/DessinCachePrev.h"
+#include "support/AccesTobrik.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierProgramme.h"
@@ -44,7 +45,7 @@ protected:
     void ChoisirDansLeMenu(const QString& nomLangue)
     {
         Choisir(nomLangue);
-        application.FenetrePrincipale()->Menu_LangueChanger->trigger();
+        Controles(*application.FenetrePrincipale()).Menu_LangueChanger->trigger();
     }
 
     void Annuler()
@@ -58,7 +59,7 @@ protected:
     // language, drawn at their places on its grey picture.
     void VerifierCachePrev()
     {
-        const BoiteImage& cache = *application.FenetrePrincipale()->Prev->PrevCache;
+        const BoiteImage& cache = *Controles(*application.FenetrePrincipale()).Prev->PrevCache;
         ImageQt attendue(cache.width(), cache.height());
         attendue.BackColor(cache.Image().BackColor());
         const Langue& langue = application.langue;
@@ -90,8 +91,8 @@ TEST_F(ApplicationTobrikTest, AFirstStartAsksTheLanguageAndCancellingKeepsEnglis
     EXPECT_TRUE(tobrik.isVisible());
     EXPECT_EQ(application.langue.NomLangue(), "English");
     EXPECT_TRUE(application.NomsAlias);
-    EXPECT_EQ(tobrik.Menu_Fichier->title(), "File");
-    EXPECT_EQ(tobrik.Menu_FichierQuitter->text(), "Quit");
+    EXPECT_EQ(Controles(tobrik).Menu_Fichier->title(), "File");
+    EXPECT_EQ(Controles(tobrik).Menu_FichierQuitter->text(), "Quit");
     EXPECT_FALSE(application.etat.Circuit.Liste_TypeCompo.empty()) << "the built-in library is loaded";
     VerifierCachePrev();
 
@@ -102,15 +103,15 @@ TEST_F(ApplicationTobrikTest, AFirstStartAsksTheLanguageAndCancellingKeepsEnglis
     QLocale::setDefault(systeme);
     EXPECT_EQ(application.langue.NomLangue(), "Français");
     EXPECT_FALSE(application.NomsAlias);
-    EXPECT_EQ(tobrik.Menu_Fichier->title(), "Fichier");
-    EXPECT_EQ(tobrik.Menu_LangueChanger->text(), "Changer...");
-    EXPECT_EQ(tobrik.Menu_GrilleVisible->text(), "Afficher quadrillage 100,0 mil (2,54 mm)");
+    EXPECT_EQ(Controles(tobrik).Menu_Fichier->title(), "Fichier");
+    EXPECT_EQ(Controles(tobrik).Menu_LangueChanger->text(), "Changer...");
+    EXPECT_EQ(Controles(tobrik).Menu_GrilleVisible->text(), "Afficher quadrillage 100,0 mil (2,54 mm)");
     VerifierCachePrev();
 
     ChoisirDansLeMenu("English");
     EXPECT_TRUE(application.NomsAlias);
-    EXPECT_EQ(tobrik.Menu_Langue->title(), "Language");
-    EXPECT_EQ(tobrik.LabelGrille->text(), "Grid 50 mil (1,27 mm)");
+    EXPECT_EQ(Controles(tobrik).Menu_Langue->title(), "Language");
+    EXPECT_EQ(Controles(tobrik).LabelGrille->text(), "Grid 50 mil (1,27 mm)");
     EXPECT_TRUE(boite.appels.empty());
 }
 
@@ -119,8 +120,8 @@ TEST_F(ApplicationTobrikTest, TheLanguageChosenAtTheFirstStartTranslatesTheWindo
     Choisir("Français");
     application.Demarrer();
     EXPECT_EQ(application.langue.NomLangue(), "Français");
-    EXPECT_EQ(application.FenetrePrincipale()->Menu_Fichier->title(), "Fichier");
-    EXPECT_EQ(application.FenetrePrincipale()->LabelGrille->text(), "Grille 50 mil (1,27 mm)");
+    EXPECT_EQ(Controles(*application.FenetrePrincipale()).Menu_Fichier->title(), "Fichier");
+    EXPECT_EQ(Controles(*application.FenetrePrincipale()).LabelGrille->text(), "Grille 50 mil (1,27 mm)");
 }
 
 TEST_F(ApplicationTobrikTest, WithoutLanguageFilesTheProgramStartsOnItsBuiltInCaptionsAndSaysSoOnce)
@@ -131,7 +132,7 @@ TEST_F(ApplicationTobrikTest, WithoutLanguageFilesTheProgramStartsOnItsBuiltInCa
     ASSERT_EQ(application.Demarrer(), SuiteProgramme::Continuer);
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_NE(boite.appels[0].texte.find("TobrikEN.LNG"), std::string::npos);
-    EXPECT_EQ(application.FenetrePrincipale()->Menu_Fichier->title(), "Fichier");
+    EXPECT_EQ(Controles(*application.FenetrePrincipale()).Menu_Fichier->title(), "Fichier");
     EXPECT_EQ(application.langue.MessageLangue("Tobrik", "QuitterTitre"), "QuitterTitre");
 }
 
@@ -188,7 +189,7 @@ TEST_F(ApplicationTobrikTest, AChosenFileThatCannotBeReadIsReportedInTheLanguage
             choix.Liste_LNG->setCurrentRow(1);
             QTest::mouseClick(choix.Cmd_OK, Qt::LeftButton);
         };
-        application.FenetrePrincipale()->Menu_LangueChanger->trigger();
+        Controles(*application.FenetrePrincipale()).Menu_LangueChanger->trigger();
         ASSERT_EQ(boite.appels.size(), 1u);
         EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "LangueIllisibleTitre"));
         EXPECT_EQ(boite.appels[0].titre, "Language");

@@ -1,5 +1,9 @@
 #include "core/common/FichierDisque.h"
+#include "core/editor/CopieObjet.h"
 #include "core/editor/EtatSouris.h"
+#include "core/editor/FenetreCircuit.h"
+#include "support/AccesTobrik.h"
+#include "ui/common/ServicesFenetres.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/ChoixFichierProgramme.h"
@@ -7,6 +11,7 @@
 #include "support/FichiersIllisibles.h"
 #include "ui/common/Mess.h"
 #include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/BoutonsModeSouris.h"
 #include "ui/editor/ImagePCB.h"
 #include "ui/editor/PressePapiers.h"
 #include "ui/editor/Tobrik.h"
@@ -78,9 +83,9 @@ protected:
     static QPoint Pixel(int x, int y) { return QPoint(x * 12 / 100, y * 12 / 100); }
     void Cliquer(Tobrik& tobrik, int x, int y, Qt::MouseButton bouton = Qt::LeftButton)
     {
-        QTest::mouseClick(tobrik.ImagePCB, bouton, {}, Pixel(x, y));
+        QTest::mouseClick(Controles(tobrik).ImagePCB, bouton, {}, Pixel(x, y));
     }
-    void Bouger(Tobrik& tobrik, int x, int y) { QTest::mouseMove(tobrik.ImagePCB, Pixel(x, y)); }
+    void Bouger(Tobrik& tobrik, int x, int y) { QTest::mouseMove(Controles(tobrik).ImagePCB, Pixel(x, y)); }
 
     EtatCircuit& Circuit() { return application.etat.Circuit; }
 
@@ -128,17 +133,18 @@ protected:
 TEST_F(TobrikEditionTest, ARectangleSelectionMovedWithTheMouseGoesBackWithUndo)
 {
     Tobrik& tobrik = Demarrer({carte.string()});
-    ASSERT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
-    QTest::mouseClick(tobrik.MM_SelectStyleRect, Qt::LeftButton);
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::SelectionRectangle);
+    ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
+    QTest::mouseClick(Controles(tobrik).MM_SelectStyleRect, Qt::LeftButton);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::SelectionRectangle);
 
     // A rectangle around R1 and the first track, drawn as a not-xor ghost.
     Cliquer(tobrik, 900, 1100);
-    const QImage avantFantome = tobrik.ImagePCB->Tampon().Image().copy();
+    const QImage avantFantome = Controles(tobrik).ImagePCB->Tampon().Image().copy();
     Bouger(tobrik, 1600, 2100);
-    EXPECT_NE(tobrik.ImagePCB->Tampon().Image(), avantFantome) << "the rubber band is shown";
+    EXPECT_NE(Controles(tobrik).ImagePCB->Tampon().Image(), avantFantome) << "the rubber band is shown";
     Cliquer(tobrik, 1600, 2100);
-    EXPECT_EQ(tobrik.ImagePCB->Tampon().Image().pixel(Pixel(1250, 1100)), avantFantome.pixel(Pixel(1250, 1100)))
+    EXPECT_EQ(Controles(tobrik).ImagePCB->Tampon().Image().pixel(Pixel(1250, 1100)),
+              avantFantome.pixel(Pixel(1250, 1100)))
         << "the rubber band is gone";
     const auto r1 = ParRef("R1");
     const auto piste = Circuit().Liste_Piste[0];
@@ -149,24 +155,24 @@ TEST_F(TobrikEditionTest, ARectangleSelectionMovedWithTheMouseGoesBackWithUndo)
 
     // Move: the group's centre (1167, 1333) is held by the 100-mil grid point
     // (1200, 1300); the mouse carries it by (+500, +500) and drops it there.
-    QTest::mouseClick(tobrik.MM_Deplacer, Qt::LeftButton);
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Deplacer);
+    QTest::mouseClick(Controles(tobrik).MM_Deplacer, Qt::LeftButton);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Deplacer);
     EXPECT_EQ(Circuit().Liste_Composant.size(), 2u);
     Bouger(tobrik, 1400, 1500);
     Bouger(tobrik, 1700, 1800);
     Cliquer(tobrik, 1700, 1800);
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::SelectionRectangle);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::SelectionRectangle);
     EXPECT_EQ(Point(r1->X, r1->Y), Point(1500, 1700));
     EXPECT_EQ(Noeuds(*piste), (std::vector<Point>{{1500, 1700}, {2000, 1700}, {2000, 2500}}));
     EXPECT_EQ(Circuit().Liste_Composant.back(), r1) << "dropped objects come at the end";
-    EXPECT_TRUE(tobrik.Menu_FichierEnregistrer->isEnabled());
+    EXPECT_TRUE(Controles(tobrik).Menu_FichierEnregistrer->isEnabled());
 
-    tobrik.M_EditionUndo->trigger();
+    Controles(tobrik).M_EditionUndo->trigger();
     EXPECT_EQ(Composants(), (std::set<Point>{{1000, 1200}, {2000, 2000}, {3000, 1500}}));
     ASSERT_EQ(Circuit().Liste_Piste.size(), 2u);
     EXPECT_EQ(Noeuds(*Circuit().Liste_Piste.back()), (std::vector<Point>{{1000, 1200}, {1500, 1200}, {1500, 2000}}));
     EXPECT_EQ(ParRef("R1") == r1, false) << "the copy recorded before the move is back";
-    tobrik.M_EditionUndo->trigger();
+    Controles(tobrik).M_EditionUndo->trigger();
     EXPECT_EQ(ParRef("R1"), r1) << "redo puts the moved object itself back";
     EXPECT_EQ(Point(r1->X, r1->Y), Point(1500, 1700));
 }
@@ -177,14 +183,14 @@ TEST_F(TobrikEditionTest, ACopyPastedTwiceThenOneDeletedAndUndone)
     // A right click picks the component even where a track ends on it.
     Cliquer(tobrik, 3000, 1500, Qt::RightButton);
     ASSERT_TRUE(ParRef("U1")->Selected);
-    tobrik.M_EditionCopier->trigger();
+    Controles(tobrik).M_EditionCopier->trigger();
     ASSERT_EQ(Circuit().Liste_CompoPP.size(), 1u);
     EXPECT_FALSE(Circuit().Liste_CompoPP[0]->Selected);
 
-    tobrik.M_EditionColler->trigger();
+    Controles(tobrik).M_EditionColler->trigger();
     Bouger(tobrik, 4000, 1500);
     Cliquer(tobrik, 4000, 1500);
-    QTest::mouseClick(tobrik.MM_Coller, Qt::LeftButton);
+    QTest::mouseClick(Controles(tobrik).MM_Coller, Qt::LeftButton);
     Bouger(tobrik, 4000, 2500);
     Cliquer(tobrik, 4000, 2500);
     EXPECT_EQ(Composants(), (std::set<Point>{{1000, 1200}, {2000, 2000}, {3000, 1500}, {4000, 1500}, {4000, 2500}}));
@@ -192,12 +198,12 @@ TEST_F(TobrikEditionTest, ACopyPastedTwiceThenOneDeletedAndUndone)
     const auto copie = Circuit().Liste_Composant.back();
     EXPECT_EQ(copie->typec, ParRef("U1")->typec) << "copies share the loaded type";
 
-    QTest::mouseClick(tobrik.MM_SelectRien, Qt::LeftButton);
+    QTest::mouseClick(Controles(tobrik).MM_SelectRien, Qt::LeftButton);
     Cliquer(tobrik, 4000, 2500, Qt::RightButton);
     ASSERT_TRUE(copie->Selected);
-    QTest::mouseClick(tobrik.MM_Supprimer, Qt::LeftButton);
+    QTest::mouseClick(Controles(tobrik).MM_Supprimer, Qt::LeftButton);
     EXPECT_EQ(Composants(), (std::set<Point>{{1000, 1200}, {2000, 2000}, {3000, 1500}, {4000, 1500}}));
-    tobrik.M_EditionUndo->trigger();
+    Controles(tobrik).M_EditionUndo->trigger();
     EXPECT_EQ(Composants(), (std::set<Point>{{1000, 1200}, {2000, 2000}, {3000, 1500}, {4000, 1500}, {4000, 2500}}));
     EXPECT_EQ(Circuit().Liste_Piste.size(), 2u);
     EXPECT_EQ(Circuit().Liste_TexteCuivre.size(), 3u);
@@ -208,12 +214,12 @@ TEST_F(TobrikEditionTest, ADocumentInsertedIntoItselfIsPlacedWithTheMouseAndSave
 {
     Tobrik& tobrik = Demarrer({carte.string()});
     choix.reponses.push_back(carte.string());
-    tobrik.M_EditionInserer->trigger();
+    Controles(tobrik).M_EditionInserer->trigger();
     ASSERT_EQ(choix.questions.size(), 1u);
     EXPECT_EQ(choix.questions[0].Sorte, 1);
     EXPECT_EQ(choix.questions[0].Filtre, "*.krb");
     EXPECT_TRUE(textesMess.empty()) << "every type is loaded";
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Coller);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Coller);
     EXPECT_EQ(Circuit().Liste_CompoPP.size(), 3u);
     EXPECT_EQ(Circuit().Liste_CompoAncien.size(), 3u) << "each inserted object recorded as an undo copy";
 
@@ -226,7 +232,7 @@ TEST_F(TobrikEditionTest, ADocumentInsertedIntoItselfIsPlacedWithTheMouseAndSave
 
     const fs::path resultat = documents.Chemin() / "resultat.krb";
     choix.reponses.push_back(resultat.string());
-    tobrik.Menu_FichierEnregistrerSous->trigger();
+    Controles(tobrik).Menu_FichierEnregistrerSous->trigger();
     ASSERT_TRUE(tobrik.Lecture_KRB(resultat));
     EXPECT_EQ(Composants(), (std::set<Point>{{1000, 1200},
                                              {2000, 2000},
@@ -246,13 +252,13 @@ TEST_F(TobrikEditionTest, InsertingWithoutTheTypesReportsThemAndARefusedFileChan
     // out, the tracks and the copper text float.
     Tobrik& tobrik = Demarrer({});
     choix.reponses.push_back(carte.string());
-    tobrik.M_EditionInserer->trigger();
+    Controles(tobrik).M_EditionInserer->trigger();
     ASSERT_EQ(textesMess.size(), 1u);
     EXPECT_NE(textesMess[0].find("\"U1\""), std::string::npos);
     EXPECT_NE(textesMess[0].find("\"Essai\" -> \"_DIL\""), std::string::npos);
     EXPECT_TRUE(Circuit().Liste_CompoPP.empty());
     EXPECT_EQ(Circuit().Liste_PistePP.size(), 2u);
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Coller);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Coller);
     Cliquer(tobrik, 2000, 2000);
     ASSERT_EQ(Circuit().Liste_Piste.size(), 2u);
 
@@ -262,12 +268,12 @@ TEST_F(TobrikEditionTest, InsertingWithoutTheTypesReportsThemAndARefusedFileChan
     recent.replace(recent.find("\"KRB\",2"), 7, "\"KRB\",3");
     choix.reponses.push_back(documents.Ecrire("recent.krb", recent).string());
     boite.appels.clear();
-    tobrik.M_EditionInserer->trigger();
+    Controles(tobrik).M_EditionInserer->trigger();
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("ModuleTobrik", "VF_T"));
     EXPECT_EQ(Circuit().Liste_PistePP.size(), 2u);
     EXPECT_EQ(Circuit().Liste_PisteNouveau.size(), 2u) << "the paste can still be undone";
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
 }
 
 // The library is not loaded and the first track is cut short: nothing of the
@@ -279,7 +285,7 @@ TEST_F(TobrikEditionTest, ADamagedDocumentThatGivesNothingListsTheUnknownTypesAn
     Circuit().Liste_PistePP.push_back(std::make_shared<Piste>());
     const std::string complet = LireFixture("carte.krb");
     choix.reponses.push_back(documents.Ecrire("abime.krb", complet.substr(0, complet.find("1500,1200"))).string());
-    tobrik.M_EditionInserer->trigger();
+    Controles(tobrik).M_EditionInserer->trigger();
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte,
               "This document is damaged and nothing could be kept from it. The clipboard is unchanged.");
@@ -294,7 +300,7 @@ TEST_F(TobrikEditionTest, OpeningSomethingThatIsNoFileSaysSoAndKeepsTheOpenDocum
     const fs::path tube = documents.Chemin() / "tube.krb";
     FichiersIllisibles()[1].Creer(tube);
     choix.reponses.push_back(tube.string());
-    tobrik.Menu_FichierOuvrir->trigger();
+    Controles(tobrik).Menu_FichierOuvrir->trigger();
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte,
               "This is not a file that can be read (it is a folder, a device or a pipe):\n\n" + tube.string());
@@ -329,12 +335,12 @@ TEST_F(TobrikEditionTest, CtrlNReadsTheLibrariesAgainAndUpdatesTheTypesInPlace)
     documents.Ecrire("essai.krt", modifiee);
 
     // The last category chosen in the place-component panel.
-    tobrik.MC_ListeCateg->setCurrentRow(tobrik.MC_ListeCateg->count() - 1);
-    const QString dernierType = tobrik.MC_ListeID->item(0)->text();
+    Controles(tobrik).MC_ListeCateg->setCurrentRow(Controles(tobrik).MC_ListeCateg->count() - 1);
+    const QString dernierType = Controles(tobrik).MC_ListeID->item(0)->text();
 
     boite.appels.clear();
-    ASSERT_EQ(tobrik.Menu_FichierActuKRT->shortcut(), QKeySequence("Ctrl+N"));
-    tobrik.Menu_FichierActuKRT->trigger();
+    ASSERT_EQ(Controles(tobrik).Menu_FichierActuKRT->shortcut(), QKeySequence("Ctrl+N"));
+    Controles(tobrik).Menu_FichierActuKRT->trigger();
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].titre, "Tobrik");
     EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("Tobrik", "ActuKRT") + "Locale.KRT\r\n" +
@@ -343,22 +349,22 @@ TEST_F(TobrikEditionTest, CtrlNReadsTheLibrariesAgainAndUpdatesTheTypesInPlace)
     ASSERT_EQ(typeR->Liste_Pastille.size(), 1u);
     EXPECT_EQ(typeR->Liste_Pastille[0].X, -200);
     EXPECT_TRUE(application.etat.Vue.ImageFraiche) << "the board is drawn again";
-    EXPECT_EQ(tobrik.MC_ListeCateg->currentRow(), 0) << "the first category highlighted";
-    EXPECT_EQ(tobrik.MC_ListeID->item(0)->text(), dernierType) << "the type list keeps its lines";
+    EXPECT_EQ(Controles(tobrik).MC_ListeCateg->currentRow(), 0) << "the first category highlighted";
+    EXPECT_EQ(Controles(tobrik).MC_ListeID->item(0)->text(), dernierType) << "the type list keeps its lines";
 }
 
 TEST_F(TobrikEditionTest, NoCommandWhileAGroupFloatsLosesAnObject)
 {
     Tobrik& tobrik = Demarrer({carte.string()});
-    QTest::mouseClick(tobrik.MM_SelectTout, Qt::LeftButton);
+    QTest::mouseClick(Controles(tobrik).MM_SelectTout, Qt::LeftButton);
     const std::size_t objets = ObjetsTenus();
     ASSERT_EQ(objets, 8u);
 
-    for (QPushButton* lancer : {tobrik.MM_Deplacer, tobrik.MM_Copier}) {
+    for (QPushButton* lancer : {Controles(tobrik).MM_Deplacer, Controles(tobrik).MM_Copier}) {
         QTest::mouseClick(lancer, Qt::LeftButton);
-        if (lancer == tobrik.MM_Copier)
-            QTest::mouseClick(tobrik.MM_Coller, Qt::LeftButton);
-        const std::string action = tobrik.Aiguillage.Souris.ActionEnCours;
+        if (lancer == Controles(tobrik).MM_Copier)
+            QTest::mouseClick(Controles(tobrik).MM_Coller, Qt::LeftButton);
+        const std::string action = Aiguillage(tobrik).Souris.ActionEnCours;
         ASSERT_TRUE(action == ActionsSouris::Deplacer || action == ActionsSouris::Coller);
         Bouger(tobrik, 1500, 1500);
         const std::size_t flottants = Circuit().Liste_CompoDeplace.size();
@@ -366,26 +372,27 @@ TEST_F(TobrikEditionTest, NoCommandWhileAGroupFloatsLosesAnObject)
 
         boite.appels.clear();
         const std::size_t questions = choix.questions.size();
-        for (QPushButton* bouton : {tobrik.MM_Deplacer, tobrik.MM_Couper, tobrik.MM_Copier, tobrik.MM_Coller,
-                                    tobrik.MM_Supprimer})
+        const ControlesTobrik& controles = Controles(tobrik);
+        for (QPushButton* bouton : {controles.MM_Deplacer, controles.MM_Couper, controles.MM_Copier,
+                                    controles.MM_Coller, controles.MM_Supprimer})
             QTest::mouseClick(bouton, Qt::LeftButton);
-        QTest::mouseClick(tobrik.MM_SelectStyleRect, Qt::LeftButton);
-        tobrik.M_EditionInserer->trigger();
-        tobrik.M_EditionUndo->trigger();
+        QTest::mouseClick(Controles(tobrik).MM_SelectStyleRect, Qt::LeftButton);
+        Controles(tobrik).M_EditionInserer->trigger();
+        Controles(tobrik).M_EditionUndo->trigger();
         // Replacing the board would drop the lifted objects into the next one.
-        tobrik.Menu_FichierNouveau->trigger();
-        tobrik.Menu_FichierOuvrir->trigger();
+        Controles(tobrik).Menu_FichierNouveau->trigger();
+        Controles(tobrik).Menu_FichierOuvrir->trigger();
         EXPECT_EQ(boite.appels.size(), 10u) << "each command says why it is refused";
         EXPECT_EQ(choix.questions.size(), questions) << "no file is asked for";
-        EXPECT_FALSE(tobrik.MM_SelectStyleRect->isChecked());
-        EXPECT_TRUE(tobrik.MM_SelectStyleUn->isChecked());
-        EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, action);
+        EXPECT_FALSE(Controles(tobrik).MM_SelectStyleRect->isChecked());
+        EXPECT_TRUE(Controles(tobrik).MM_SelectStyleUn->isChecked());
+        EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, action);
         EXPECT_EQ(Circuit().Liste_CompoDeplace.size(), flottants);
         EXPECT_EQ(Circuit().Liste_CompoPP, pp);
         EXPECT_EQ(ObjetsTenus(), objets);
 
         Cliquer(tobrik, 1500, 1500);
-        EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
+        EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
     }
     EXPECT_EQ(ObjetsTenus(), 2 * objets) << "the moved objects dropped, then a pasted copy of them";
 }
@@ -396,60 +403,60 @@ TEST_F(TobrikEditionTest, TheExplanationChangesOnlyWithTheActionAndAnEmptyPasteI
     const auto message = [this](const char* cle) {
         return QString::fromStdString(application.langue.MessageLangue("Tobrik", cle));
     };
-    ASSERT_EQ(tobrik.MM_Explications->text(), message("ModeSourisAdj2")) << "as the mode was entered";
+    ASSERT_EQ(Controles(tobrik).MM_Explications->text(), message("ModeSourisAdj2")) << "as the mode was entered";
 
-    QTest::mouseClick(tobrik.MM_Coller, Qt::LeftButton);
+    QTest::mouseClick(Controles(tobrik).MM_Coller, Qt::LeftButton);
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("Tobrik", "ErreurCollerMsg"));
     EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OK);
     EXPECT_EQ(boite.appels[0].icone, IconeMessage::Information);
-    EXPECT_EQ(tobrik.MM_Explications->text(), message("ModeSourisAdj2"));
+    EXPECT_EQ(Controles(tobrik).MM_Explications->text(), message("ModeSourisAdj2"));
 
     // Commands that leave the action as it was leave its explanation too.
-    for (QPushButton* commande : {tobrik.MM_SelectTout, tobrik.MM_Copier, tobrik.MM_Couper, tobrik.MM_SelectTout,
-                                  tobrik.MM_Supprimer, tobrik.MM_SelectRien})
+    for (QPushButton* commande : {Controles(tobrik).MM_SelectTout, Controles(tobrik).MM_Copier, Controles(tobrik).MM_Couper, Controles(tobrik).MM_SelectTout,
+                                  Controles(tobrik).MM_Supprimer, Controles(tobrik).MM_SelectRien})
         QTest::mouseClick(commande, Qt::LeftButton);
     ASSERT_EQ(Circuit().Liste_CompoPP.size(), 3u) << "the cut components";
-    EXPECT_EQ(tobrik.MM_Explications->text(), message("ModeSourisAdj2"));
-    EXPECT_TRUE(tobrik.Menu_FichierEnregistrer->isEnabled()) << "Cut and Delete modify the document";
+    EXPECT_EQ(Controles(tobrik).MM_Explications->text(), message("ModeSourisAdj2"));
+    EXPECT_TRUE(Controles(tobrik).Menu_FichierEnregistrer->isEnabled()) << "Cut and Delete modify the document";
 
     // The style buttons, Move and Paste say what they now wait for.
-    QTest::mouseClick(tobrik.MM_SelectStyleRect, Qt::LeftButton);
-    EXPECT_EQ(tobrik.MM_Explications->text(), message("SelectRectExplications"));
-    QTest::mouseClick(tobrik.MM_Deplacer, Qt::LeftButton);
-    EXPECT_EQ(tobrik.MM_Explications->text(), message("CollerExplications"));
+    QTest::mouseClick(Controles(tobrik).MM_SelectStyleRect, Qt::LeftButton);
+    EXPECT_EQ(Controles(tobrik).MM_Explications->text(), message("SelectRectExplications"));
+    QTest::mouseClick(Controles(tobrik).MM_Deplacer, Qt::LeftButton);
+    EXPECT_EQ(Controles(tobrik).MM_Explications->text(), message("CollerExplications"));
     Bouger(tobrik, 2000, 2500);
     Cliquer(tobrik, 2000, 2500);
-    QTest::mouseClick(tobrik.MM_SelectStyleUn, Qt::LeftButton);
-    EXPECT_EQ(tobrik.MM_Explications->text(), message("SelectUnExplications"));
-    QTest::mouseClick(tobrik.MM_Coller, Qt::LeftButton);
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Coller);
-    EXPECT_EQ(tobrik.MM_Explications->text(), message("CollerExplications"));
+    QTest::mouseClick(Controles(tobrik).MM_SelectStyleUn, Qt::LeftButton);
+    EXPECT_EQ(Controles(tobrik).MM_Explications->text(), message("SelectUnExplications"));
+    QTest::mouseClick(Controles(tobrik).MM_Coller, Qt::LeftButton);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Coller);
+    EXPECT_EQ(Controles(tobrik).MM_Explications->text(), message("CollerExplications"));
 }
 
 TEST_F(TobrikEditionTest, TheColoursAndCopperTextEntriesWaitForTheirWindowsUnderTheirCaptions)
 {
     struct Entree {
-        QAction* Tobrik::*action;
+        QAction* ControlesTobrik::*action;
         const char* francais;
         const char* anglais;
         const char* raccourci;
     };
     const Entree entrees[] = {
-        {&Tobrik::M_EditionTexteCU, "Insérer un texte cuivre...", "Insert a copper text...", "Ctrl+W"},
-        {&Tobrik::Menu_AffichageCouleurs, "Couleurs...", "Colours...", "Ctrl+Y"},
+        {&ControlesTobrik::M_EditionTexteCU, "Insérer un texte cuivre...", "Insert a copper text...", "Ctrl+W"},
+        {&ControlesTobrik::Menu_AffichageCouleurs, "Couleurs...", "Colours...", "Ctrl+Y"},
     };
     Tobrik& anglais = Demarrer({});
     // A window of its own, made after the start-up has translated the first:
     // it keeps the captions of its design.
     EtatApplication etatFrancais;
-    Tobrik francais(etatFrancais, programme.Chemin(), boite, afficheur, &choix);
+    Tobrik francais(ServicesFenetres{etatFrancais, programme.Chemin(), boite, afficheur, &choix});
     for (const Entree& entree : entrees) {
-        EXPECT_EQ((francais.*entree.action)->text(), QString(entree.francais));
-        EXPECT_EQ((anglais.*entree.action)->text(), QString(entree.anglais));
+        EXPECT_EQ((Controles(francais).*entree.action)->text(), QString(entree.francais));
+        EXPECT_EQ((Controles(anglais).*entree.action)->text(), QString(entree.anglais));
         for (Tobrik* tobrik : {&francais, &anglais}) {
-            EXPECT_EQ((tobrik->*entree.action)->shortcut(), QKeySequence(entree.raccourci)) << entree.francais;
-            EXPECT_FALSE((tobrik->*entree.action)->isEnabled()) << entree.francais;
+            EXPECT_EQ((Controles(*tobrik).*entree.action)->shortcut(), QKeySequence(entree.raccourci)) << entree.francais;
+            EXPECT_FALSE((Controles(*tobrik).*entree.action)->isEnabled()) << entree.francais;
         }
     }
 }
@@ -457,13 +464,46 @@ TEST_F(TobrikEditionTest, TheColoursAndCopperTextEntriesWaitForTheirWindowsUnder
 TEST_F(TobrikEditionTest, CopyThePictureGivesTheBoardPictureAndTheEditEntriesFollowTheMode)
 {
     Tobrik& tobrik = Demarrer({carte.string()});
-    tobrik.Menu_EditionCopierImage->trigger();
+    Controles(tobrik).Menu_EditionCopierImage->trigger();
     ASSERT_EQ(pressePapiers.images.size(), 1u);
-    EXPECT_EQ(pressePapiers.images[0], tobrik.ImagePCB->Tampon().Image());
-    EXPECT_TRUE(tobrik.M_EditionCouper->isEnabled());
-    EXPECT_TRUE(tobrik.M_EditionInfos->isEnabled());
-    for (QAction* enAttente : {tobrik.M_EditionTexteCU, tobrik.M_EditionEditeurTypeCompo})
+    EXPECT_EQ(pressePapiers.images[0], Controles(tobrik).ImagePCB->Tampon().Image());
+    EXPECT_TRUE(Controles(tobrik).M_EditionCouper->isEnabled());
+    EXPECT_TRUE(Controles(tobrik).M_EditionInfos->isEnabled());
+    for (QAction* enAttente : {Controles(tobrik).M_EditionTexteCU, Controles(tobrik).M_EditionEditeurTypeCompo})
         EXPECT_FALSE(enAttente->isEnabled()) << enAttente->objectName().toStdString();
 }
 
 } // namespace
+
+// What the track macros and the property windows do through the board
+// window's face: fill the clipboard sets and paste them, mark the document
+// changed, redraw, and ask whether an edit holds the mouse.
+TEST_F(TobrikEditionTest, OtherWindowsPasteMarkAndRedrawThroughTheBoardWindowsFace)
+{
+    Tobrik& tobrik = Demarrer({carte.string()});
+    FenetreCircuit& fenetre = tobrik;
+    QTest::mouseClick((*Controles(tobrik).ImModeSouris)[ModesSouris::TracerPiste], Qt::LeftButton);
+    ASSERT_FALSE(fenetre.EditionEnCours());
+
+    ASSERT_FALSE(Controles(tobrik).Menu_FichierEnregistrer->isEnabled());
+    fenetre.MarquerDocumentModifie();
+    EXPECT_TRUE(application.etat.DocumentModifie);
+    EXPECT_TRUE(Controles(tobrik).Menu_FichierEnregistrer->isEnabled());
+
+    const QImage circuit = Controles(tobrik).ImagePCB->Tampon().Image();
+    fenetre.ImageEcran().Cls();
+    application.etat.Vue.ImageFraiche = false;
+    fenetre.RedessinerCircuit();
+    EXPECT_EQ(Controles(tobrik).ImagePCB->Tampon().Image(), circuit);
+    EXPECT_TRUE(application.etat.Vue.ImageFraiche);
+
+    Circuit().Liste_PistePP.clear();
+    Circuit().Liste_PistePP.push_back(CopierPiste(*Circuit().Liste_Piste.front()));
+    fenetre.CollerGroupe();
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ModeSouris, ModesSouris::SelectionMultiple);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Coller);
+    EXPECT_TRUE(fenetre.EditionEnCours()) << "the pasted group floats until it is dropped";
+    Cliquer(tobrik, 2000, 2500);
+    EXPECT_EQ(Circuit().Liste_Piste.size(), 3u);
+    EXPECT_FALSE(fenetre.EditionEnCours());
+}

@@ -1,3 +1,4 @@
+#include "support/AccesTobrik.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierProgramme.h"
@@ -58,9 +59,9 @@ TEST_F(TobrikFenetresTest, TheDialogsShowInTheLanguageOfTheStartAndInsideTheScre
         documents.Copier(fs::path(TOBRIK_TEST_DATA_DIR) / "bibliotheques" / "doublon.krt", "doublon.krt");
     Tobrik& tobrik = Demarrer({doublon.string()});
     ASSERT_EQ(application.langue.NomLangue(), "English");
-    tobrik.M_EditionInfos->trigger();
-    tobrik.Menu_FichierOuvrir->trigger();
-    tobrik.Menu_AffichageEcran->trigger();
+    Controles(tobrik).M_EditionInfos->trigger();
+    Controles(tobrik).Menu_FichierOuvrir->trigger();
+    Controles(tobrik).Menu_AffichageEcran->trigger();
 
     struct Attendu {
         const char* fenetre;
@@ -98,21 +99,21 @@ TEST_F(TobrikFenetresTest, TheDialogsShowInTheLanguageOfTheStartAndInsideTheScre
 TEST_F(TobrikFenetresTest, TheCoefficientPopupOpensCentredOnThePointerUnlessThatPassesTheScreensEdge)
 {
     Tobrik& tobrik = Demarrer();
-    QTest::mouseClick((*tobrik.ImModeSouris)[2], Qt::LeftButton);
-    const QPoint relache(tobrik.MC_CoefPast->width() / 3, tobrik.MC_CoefPast->height() / 2);
+    QTest::mouseClick((*Controles(tobrik).ImModeSouris)[2], Qt::LeftButton);
+    const QPoint relache(Controles(tobrik).MC_CoefPast->width() / 3, Controles(tobrik).MC_CoefPast->height() / 2);
 
     for (const int gauche : {250, 0}) {
         SCOPED_TRACE(gauche);
         tobrik.setGeometry(gauche, 150, 500, 400);
         montres.clear();
-        QTest::mouseClick(tobrik.MC_CoefPast, Qt::LeftButton, {}, relache);
+        QTest::mouseClick(Controles(tobrik).MC_CoefPast, Qt::LeftButton, {}, relache);
         ASSERT_EQ(montres.size(), 1u);
         const auto* popup = qobject_cast<ChoixCoefPast*>(montres[0]);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->windowTitle(), "Pad size coefficient");
 
         // Its place is that of its frame, centred by its design size.
-        const QPoint pointeur = tobrik.MC_CoefPast->mapToGlobal(relache);
+        const QPoint pointeur = Controles(tobrik).MC_CoefPast->mapToGlobal(relache);
         const QPoint coin = popup->frameGeometry().topLeft();
         ASSERT_GT(pointeur.y(), popup->height());
         EXPECT_NEAR(coin.y() + popup->height() / 2.0, pointeur.y(), 1.0);

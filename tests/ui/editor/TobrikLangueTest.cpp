@@ -1,3 +1,4 @@
+#include "support/AccesTobrik.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/ChoixFichierProgramme.h"
@@ -43,7 +44,7 @@ protected:
     void ChangerLangue(const QString& langue)
     {
         choisie = langue;
-        tobrik.Menu_LangueChanger->trigger();
+        Controles(tobrik).Menu_LangueChanger->trigger();
         ASSERT_EQ(application.langue.NomLangue(), langue.toStdString());
     }
 
@@ -79,25 +80,25 @@ TEST_F(TobrikLangueTest, TheStandardButtonsOfTheMessageBoxesSpeakTheLanguageChos
 
 TEST_F(TobrikLangueTest, TheReferenceAndValueBoxesStartInTheLanguageAndKeepWhatWasTyped)
 {
-    EXPECT_EQ(tobrik.MC_Ref->text(), "Reference");
-    EXPECT_EQ(tobrik.MC_Valeur->text(), "Value");
+    EXPECT_EQ(Controles(tobrik).MC_Ref->text(), "Reference");
+    EXPECT_EQ(Controles(tobrik).MC_Valeur->text(), "Value");
 
     // Placed without a word typed: numbered from the English text.
-    QTest::mouseClick((*tobrik.ImModeSouris)[2], Qt::LeftButton);
-    Choisir(*tobrik.MC_ListeCateg, "Integrated circuits");
-    Choisir(*tobrik.MC_ListeID, "DIP 8");
-    QTest::mouseMove(tobrik.ImagePCB, QPoint(120, 96));
-    QTest::mouseClick(tobrik.ImagePCB, Qt::LeftButton, {}, QPoint(120, 96));
+    QTest::mouseClick((*Controles(tobrik).ImModeSouris)[2], Qt::LeftButton);
+    Choisir(*Controles(tobrik).MC_ListeCateg, "Integrated circuits");
+    Choisir(*Controles(tobrik).MC_ListeID, "DIP 8");
+    QTest::mouseMove(Controles(tobrik).ImagePCB, QPoint(120, 96));
+    QTest::mouseClick(Controles(tobrik).ImagePCB, Qt::LeftButton, {}, QPoint(120, 96));
     ASSERT_EQ(application.etat.Circuit.Liste_Composant.size(), 1u);
     EXPECT_EQ(application.etat.Circuit.Liste_Composant[0]->Ref, "Reference");
     EXPECT_EQ(application.etat.Circuit.Liste_Composant[0]->Valeur, "Value");
-    EXPECT_EQ(tobrik.MC_Ref->text(), "Reference2");
+    EXPECT_EQ(Controles(tobrik).MC_Ref->text(), "Reference2");
 
     // In French the value box, untouched, follows; the reference, which the
     // numbering has changed, stays.
     ChangerLangue("Français");
-    EXPECT_EQ(tobrik.MC_Valeur->text(), "Valeur");
-    EXPECT_EQ(tobrik.MC_Ref->text(), "Reference2");
+    EXPECT_EQ(Controles(tobrik).MC_Valeur->text(), "Valeur");
+    EXPECT_EQ(Controles(tobrik).MC_Ref->text(), "Reference2");
 }
 
 } // namespace

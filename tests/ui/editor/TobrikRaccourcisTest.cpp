@@ -1,3 +1,4 @@
+#include "support/AccesTobrik.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/ChoixFichierProgramme.h"
@@ -44,10 +45,10 @@ protected:
     // A track of one segment, from (1000, 800) to (1500, 800), at zoom 1.
     void TracerPiste()
     {
-        QTest::mouseClick((*tobrik.ImModeSouris)[3], Qt::LeftButton);
-        QTest::mouseClick(tobrik.ImagePCB, Qt::LeftButton, {}, QPoint(120, 96));
-        QTest::mouseMove(tobrik.ImagePCB, QPoint(180, 96));
-        QTest::mouseClick(tobrik.ImagePCB, Qt::RightButton, {}, QPoint(180, 96));
+        QTest::mouseClick((*Controles(tobrik).ImModeSouris)[3], Qt::LeftButton);
+        QTest::mouseClick(Controles(tobrik).ImagePCB, Qt::LeftButton, {}, QPoint(120, 96));
+        QTest::mouseMove(Controles(tobrik).ImagePCB, QPoint(180, 96));
+        QTest::mouseClick(Controles(tobrik).ImagePCB, Qt::RightButton, {}, QPoint(180, 96));
     }
 
     // Types into a box that has the focus, as at the keyboard.
@@ -74,30 +75,30 @@ TEST_F(TobrikRaccourcisTest, CtrlZInTheWidthBoxUndoesTheBoardNotTheTyping)
     TracerPiste();
     ASSERT_EQ(application.etat.Circuit.Liste_Piste.size(), 1u);
 
-    Taper(*tobrik.MP_Largeur, "40");
-    QTest::keyClick(tobrik.MP_Largeur, Qt::Key_Z, Qt::ControlModifier);
+    Taper(*Controles(tobrik).MP_Largeur, "40");
+    QTest::keyClick(Controles(tobrik).MP_Largeur, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(application.etat.Circuit.Liste_Piste.empty()) << "the board's undo ran";
-    EXPECT_EQ(tobrik.MP_Largeur->text(), "40") << "the box's own undo did not";
-    EXPECT_TRUE(tobrik.MP_Largeur->hasFocus());
+    EXPECT_EQ(Controles(tobrik).MP_Largeur->text(), "40") << "the box's own undo did not";
+    EXPECT_TRUE(Controles(tobrik).MP_Largeur->hasFocus());
 }
 
 TEST_F(TobrikRaccourcisTest, TheMenusTakeTheirKeysFromTheReferenceBoxAndLeaveItTheOthers)
 {
-    QTest::mouseClick((*tobrik.ImModeSouris)[2], Qt::LeftButton);
-    Taper(*tobrik.MC_Ref, "R7");
+    QTest::mouseClick((*Controles(tobrik).ImModeSouris)[2], Qt::LeftButton);
+    Taper(*Controles(tobrik).MC_Ref, "R7");
 
     // Ctrl+A is the circuit information's key, not the box's Select all.
-    tobrik.MC_Ref->deselect();
-    QTest::keyClick(tobrik.MC_Ref, Qt::Key_A, Qt::ControlModifier);
+    Controles(tobrik).MC_Ref->deselect();
+    QTest::keyClick(Controles(tobrik).MC_Ref, Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(montres, std::vector<QString>{"InfoProjet"});
-    EXPECT_FALSE(tobrik.MC_Ref->hasSelectedText());
+    EXPECT_FALSE(Controles(tobrik).MC_Ref->hasSelectedText());
 
     // Paste is disabled while components are placed: its key is the box's.
-    ASSERT_FALSE(tobrik.M_EditionColler->isEnabled());
+    ASSERT_FALSE(Controles(tobrik).M_EditionColler->isEnabled());
     QApplication::clipboard()->setText("9");
-    tobrik.MC_Ref->end(false);
-    QTest::keyClick(tobrik.MC_Ref, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(tobrik.MC_Ref->text(), "R79");
+    Controles(tobrik).MC_Ref->end(false);
+    QTest::keyClick(Controles(tobrik).MC_Ref, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Controles(tobrik).MC_Ref->text(), "R79");
 }
 
 } // namespace

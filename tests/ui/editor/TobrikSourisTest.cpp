@@ -1,6 +1,7 @@
 #include "core/common/FichierDisque.h"
 #include "core/documents/LecteurDocument.h"
 #include "core/editor/EtatSouris.h"
+#include "support/AccesTobrik.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/ChoixFichierProgramme.h"
@@ -61,11 +62,14 @@ protected:
         return *application.FenetrePrincipale();
     }
 
-    void Mode(int index) { QTest::mouseClick((*tobrik.ImModeSouris)[static_cast<std::size_t>(index)], Qt::LeftButton); }
-    void Bouger(QPoint point) { QTest::mouseMove(tobrik.ImagePCB, point); }
+    void Mode(int index)
+    {
+        QTest::mouseClick((*Controles(tobrik).ImModeSouris)[static_cast<std::size_t>(index)], Qt::LeftButton);
+    }
+    void Bouger(QPoint point) { QTest::mouseMove(Controles(tobrik).ImagePCB, point); }
     void Cliquer(QPoint point, Qt::MouseButton bouton = Qt::LeftButton, Qt::KeyboardModifiers touches = {})
     {
-        QTest::mouseClick(tobrik.ImagePCB, bouton, touches, point);
+        QTest::mouseClick(Controles(tobrik).ImagePCB, bouton, touches, point);
     }
     void Choisir(QListWidget& liste, const QString& texte)
     {
@@ -75,10 +79,10 @@ protected:
     }
     void ChoisirType(const char* categorie, const char* type)
     {
-        Choisir(*tobrik.MC_ListeCateg, categorie);
-        Choisir(*tobrik.MC_ListeID, type);
+        Choisir(*Controles(tobrik).MC_ListeCateg, categorie);
+        Choisir(*Controles(tobrik).MC_ListeID, type);
     }
-    QImage Tampon() const { return tobrik.ImagePCB->Tampon().Image().copy(); }
+    QImage Tampon() const { return Controles(tobrik).ImagePCB->Tampon().Image().copy(); }
 
     DossierProgramme programme;
     DossierTemporaire documents;
@@ -123,45 +127,45 @@ std::vector<std::pair<int16_t, int16_t>> Noeuds(const Piste& piste)
 
 TEST_F(TobrikSourisTest, PlacesTwoComponentsAndATrackUndoesRedoesAndSavesTheirCoordinates)
 {
-    ASSERT_GE(tobrik.ImagePCB->width(), 250);
-    ASSERT_GE(tobrik.ImagePCB->height(), 160);
+    ASSERT_GE(Controles(tobrik).ImagePCB->width(), 250);
+    ASSERT_GE(Controles(tobrik).ImagePCB->height(), 160);
     ASSERT_FLOAT_EQ(etat.Vue.EchelleEcran, 0.12f);
 
     Mode(2);
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ModeSouris, ModesSouris::PlacerComposant);
-    EXPECT_TRUE(tobrik.OptionsMode[2]->isVisible());
-    EXPECT_FALSE(tobrik.OptionsMode[0]->isVisible());
-    EXPECT_FALSE(tobrik.M_EditionColler->isEnabled());
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ModeSouris, ModesSouris::PlacerComposant);
+    EXPECT_TRUE(Controles(tobrik).OptionsMode[2]->isVisible());
+    EXPECT_FALSE(Controles(tobrik).OptionsMode[0]->isVisible());
+    EXPECT_FALSE(Controles(tobrik).M_EditionColler->isEnabled());
     ChoisirType("Integrated circuits", "DIP 8");
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::CompoNonEtirable);
-    tobrik.MC_Ref->setText("IC1");
-    tobrik.MC_Valeur->setText("NE555");
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::CompoNonEtirable);
+    Controles(tobrik).MC_Ref->setText("IC1");
+    Controles(tobrik).MC_Valeur->setText("NE555");
 
     Bouger(A);
-    EXPECT_EQ(tobrik.LabelPosition->text(), "600 * 400 (15.24 * 10.16 mm)");
-    EXPECT_EQ(tobrik.ImagePCB->GuideV().x1(), 120);
-    EXPECT_EQ(tobrik.ImagePCB->GuideH().y1(), 96);
+    EXPECT_EQ(Controles(tobrik).LabelPosition->text(), "600 * 400 (15.24 * 10.16 mm)");
+    EXPECT_EQ(Controles(tobrik).ImagePCB->GuideV().x1(), 120);
+    EXPECT_EQ(Controles(tobrik).ImagePCB->GuideH().y1(), 96);
     Cliquer(A);
-    EXPECT_EQ(tobrik.LabelPosition->text(), "6 * 4 (15.24 x 10.16 mm)");
-    EXPECT_EQ(tobrik.MC_Ref->text(), "IC2") << "automatic numbering";
-    EXPECT_TRUE(tobrik.Menu_FichierEnregistrer->isEnabled());
+    EXPECT_EQ(Controles(tobrik).LabelPosition->text(), "6 * 4 (15.24 x 10.16 mm)");
+    EXPECT_EQ(Controles(tobrik).MC_Ref->text(), "IC2") << "automatic numbering";
+    EXPECT_TRUE(Controles(tobrik).Menu_FichierEnregistrer->isEnabled());
 
     // A resistor on face 2, turned a quarter by the right button, then
     // back and forth by Shift and Alt, with a larger pad coefficient.
     ChoisirType("Resistors", "Resistor 400 mil");
-    tobrik.MC_Ref->setText("R1");
-    tobrik.MC_Face->setCurrentIndex(1);
-    QTest::mouseClick(tobrik.MC_CoefPast, Qt::LeftButton);
-    EXPECT_EQ(tobrik.MC_CoefPastTag, 1200);
-    EXPECT_EQ(tobrik.MC_CoefPast->text(), "120.0%");
+    Controles(tobrik).MC_Ref->setText("R1");
+    Controles(tobrik).MC_Face->setCurrentIndex(1);
+    QTest::mouseClick(Controles(tobrik).MC_CoefPast, Qt::LeftButton);
+    EXPECT_EQ(Controles(tobrik).MC_CoefPastTag, 1200);
+    EXPECT_EQ(Controles(tobrik).MC_CoefPast->text(), "120.0%");
     Bouger(D);
     Cliquer(D, Qt::RightButton);
-    EXPECT_EQ(tobrik.MC_Angle->text(), "90");
-    EXPECT_EQ(tobrik.LabelPosition->text(), "1600 * 400 (40.64 * 10.16 mm)") << "a turn is shown as a move";
+    EXPECT_EQ(Controles(tobrik).MC_Angle->text(), "90");
+    EXPECT_EQ(Controles(tobrik).LabelPosition->text(), "1600 * 400 (40.64 * 10.16 mm)") << "a turn is shown as a move";
     Cliquer(D, Qt::RightButton, Qt::ShiftModifier | Qt::AltModifier);
-    EXPECT_EQ(tobrik.MC_Angle->text(), "89");
+    EXPECT_EQ(Controles(tobrik).MC_Angle->text(), "89");
     Cliquer(D, Qt::RightButton, Qt::AltModifier | Qt::ControlModifier);
-    EXPECT_EQ(tobrik.MC_Angle->text(), "90");
+    EXPECT_EQ(Controles(tobrik).MC_Angle->text(), "90");
     Cliquer(D);
     VerifierComposants(etat.Circuit.Liste_Composant,
                        {{"DIP 8", 1000, 800, 0, 1, "IC1", 1000}, {"Resistor 400 mil", 2000, 800, 90, 2, "R1", 1200}});
@@ -169,13 +173,13 @@ TEST_F(TobrikSourisTest, PlacesTwoComponentsAndATrackUndoesRedoesAndSavesTheirCo
     // A track between them on CU2, 30 mil wide: two corners, then the right
     // button ends it where the mouse is.
     Mode(3);
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Piste);
-    tobrik.MP_Largeur->setText("30");
-    tobrik.MP_Face->setCurrentIndex(1);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Piste);
+    Controles(tobrik).MP_Largeur->setText("30");
+    Controles(tobrik).MP_Face->setCurrentIndex(1);
     Cliquer(A);
     Bouger(B);
     // Undo is refused between two nodes of a track.
-    tobrik.M_EditionUndo->trigger();
+    Controles(tobrik).M_EditionUndo->trigger();
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("Tobrik", "UndoCommande"));
     Cliquer(B);
@@ -190,18 +194,18 @@ TEST_F(TobrikSourisTest, PlacesTwoComponentsAndATrackUndoesRedoesAndSavesTheirCo
     EXPECT_EQ(piste->Face, 2);
 
     // Undo takes the track off and the next toggle puts the very same back.
-    tobrik.M_EditionUndo->trigger();
+    Controles(tobrik).M_EditionUndo->trigger();
     EXPECT_TRUE(etat.Circuit.Liste_Piste.empty());
     EXPECT_EQ(etat.Circuit.Liste_Composant.size(), 2u);
-    tobrik.M_EditionUndo->trigger();
+    Controles(tobrik).M_EditionUndo->trigger();
     ASSERT_EQ(etat.Circuit.Liste_Piste.size(), 1u);
     EXPECT_EQ(etat.Circuit.Liste_Piste[0].get(), piste);
     EXPECT_EQ(boite.appels.size(), 1u);
 
     const fs::path fichier = documents.Chemin() / "deux.krb";
     choix.reponses.push_back(fichier.string());
-    tobrik.Menu_FichierEnregistrer->trigger();
-    EXPECT_FALSE(tobrik.Menu_FichierEnregistrer->isEnabled());
+    Controles(tobrik).Menu_FichierEnregistrer->trigger();
+    EXPECT_FALSE(Controles(tobrik).Menu_FichierEnregistrer->isEnabled());
     const LectureDocument lu = LireDocument(LireFichierEntier(fichier).value_or(""), etat.Circuit.Liste_TypeCompo,
                                             application.langue, boite);
     ASSERT_EQ(lu.Issue, IssueLecture::Lu);
@@ -213,12 +217,12 @@ TEST_F(TobrikSourisTest, PlacesTwoComponentsAndATrackUndoesRedoesAndSavesTheirCo
 
     // Reopened, the board is the same; nothing is left to undo.
     choix.reponses.push_back(fichier.string());
-    tobrik.Menu_FichierOuvrir->trigger();
+    Controles(tobrik).Menu_FichierOuvrir->trigger();
     VerifierComposants(etat.Circuit.Liste_Composant,
                        {{"DIP 8", 1000, 800, 0, 1, "IC1", 1000}, {"Resistor 400 mil", 2000, 800, 90, 2, "R1", 1200}});
     ASSERT_EQ(etat.Circuit.Liste_Piste.size(), 1u);
     EXPECT_EQ(Noeuds(*etat.Circuit.Liste_Piste[0]), noeuds);
-    tobrik.M_EditionUndo->trigger();
+    Controles(tobrik).M_EditionUndo->trigger();
     EXPECT_EQ(boite.appels.back().texte, application.langue.MessageLangue("Tobrik", "Undo"));
 }
 
@@ -244,54 +248,54 @@ TEST_F(TobrikSourisTest, GhostsLeaveTheBackBufferAsItWasWhenTheirModeIsLeft)
     EXPECT_NE(Tampon(), propre);
     Mode(2);
     EXPECT_EQ(Tampon(), propre);
-    EXPECT_TRUE(tobrik.Aiguillage.Trace.Trace.PisteFlottante->Liste_Noeud.empty());
+    EXPECT_TRUE(Aiguillage(tobrik).Trace.Trace.PisteFlottante->Liste_Noeud.empty());
     EXPECT_TRUE(etat.Circuit.Liste_Piste.empty());
     Mode(3);
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Piste);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Piste);
 }
 
 TEST_F(TobrikSourisTest, TheGridOriginTakesTheNextClickAndHoldsTheModeUntilThen)
 {
     Mode(3);
-    tobrik.Menu_GrilleOrigine->trigger();
+    Controles(tobrik).Menu_GrilleOrigine->trigger();
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("Tobrik", "GrilleOrigineMsg"));
 
     // Pending, it refuses a mode change and a second one-shot command.
     Mode(2);
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ModeSouris, ModesSouris::TracerPiste);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ModeSouris, ModesSouris::TracerPiste);
     EXPECT_EQ(boite.appels.back().texte, application.langue.MessageLangue("Tobrik", "ImModeSourisChangeMsg"));
-    tobrik.Menu_GrilleOrigine->trigger();
+    Controles(tobrik).Menu_GrilleOrigine->trigger();
     EXPECT_EQ(boite.appels.back().texte, application.langue.MessageLangue("Tobrik", "ActionPonctuelleMsg"));
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Origine);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Origine);
 
     // The right button sets it too; the click's label still counts from the
     // old origin, the next move from the new one. No track was started.
     Cliquer(B, Qt::RightButton);
     EXPECT_EQ(etat.Vue.OrigineX, 1500);
     EXPECT_EQ(etat.Vue.OrigineY, 800);
-    EXPECT_EQ(tobrik.LabelPosition->text(), "11 * 4 (27.94 x 10.16 mm)");
+    EXPECT_EQ(Controles(tobrik).LabelPosition->text(), "11 * 4 (27.94 x 10.16 mm)");
     Bouger(B);
-    EXPECT_EQ(tobrik.LabelPosition->text(), "0 * 0 (0 * 0 mm)");
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::Piste);
-    EXPECT_FALSE(tobrik.Aiguillage.Souris.ActionPonctuelle);
-    EXPECT_TRUE(tobrik.Aiguillage.Trace.Trace.PisteFlottante->Liste_Noeud.empty());
+    EXPECT_EQ(Controles(tobrik).LabelPosition->text(), "0 * 0 (0 * 0 mm)");
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Piste);
+    EXPECT_FALSE(Aiguillage(tobrik).Souris.ActionPonctuelle);
+    EXPECT_TRUE(Aiguillage(tobrik).Trace.Trace.PisteFlottante->Liste_Noeud.empty());
     EXPECT_FALSE(etat.DocumentModifie);
 }
 
 TEST_F(TobrikSourisTest, AddingALibraryListsItsNewCategoriesRecordsItsPathAndReportsClashes)
 {
     const QKeySequence ctrlL("Ctrl+L");
-    ASSERT_EQ(tobrik.Menu_FichierOuvrirKRT->shortcut(), ctrlL);
-    ASSERT_TRUE(tobrik.Menu_FichierOuvrirKRT->isEnabled());
-    const int categories = tobrik.MC_ListeCateg->count();
+    ASSERT_EQ(Controles(tobrik).Menu_FichierOuvrirKRT->shortcut(), ctrlL);
+    ASSERT_TRUE(Controles(tobrik).Menu_FichierOuvrirKRT->isEnabled());
+    const int categories = Controles(tobrik).MC_ListeCateg->count();
 
     // Cancelled: nothing changes.
-    tobrik.Menu_FichierOuvrirKRT->trigger();
+    Controles(tobrik).Menu_FichierOuvrirKRT->trigger();
     ASSERT_EQ(choix.questions.size(), 1u);
     EXPECT_EQ(choix.questions[0].Sorte, 1);
     EXPECT_EQ(choix.questions[0].Filtre, "*.krt");
-    EXPECT_TRUE(tobrik.Liste_KRT.empty());
+    EXPECT_TRUE(tobrik.Bibliotheques().Liste_KRT.empty());
 
     const fs::path audio = documents.Copier(fs::path(TOBRIK_TEST_DATA_DIR) / "bibliotheques" / "anglais1.krt",
                                             "audio.krt");
@@ -299,25 +303,25 @@ TEST_F(TobrikSourisTest, AddingALibraryListsItsNewCategoriesRecordsItsPathAndRep
                                               "doublon.krt");
     const int fenetres = afficheur.appels;
     choix.reponses = {audio.string(), doublon.string()};
-    tobrik.Menu_FichierOuvrirKRT->trigger();
-    ASSERT_EQ(tobrik.MC_ListeCateg->count(), categories + 1);
-    EXPECT_EQ(tobrik.MC_ListeCateg->item(categories)->text(), "Audio");
-    EXPECT_EQ(tobrik.MC_ListeCateg->currentRow(), 0);
-    ASSERT_EQ(tobrik.Liste_KRT.size(), 1u);
-    EXPECT_EQ(tobrik.Liste_KRT[0].Path, audio.string());
+    Controles(tobrik).Menu_FichierOuvrirKRT->trigger();
+    ASSERT_EQ(Controles(tobrik).MC_ListeCateg->count(), categories + 1);
+    EXPECT_EQ(Controles(tobrik).MC_ListeCateg->item(categories)->text(), "Audio");
+    EXPECT_EQ(Controles(tobrik).MC_ListeCateg->currentRow(), 0);
+    ASSERT_EQ(tobrik.Bibliotheques().Liste_KRT.size(), 1u);
+    EXPECT_EQ(tobrik.Bibliotheques().Liste_KRT[0].Path, audio.string());
     EXPECT_EQ(afficheur.appels, fenetres);
 
     // Its category leads to its type, named with the prefix.
     Mode(2);
     ChoisirType("Audio", "_Amp");
-    ASSERT_TRUE(tobrik.Aiguillage.Placer.Placement.TypeCompoChoisi);
-    EXPECT_EQ(tobrik.Aiguillage.Placer.Placement.TypeCompoChoisi->ID, "_Ampli");
+    ASSERT_TRUE(Aiguillage(tobrik).Placer.Placement.TypeCompoChoisi);
+    EXPECT_EQ(Aiguillage(tobrik).Placer.Placement.TypeCompoChoisi->ID, "_Ampli");
 
     // Two types of one name: both loaded, the clash shown in the long-message
     // window; their category is listed already.
-    tobrik.Menu_FichierOuvrirKRT->trigger();
-    EXPECT_EQ(tobrik.MC_ListeCateg->count(), categories + 1);
-    ASSERT_EQ(tobrik.Liste_KRT.size(), 2u);
+    Controles(tobrik).Menu_FichierOuvrirKRT->trigger();
+    EXPECT_EQ(Controles(tobrik).MC_ListeCateg->count(), categories + 1);
+    ASSERT_EQ(tobrik.Bibliotheques().Liste_KRT.size(), 2u);
     EXPECT_EQ(afficheur.appels, fenetres + 1);
     const Mess* mess = tobrik.findChild<Mess*>();
     ASSERT_NE(mess, nullptr);
@@ -338,36 +342,37 @@ TEST_F(TobrikSourisTest, ALibraryOfTheCommandLineStillLetsStartUpFillTheTypeList
     ASSERT_EQ(suivante.Demarrer({audio.string()}), SuiteProgramme::Continuer);
     Tobrik& autre = *suivante.FenetrePrincipale();
     autre.Sortie().Terminer = [] {};
-    EXPECT_EQ(autre.MC_ListeCateg->currentRow(), 0);
-    EXPECT_GT(autre.MC_ListeID->count(), 0);
-    EXPECT_FALSE(autre.Aiguillage.Placer.Placement.TypeCompoChoisi) << "no type is chosen before the mode is entered";
-    QTest::mouseClick((*autre.ImModeSouris)[2], Qt::LeftButton);
-    ASSERT_TRUE(autre.Aiguillage.Placer.Placement.TypeCompoChoisi);
-    EXPECT_EQ(autre.Aiguillage.Placer.Placement.TypeCompoChoisi->ID_Alias, autre.MC_ListeID->item(0)->text().toStdString());
+    EXPECT_EQ(Controles(autre).MC_ListeCateg->currentRow(), 0);
+    EXPECT_GT(Controles(autre).MC_ListeID->count(), 0);
+    EXPECT_FALSE(Aiguillage(autre).Placer.Placement.TypeCompoChoisi) << "no type is chosen before the mode is entered";
+    QTest::mouseClick((*Controles(autre).ImModeSouris)[2], Qt::LeftButton);
+    ASSERT_TRUE(Aiguillage(autre).Placer.Placement.TypeCompoChoisi);
+    EXPECT_EQ(Aiguillage(autre).Placer.Placement.TypeCompoChoisi->ID_Alias,
+              Controles(autre).MC_ListeID->item(0)->text().toStdString());
 }
 
 TEST_F(TobrikSourisTest, TheListsShowThePreviewsTheBoardHidesThemAndAStretchableTypeTakesTwoClicks)
 {
     Mode(2);
-    EXPECT_FALSE(tobrik.Prev->Visibles()) << "entering the mode shows nothing yet";
-    QTest::mouseMove(tobrik.MC_ListeID->viewport(), QPoint(5, 5));
-    EXPECT_TRUE(tobrik.Prev->Visibles());
+    EXPECT_FALSE(Controles(tobrik).Prev->Visibles()) << "entering the mode shows nothing yet";
+    QTest::mouseMove(Controles(tobrik).MC_ListeID->viewport(), QPoint(5, 5));
+    EXPECT_TRUE(Controles(tobrik).Prev->Visibles());
     // The panes lie over the board picture: the mouse on its way to the
     // board passes over them, which dismisses them, then reaches the board,
     // which stops the previews.
     Bouger(A);
-    EXPECT_FALSE(tobrik.Prev->Visibles());
-    EXPECT_TRUE(tobrik.Prev->PrevDemarree);
-    QTest::mouseMove(tobrik.MC_ListeID->viewport(), QPoint(5, 5));
-    EXPECT_FALSE(tobrik.Prev->Visibles()) << "dismissed, the lists do not bring them back";
+    EXPECT_FALSE(Controles(tobrik).Prev->Visibles());
+    EXPECT_TRUE(Controles(tobrik).Prev->PrevDemarree);
+    QTest::mouseMove(Controles(tobrik).MC_ListeID->viewport(), QPoint(5, 5));
+    EXPECT_FALSE(Controles(tobrik).Prev->Visibles()) << "dismissed, the lists do not bring them back";
     Bouger(A);
-    EXPECT_FALSE(tobrik.Prev->PrevDemarree);
+    EXPECT_FALSE(Controles(tobrik).Prev->PrevDemarree);
 
-    Choisir(*tobrik.MC_ListeCateg, "Miscellaneous");
-    Choisir(*tobrik.MC_ListeID, "Wire strap");
-    EXPECT_TRUE(tobrik.Label5->isVisible());
-    EXPECT_FALSE(tobrik.MC_Angle->isVisible());
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::CompoEtirable);
+    Choisir(*Controles(tobrik).MC_ListeCateg, "Miscellaneous");
+    Choisir(*Controles(tobrik).MC_ListeID, "Wire strap");
+    EXPECT_TRUE(Controles(tobrik).Label5->isVisible());
+    EXPECT_FALSE(Controles(tobrik).MC_Angle->isVisible());
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::CompoEtirable);
     Bouger(A);
     Cliquer(A);
     Bouger(C);
@@ -378,7 +383,7 @@ TEST_F(TobrikSourisTest, TheListsShowThePreviewsTheBoardHidesThemAndAStretchable
     const Composant& strap = *etat.Circuit.Liste_Composant[0];
     EXPECT_EQ(std::tie(strap.X, strap.Y, strap.X2, strap.Y2),
               std::make_tuple(int16_t{1500}, int16_t{1250}, int16_t{1000}, int16_t{800}));
-    EXPECT_EQ(tobrik.Aiguillage.Souris.ActionEnCours, ActionsSouris::CompoEtirable);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::CompoEtirable);
 }
 
 } // namespace

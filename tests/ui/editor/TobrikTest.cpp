@@ -2,6 +2,8 @@
 #include "core/common/FichierDisque.h"
 #include "core/documents/FichierReglages.h"
 #include "core/editor/DispositionTobrik.h"
+#include "support/AccesTobrik.h"
+#include "ui/editor/BoutonsModeSouris.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/ChoixFichierProgramme.h"
@@ -82,7 +84,7 @@ protected:
     {
         Photo photo{application.etat.NomFichierKRB, application.FenetrePrincipale()->windowTitle(), {},
                     application.etat.DocumentModifie,
-                    application.FenetrePrincipale()->Menu_FichierEnregistrer->isEnabled()};
+                    Controles(*application.FenetrePrincipale()).Menu_FichierEnregistrer->isEnabled()};
         for (const auto& composant : application.etat.Circuit.Liste_Composant)
             photo.composants.push_back(composant.get());
         return photo;
@@ -104,39 +106,39 @@ TEST_F(TobrikTest, ADocumentOfTheCommandLineIsShownChangedInViewSavedUnchangedAn
     EXPECT_TRUE(boite.appels.empty());
     EXPECT_EQ(tobrik.windowTitle().toStdString(), "Tobrik - " + carte.string());
     EXPECT_EQ(etat.Circuit.Liste_Composant.size(), 3u) << "types found in the library beside the document";
-    ASSERT_EQ(tobrik.Liste_KRT.size(), 1u);
-    EXPECT_EQ(fs::path(tobrik.Liste_KRT[0].Path).filename(), "essai.krt");
-    EXPECT_FALSE(tobrik.Menu_FichierEnregistrer->isEnabled());
+    ASSERT_EQ(tobrik.Bibliotheques().Liste_KRT.size(), 1u);
+    EXPECT_EQ(fs::path(tobrik.Bibliotheques().Liste_KRT[0].Path).filename(), "essai.krt");
+    EXPECT_FALSE(Controles(tobrik).Menu_FichierEnregistrer->isEnabled());
 
     // A left click on the CU1 label hides the layer and swaps its colours.
-    QTest::mouseClick(tobrik.LabelLayer[0], Qt::LeftButton);
+    QTest::mouseClick(Controles(tobrik).LabelLayer[0], Qt::LeftButton);
     EXPECT_FALSE(etat.Reglages.Menu_LayersNum[0]);
-    EXPECT_FALSE(tobrik.Menu_LayersNum[0]->isChecked());
-    EXPECT_EQ(tobrik.LabelLayer[0]->palette().color(QPalette::Window), QColor(Qt::white));
-    EXPECT_EQ(tobrik.LabelLayer[0]->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_FALSE(Controles(tobrik).Menu_LayersNum[0]->isChecked());
+    EXPECT_EQ(Controles(tobrik).LabelLayer[0]->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(Controles(tobrik).LabelLayer[0]->palette().color(QPalette::WindowText), QColor(Qt::black));
     // A right click with Shift on the TXT label steps back: value only.
-    QTest::mouseClick(tobrik.LabelLayer[3], Qt::RightButton, Qt::ShiftModifier);
+    QTest::mouseClick(Controles(tobrik).LabelLayer[3], Qt::RightButton, Qt::ShiftModifier);
     EXPECT_EQ(etat.Reglages.Menu_Texte, ChoixTextes::Valeur);
-    EXPECT_TRUE(tobrik.Menu_TexteValeur->isChecked());
-    EXPECT_FALSE(tobrik.Menu_TexteRefValeur->isChecked());
-    EXPECT_EQ(tobrik.LabelLayer[3]->text(), "Val");
+    EXPECT_TRUE(Controles(tobrik).Menu_TexteValeur->isChecked());
+    EXPECT_FALSE(Controles(tobrik).Menu_TexteRefValeur->isChecked());
+    EXPECT_EQ(Controles(tobrik).LabelLayer[3]->text(), "Val");
 
-    tobrik.Menu_ZoomPas[3]->trigger();
-    EXPECT_EQ(tobrik.LabelZoom->text(), "Zoom X 10");
+    Controles(tobrik).Menu_ZoomPas[3]->trigger();
+    EXPECT_EQ(Controles(tobrik).LabelZoom->text(), "Zoom X 10");
     EXPECT_FLOAT_EQ(etat.Vue.EchelleEcran, etat.Vue.EchelleBase * 10);
-    EXPECT_TRUE(tobrik.BarreX->isEnabled());
-    EXPECT_EQ(tobrik.BarreX->maximum(),
-              6700 - ArrondiPair(static_cast<float>(tobrik.ImagePCB->width()) / etat.Vue.EchelleEcran));
-    EXPECT_EQ(etat.Vue.LargeurImage, tobrik.ImagePCB->width() + 1);
-    tobrik.Menu_GrillePas[2]->trigger();
+    EXPECT_TRUE(Controles(tobrik).BarreX->isEnabled());
+    EXPECT_EQ(Controles(tobrik).BarreX->maximum(),
+              6700 - ArrondiPair(static_cast<float>(Controles(tobrik).ImagePCB->width()) / etat.Vue.EchelleEcran));
+    EXPECT_EQ(etat.Vue.LargeurImage, Controles(tobrik).ImagePCB->width() + 1);
+    Controles(tobrik).Menu_GrillePas[2]->trigger();
     EXPECT_FLOAT_EQ(etat.Vue.PasGrille, 10.0f);
-    EXPECT_EQ(tobrik.LabelGrille->text(), "Grid 10 mil (0,254 mm)");
-    EXPECT_TRUE(tobrik.Menu_GrillePas[2]->isChecked());
-    EXPECT_FALSE(tobrik.Menu_GrillePas[1]->isChecked());
+    EXPECT_EQ(Controles(tobrik).LabelGrille->text(), "Grid 10 mil (0,254 mm)");
+    EXPECT_TRUE(Controles(tobrik).Menu_GrillePas[2]->isChecked());
+    EXPECT_FALSE(Controles(tobrik).Menu_GrillePas[1]->isChecked());
 
     const fs::path copie = documents.Chemin() / "copie.krb";
     choix.reponses.push_back(copie.string());
-    tobrik.Menu_FichierEnregistrerSous->trigger();
+    Controles(tobrik).Menu_FichierEnregistrerSous->trigger();
     ASSERT_EQ(choix.questions.size(), 1u);
     EXPECT_EQ(choix.questions[0].Sorte, 2);
     EXPECT_EQ(choix.questions[0].Filtre, "*.krb");
@@ -161,16 +163,16 @@ TEST_F(TobrikTest, ADocumentOfTheCommandLineIsShownChangedInViewSavedUnchangedAn
     ApplicationTobrik suivante{programme.Chemin(), boite2, afficheur2, &choix};
     ASSERT_EQ(suivante.Demarrer(), SuiteProgramme::Continuer);
     EXPECT_EQ(afficheur2.appels, 0);
-    EXPECT_EQ(suivante.FenetrePrincipale()->LabelZoom->text(), "Zoom X 10");
-    EXPECT_TRUE(suivante.FenetrePrincipale()->Menu_GrillePas[2]->isChecked());
-    EXPECT_FALSE(suivante.FenetrePrincipale()->Menu_LayersNum[0]->isChecked());
+    EXPECT_EQ(Controles(*suivante.FenetrePrincipale()).LabelZoom->text(), "Zoom X 10");
+    EXPECT_TRUE(Controles(*suivante.FenetrePrincipale()).Menu_GrillePas[2]->isChecked());
+    EXPECT_FALSE(Controles(*suivante.FenetrePrincipale()).Menu_LayersNum[0]->isChecked());
 }
 
 TEST_F(TobrikTest, ARefusedOrDamagedDocumentLeavesTheOpenOneAsItWas)
 {
     Tobrik& tobrik = Demarrer({carte.string()});
     application.etat.DocumentModifie = true;
-    tobrik.Menu_FichierEnregistrer->setEnabled(true);
+    Controles(tobrik).Menu_FichierEnregistrer->setEnabled(true);
     const Photo avant = Photographier();
 
     std::string recent = LireFixture("carte.krb");
@@ -179,7 +181,7 @@ TEST_F(TobrikTest, ARefusedOrDamagedDocumentLeavesTheOpenOneAsItWas)
     for (const std::string& octets : {recent, coupe}) {
         boite.appels.clear();
         choix.reponses.push_back(documents.Ecrire("autre.krb", octets).string());
-        tobrik.Menu_FichierOuvrir->trigger();
+        Controles(tobrik).Menu_FichierOuvrir->trigger();
         // The question about the modified board, then the reader's reason.
         ASSERT_EQ(boite.appels.size(), 2u);
         EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierOuvrirTitre"));
@@ -195,8 +197,8 @@ TEST_F(TobrikTest, ReplacingABoardOfCopperTextsAloneAsksFirst)
     application.etat.DocumentModifie = true;
 
     boite.reponses = {ReponseMessage::Non, ReponseMessage::Non};
-    tobrik.Menu_FichierOuvrir->trigger();
-    tobrik.Menu_FichierNouveau->trigger();
+    Controles(tobrik).Menu_FichierOuvrir->trigger();
+    Controles(tobrik).Menu_FichierNouveau->trigger();
     ASSERT_EQ(boite.appels.size(), 2u);
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierOuvrirTitre"));
     EXPECT_EQ(boite.appels[1].titre, application.langue.MessageLangue("Tobrik", "FichierNouveauTitre"));
@@ -208,9 +210,9 @@ TEST_F(TobrikTest, ReplacingABoardOfCopperTextsAloneAsksFirst)
     // Yes to New: an empty, unnamed, modified document, and the circuit
     // information window opens.
     const int fenetres = afficheur.appels;
-    tobrik.Menu_FichierNouveau->trigger();
+    Controles(tobrik).Menu_FichierNouveau->trigger();
     EXPECT_TRUE(application.etat.Circuit.Liste_TexteCuivre.empty());
-    EXPECT_TRUE(tobrik.Menu_FichierEnregistrer->isEnabled());
+    EXPECT_TRUE(Controles(tobrik).Menu_FichierEnregistrer->isEnabled());
     EXPECT_EQ(afficheur.appels, fenetres + 1);
     EXPECT_EQ(tobrik.windowTitle(), "Tobrik - Dessin de circuits imprimés et typons - Pour les électroniciens");
 }
@@ -220,11 +222,11 @@ TEST_F(TobrikTest, AFailedSaveKeepsThePreviousFileAndTheDocumentModified)
     Tobrik& tobrik = Demarrer({carte.string()});
     application.etat.DocumentModifie = true;
     application.etat.InfosCircuit.Auteur = "Autre";
-    tobrik.Menu_FichierEnregistrer->setEnabled(true);
+    Controles(tobrik).Menu_FichierEnregistrer->setEnabled(true);
     const Photo avant = Photographier();
 
     choix.reponses.push_back((documents.Chemin() / "absent" / "carte.krb").string());
-    tobrik.Menu_FichierEnregistrerSous->trigger();
+    Controles(tobrik).Menu_FichierEnregistrerSous->trigger();
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "EnregistrerEchecTitre"));
     EXPECT_EQ(Photographier(), avant);
@@ -232,7 +234,7 @@ TEST_F(TobrikTest, AFailedSaveKeepsThePreviousFileAndTheDocumentModified)
     // Save on a document whose file is gone says so, then asks for a path.
     fs::remove(carte);
     boite.appels.clear();
-    tobrik.Menu_FichierEnregistrer->trigger();
+    Controles(tobrik).Menu_FichierEnregistrer->trigger();
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierEnregistrerTitre"));
     EXPECT_EQ(choix.questions.size(), 2u);
@@ -243,15 +245,15 @@ TEST_F(TobrikTest, ThePositionLabelAndTheFaceListShowTheirLongestTextsWholeWhere
 {
     Tobrik& tobrik = Demarrer({});
     const DispositionTobrik conception = DispositionConception();
-    EXPECT_EQ(tobrik.LabelPosition->pos(), RectanglePixels(conception.LabelPosition, tobrik).topLeft());
-    const QFontMetrics mesuresLabel = tobrik.LabelPosition->fontMetrics();
+    EXPECT_EQ(Controles(tobrik).LabelPosition->pos(), RectanglePixels(conception.LabelPosition, tobrik).topLeft());
+    const QFontMetrics mesuresLabel = Controles(tobrik).LabelPosition->fontMetrics();
     for (const char* texte : {"6300 * 4300 (160.02 * 109.22 mm)", "-29999 * -29999 (-761.97 * -761.97 mm)",
                               "-299.99 * -299.99 (-761.97 x -761.97 mm)"})
-        EXPECT_LE(mesuresLabel.horizontalAdvance(texte), tobrik.LabelPosition->contentsRect().width()) << texte;
+        EXPECT_LE(mesuresLabel.horizontalAdvance(texte), Controles(tobrik).LabelPosition->contentsRect().width()) << texte;
 
-    tobrik.ImModeSouris_MouseDown(2);
+    QTest::mouseClick((*Controles(tobrik).ImModeSouris)[2], Qt::LeftButton);
     QCoreApplication::processEvents();
-    const QComboBox& faces = *tobrik.MC_Face;
+    const QComboBox& faces = *Controles(tobrik).MC_Face;
     ASSERT_EQ(faces.count(), 4);
     EXPECT_EQ(faces.itemText(0), "Face 1 (CU1 & CU2)");
     QStyleOptionComboBox option;
@@ -262,10 +264,10 @@ TEST_F(TobrikTest, ThePositionLabelAndTheFaceListShowTheirLongestTextsWholeWhere
         EXPECT_LE(faces.fontMetrics().horizontalAdvance(faces.itemText(i)), champ.width()) << i;
     // The panel keeps its place and holds the list whole; the board picture
     // starts beyond it.
-    const QFrame& panneau = *tobrik.OptionsMode[2];
+    const QFrame& panneau = *Controles(tobrik).OptionsMode[2];
     EXPECT_EQ(panneau.pos(), RectanglePixels(conception.OptionsMode, tobrik).topLeft());
     EXPECT_LE(faces.geometry().right(), panneau.contentsRect().right());
-    EXPECT_LT(panneau.geometry().right(), tobrik.ImagePCB->x());
+    EXPECT_LT(panneau.geometry().right(), Controles(tobrik).ImagePCB->x());
 }
 
 TEST_F(TobrikTest, OpaqueComponentTextsSitOnTheBoardsColour)
@@ -275,7 +277,7 @@ TEST_F(TobrikTest, OpaqueComponentTextsSitOnTheBoardsColour)
     const uint32_t fond = 0xE0FFE0;
     Tobrik& premiere = Demarrer({});
     application.etat.Couleurs.CouleurFond = static_cast<int32_t>(fond);
-    premiere.Menu_LayersTexteF->trigger();
+    Controles(premiere).Menu_LayersTexteF->trigger();
     premiere.close();
 
     BoiteMessageEnregistree boite2;
@@ -284,14 +286,14 @@ TEST_F(TobrikTest, OpaqueComponentTextsSitOnTheBoardsColour)
     ASSERT_EQ(suivante.Demarrer({carte.string()}), SuiteProgramme::Continuer);
     Tobrik& tobrik = *suivante.FenetrePrincipale();
     tobrik.Sortie().Terminer = [] {};
-    ASSERT_TRUE(tobrik.Menu_LayersTexteF->isChecked());
-    EXPECT_EQ(tobrik.ImagePCB->Tampon().BackColor(), fond);
+    ASSERT_TRUE(Controles(tobrik).Menu_LayersTexteF->isChecked());
+    EXPECT_EQ(Controles(tobrik).ImagePCB->Tampon().BackColor(), fond);
 
     // Where the opaque cells differ from transparent texts, they show the
     // board's colour, never white.
-    const std::vector<uint32_t> opaques = tobrik.ImagePCB->Tampon().LireLignesPixels();
-    tobrik.Menu_LayersTexteF->trigger();
-    const std::vector<uint32_t> transparents = tobrik.ImagePCB->Tampon().LireLignesPixels();
+    const std::vector<uint32_t> opaques = Controles(tobrik).ImagePCB->Tampon().LireLignesPixels();
+    Controles(tobrik).Menu_LayersTexteF->trigger();
+    const std::vector<uint32_t> transparents = Controles(tobrik).ImagePCB->Tampon().LireLignesPixels();
     ASSERT_EQ(opaques.size(), transparents.size());
     std::size_t cellules = 0;
     for (std::size_t i = 0; i < opaques.size(); ++i)

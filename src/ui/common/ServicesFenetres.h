@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+class AfficheurModal;
+class BoiteMessage;
+class ChoixFichier;
+struct EtatApplication;
+
+// What every window of the program is built with: the application state, the
+// program's folder, and the message box, modal shower and file chooser that
+// tests replace.
+struct ServicesFenetres {
+    EtatApplication& Etat;
+    std::filesystem::path DossierProgramme;
+    BoiteMessage& Boite;
+    AfficheurModal& Afficheur;
+    // The file chooser. The program's own is a window of the main window, so
+    // the main window fills it in when it is given none, before it hands the
+    // services on.
+    ChoixFichier* Fichiers = nullptr;
+};
