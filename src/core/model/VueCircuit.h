@@ -34,6 +34,10 @@ struct VueCircuit {
     // No floating (rubber-band) object is drawn on the board picture.
     bool ImageFraiche = true;
 
+    // A print or an image of the board is being made. Its loop hands control
+    // to the event loop between bands, so editing waits until it is done.
+    bool DessinEnCours = false;
+
     // Pen style of the bodies and leads seen through the board: 2, dotted.
     int16_t StyleFaceCachee = 2;
 };

@@ -5,6 +5,7 @@
 #include "core/render/DessinPiste.h"
 #include "core/render/DessinTexteCuivre.h"
 #include "core/render/GrilleImplantation.h"
+#include "core/render/MarqueDessinEnCours.h"
 #include "core/render/ReglagesImplantation.h"
 #include "core/render/RetournerImageVerticale.h"
 
@@ -154,6 +155,7 @@ private:
 void ImprimerImplantation(int32_t PosX, int32_t PosY, ImpressionBandes& sortie, CircuitRendu& circuit,
                           OptionsImplantation& options)
 {
+    const MarqueDessinEnCours marque(circuit.Vue);
     circuit.Vue.ImageFraiche = true;
     const ReglagesImplantation reglages = PreparerReglagesImplantation(circuit, options);
     const EtatCircuit& c = circuit.Circuit;
@@ -175,6 +177,7 @@ void ImprimerImplantation(int32_t PosX, int32_t PosY, ImpressionBandes& sortie, 
 void DessinerImageCircuit(ImageDessin& Ctrl, const CederBoucle& ceder, CircuitRendu& circuit,
                           OptionsImplantation& options)
 {
+    const MarqueDessinEnCours marque(circuit.Vue);
     circuit.Vue.ImageFraiche = true;
     const ReglagesImplantation reglages = PreparerReglagesImplantation(circuit, options);
     const CadreRendu<int16_t> cadre(Ctrl.ScaleWidth(), Ctrl.ScaleHeight(), options.Rotation, circuit.Circuit,

@@ -2,6 +2,7 @@
 
 #include "core/render/CadreRendu.h"
 #include "core/render/DessinComposant.h"
+#include "core/render/MarqueDessinEnCours.h"
 #include "core/render/DessinPiste.h"
 #include "core/render/DessinTexteCuivre.h"
 #include "core/render/RetournerImageVerticale.h"
@@ -153,6 +154,7 @@ private:
 void ImprimerTypon(int32_t PosX, int32_t PosY, ImpressionBandes& sortie, CircuitRendu& circuit,
                    const OptionsTypon& options)
 {
+    const MarqueDessinEnCours marque(circuit.Vue);
     const EtatCircuit& c = circuit.Circuit;
     const CadreRendu<int32_t> cadre(PixelArrondi<int32_t>(c.TailleX * options.Echelle),
                                     PixelArrondi<int32_t>(c.TailleY * options.Echelle), options.Rotation, c,
@@ -170,6 +172,7 @@ void ImprimerTypon(int32_t PosX, int32_t PosY, ImpressionBandes& sortie, Circuit
 void DessinerTyponImage(ImageDessin& Ctrl, const CederBoucle& ceder, CircuitRendu& circuit,
                         const OptionsTypon& options)
 {
+    const MarqueDessinEnCours marque(circuit.Vue);
     const CadreRendu<int16_t> cadre(Ctrl.ScaleWidth(), Ctrl.ScaleHeight(), options.Rotation, circuit.Circuit,
                                     options.Echelle);
     if (cadre.Largeur != Ctrl.ScaleWidth())

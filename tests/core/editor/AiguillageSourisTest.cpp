@@ -1,8 +1,10 @@
 #include "PlateauSelection.h"
+#include "core/render/ImageEnregistree.h"
 
 #include "core/editor/BoutonsSouris.h"
 #include "core/editor/souris/ActionPonctuelle.h"
 #include "core/editor/souris/SelectionMultiple.h"
+#include "core/render/RenduTypon.h"
 
 #include <gtest/gtest.h>
 
@@ -228,4 +230,35 @@ TEST(AiguillageSouris, MultipleSelectionEndsAnActionAtTheIdleActionOfItsStyle)
     FinActionSelectionMultiple(souris, vue, true);
     EXPECT_EQ(souris.ActionEnCours, ActionsSouris::SelectionRectangle);
     EXPECT_TRUE(vue.ImageFraiche);
+}
+
+// A print or an image hands control to the event loop while it reads the
+// board: whatever the user asks meanwhile waits, and nothing waits afterwards.
+TEST(AiguillageSouris, EditingWaitsWhileAPrintOrAnImageIsBeingMade)
+{
+    Souris p;
+    const TextesInfosCircuit infos{};
+    CircuitRendu rendu{p.app.Circuit, p.app.Vue, p.app.Couleurs, p.app.Reglages, infos};
+    OptionsTypon options;
+    options.ModeGravure = OptionsTypon::GravurePlanMasse;  // flips the picture, so yields
+    ImageEnregistree image(1, 1);
+    int cessions = 0;
+    DessinerTyponImage(
+        image,
+        [&] {
+            ++cessions;
+            EXPECT_TRUE(p.s.ActionEditionEnCours());
+            EXPECT_FALSE(p.s.UndoPermis());
+            EXPECT_FALSE(p.s.AccepterCommande());
+            EXPECT_FALSE(p.s.ChangerMode(ModesSouris::TracerPiste));
+        },
+        rendu, options);
+    ASSERT_GT(cessions, 0);
+    EXPECT_EQ(p.Messages("CommandeRefuseeMsg"), cessions);
+    EXPECT_EQ(p.Messages("ImModeSourisChangeMsg"), cessions);
+    EXPECT_EQ(p.souris.ModeSouris, ModesSouris::SelectionMultiple);
+
+    EXPECT_FALSE(p.app.Vue.DessinEnCours);
+    EXPECT_TRUE(p.s.UndoPermis());
+    EXPECT_TRUE(p.s.AccepterCommande());
 }

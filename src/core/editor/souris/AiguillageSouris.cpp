@@ -111,11 +111,15 @@ bool AiguillageSouris::CommencerActionPonctuelle(std::string_view action)
 bool AiguillageSouris::UndoPermis() const
 {
     const ModeEdition* ponctuelle = ActionPonctuelle();
-    return Mode(Souris.ModeSouris).UndoPermis() && (!ponctuelle || ponctuelle->UndoPermis());
+    return !app_.Vue.DessinEnCours && Mode(Souris.ModeSouris).UndoPermis() &&
+           (!ponctuelle || ponctuelle->UndoPermis());
 }
 
 bool AiguillageSouris::ActionEditionEnCours() const
 {
+    // A print or an image being made reads the board between its yields.
+    if (app_.Vue.DessinEnCours)
+        return true;
     if (!Souris.ActionPonctuelle)
         return Mode(Souris.ModeSouris).EditionEnCours();
     // One not built yet still holds the board until its click.

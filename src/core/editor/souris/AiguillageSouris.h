@@ -63,9 +63,11 @@ public:
     bool CommencerActionPonctuelle(std::string_view action);
 
     // The undo toggle runs by the rule of the mode, with the action as it
-    // stands (a pending one-shot action included), and the one-shot action's.
+    // stands (a pending one-shot action included), and the one-shot action's;
+    // never while a print or an image is being made.
     bool UndoPermis() const;
-    // A pending one-shot action, or the mode's edit under way.
+    // A pending one-shot action, the mode's edit under way, or a print or an
+    // image being made (VueCircuit::DessinEnCours).
     bool ActionEditionEnCours() const;
 
     // For the commands that set ActionEnCours (selection style, grid origin,
