@@ -25,7 +25,7 @@ struct TexteCuivre {
     std::string Valeur;
     // 0 to 7: the text shows a circuit-information field (Auteur, Mail,
     // Organisation, Siteweb, Projet, Carte, Datee, Version), copied into Valeur
-    // at every draw; 8: free text.
+    // before every redraw of the editor; 8: free text.
     int16_t Lien = 8;
     bool Selected = false;
 

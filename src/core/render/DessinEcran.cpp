@@ -28,13 +28,11 @@ void DessinerComposantEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, in
 }
 
 void DessinerTexteCuivreEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
-                              TexteCuivre& texte)
+                              const TexteCuivre& texte)
 {
     Ctrl.DrawMode(DrawMode);
     const ValeursVue v = LireValeursVue(fenetre);
-    // A list of one that shares the caller's text, so a linked text's Valeur
-    // is brought up to date in place.
-    const Liste<TexteCuivre> seul{std::shared_ptr<TexteCuivre>(std::shared_ptr<TexteCuivre>{}, &texte)};
+    const Liste<TexteCuivre> seul{std::make_shared<TexteCuivre>(texte)};
     DessinerTextesCuivreEcran(fenetre, v, Ctrl, seul, false);
     Ctrl.Refresh();
 }
@@ -44,7 +42,7 @@ void DessinerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, in
 {
     Ctrl.DrawMode(DrawMode);
     const bool deplace = Selecteur == "2";
-    EtatCircuit& c = fenetre.Circuit;
+    const EtatCircuit& c = fenetre.Circuit;
     const ValeursVue v = LireValeursVue(fenetre);
     DessinerTextesCuivreEcran(fenetre, v, Ctrl, deplace ? c.Liste_TxtCUDeplace : c.Liste_TxtCUPP, false);
     DessinerPistesEtComposants(fenetre, v, Ctrl, deplace ? c.Liste_PisteDeplace : c.Liste_PistePP,

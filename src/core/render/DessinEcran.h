@@ -23,7 +23,7 @@ void DessinerComposantEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, in
                             const Composant& composant);
 
 void DessinerTexteCuivreEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
-                              TexteCuivre& texte);
+                              const TexteCuivre& texte);
 
 // The move sets when `Selecteur` is "2", else the clipboard sets: their copper
 // texts, tracks and components.

@@ -10,12 +10,6 @@ namespace {
 
 constexpr double RadiansParDegre = 0.0174532925199433;
 
-void ActualiserTexteLie(TexteCuivre& texte, const TextesInfosCircuit& infos)
-{
-    if (const std::string* lie = TexteLie(texte.Lien, infos))
-        texte.Valeur = *lie;
-}
-
 uint32_t CouleurDuTexte(int16_t face, const JeuCouleurs& couleurs, int16_t CoulCU3)
 {
     if (face == 1)
@@ -31,15 +25,14 @@ bool SurCoucheVisible(int16_t face, const JeuLayers& layers)
            (face == 3 && (layers[IndexCU1] || layers[IndexCU2]));
 }
 
-// What the editor view and the placement targets do first: the colour, the
-// linked text, then nothing more for an empty text or one whose copper
-// layers are hidden.
-std::optional<uint32_t> CouleurSiDessine(TexteCuivre& texte, const TextesInfosCircuit& infos,
+// What the editor view and the placement targets do first: the colour, then
+// nothing more for a text that shows nothing or whose copper layers are
+// hidden.
+std::optional<uint32_t> CouleurSiDessine(const TexteCuivre& texte, const TextesInfosCircuit& infos,
                                          const JeuCouleurs& couleurs, const JeuLayers& layers, int16_t CoulCU3)
 {
     const uint32_t couleur = CouleurDuTexte(texte.Face, couleurs, CoulCU3);
-    ActualiserTexteLie(texte, infos);
-    if (texte.Valeur.empty() || !SurCoucheVisible(texte.Face, layers))
+    if (TexteAffiche(texte, infos).empty() || !SurCoucheVisible(texte.Face, layers))
         return std::nullopt;
     return couleur;
 }
@@ -118,21 +111,22 @@ void DessinerContour(SurfaceDessin& Ctrl, const TexteCuivre& texte, const Cadre&
 // scaled, rounded into the target's integers and transformed, then offset by
 // the band's (DX, DY). Mirrored, y becomes DY + Mirroir - retrait - py.
 template <typename Entier>
-void DessinerDansRepere(TexteCuivre& texte, SurfaceDessin& Ctrl, const RepereRendu<Entier>& repere, double echelle,
-                        int32_t DX, int32_t DY, double Mirroir, int retrait, int16_t modeFond)
+void DessinerDansRepere(const TexteCuivre& texte, const std::string& affiche, SurfaceDessin& Ctrl,
+                        const RepereRendu<Entier>& repere, double echelle, int32_t DX, int32_t DY, double Mirroir,
+                        int retrait, int16_t modeFond)
 {
     const bool miroir = Mirroir >= 0;
     int16_t angle = texte.angle;
     repere.TransformerAngle(angle);
     const TexteMesure mesure(Ctrl, PoliceTexteCuivre(texte, HauteurPoliceTexteCuivre(echelle, texte.FSize), angle, miroir),
-                             texte.Valeur);
+                             affiche);
     const Cadre cadre = CadreDe<Entier>(mesure.Dimensions, echelle, texte.angle, miroir);
     Entier px = PixelArrondi<Entier>((texte.X + cadre.DecalageX()) * echelle);
     Entier py = PixelArrondi<Entier>((texte.Y + cadre.DecalageY()) * echelle);
     repere.TransformerPoint(px, py);
     const double y = miroir ? Mirroir - retrait - py : py;
     Ctrl.SetBkMode(modeFond);
-    Ctrl.TextOut(PixelVerifie<int32_t>(int64_t{DX} + px), PixelArrondi<int32_t>(DY + y), texte.Valeur);
+    Ctrl.TextOut(PixelVerifie<int32_t>(int64_t{DX} + px), PixelArrondi<int32_t>(DY + y), affiche);
 }
 
 int16_t ModeFondDe(const TexteCuivre& texte)
@@ -142,12 +136,10 @@ int16_t ModeFondDe(const TexteCuivre& texte)
 
 // Artworks: a face-1 text is absent from face 2 and the reverse; the pen is
 // the single colour, solid.
-bool PreparerTypon(TexteCuivre& texte, const TextesInfosCircuit& infos, SurfaceDessin& Ctrl, int32_t Couleur,
-                   int16_t Cu)
+bool PreparerTypon(const TexteCuivre& texte, SurfaceDessin& Ctrl, int32_t Couleur, int16_t Cu)
 {
     if ((texte.Face == 1 && Cu == 2) || (texte.Face == 2 && Cu == 1))
         return false;
-    ActualiserTexteLie(texte, infos);
     Ctrl.FillColor(static_cast<uint32_t>(Couleur));
     Ctrl.ForeColor(static_cast<uint32_t>(Couleur));
     Ctrl.FillStyle(SurfaceDessin::RemplissagePlein);
@@ -163,7 +155,7 @@ int16_t ModeFondTypon(int16_t EpaisseurPM)
 
 } // namespace
 
-void Dess(TexteCuivre& texte, const TextesInfosCircuit& Infos, SurfaceDessin& Ctrl, const JeuCouleurs& Couleurs,
+void Dess(const TexteCuivre& texte, const TextesInfosCircuit& Infos, SurfaceDessin& Ctrl, const JeuCouleurs& Couleurs,
           const JeuLayers& Layers, float Echelle, int16_t BarreX, int16_t BarreY, int16_t XAmin, int16_t YAmin,
           int16_t XAmax, int16_t YAmax, double Mirroir, int16_t CoulCU3)
 {
@@ -173,9 +165,10 @@ void Dess(TexteCuivre& texte, const TextesInfosCircuit& Infos, SurfaceDessin& Ct
     Ctrl.FillColor(*couleur);
     Ctrl.ForeColor(*couleur);
     const bool miroir = Mirroir >= 0;
+    const std::string& affiche = TexteAffiche(texte, Infos);
     const TexteMesure mesure(
         Ctrl, PoliceTexteCuivre(texte, HauteurPoliceTexteCuivre(Echelle, texte.FSize), texte.angle, miroir),
-        texte.Valeur);
+        affiche);
     const Cadre cadre = CadreDe<int16_t>(mesure.Dimensions, Echelle, texte.angle, miroir);
     const int64_t dx = PixelArrondi<int16_t>(cadre.DecalageX());
     const int64_t dy = PixelArrondi<int16_t>(cadre.DecalageY());
@@ -186,13 +179,13 @@ void Dess(TexteCuivre& texte, const TextesInfosCircuit& Infos, SurfaceDessin& Ct
     if (Ctrl.DrawMode() == SurfaceDessin::ModeCopie) {
         const double x = static_cast<double>(texte.X + dx - BarreX) * Echelle;
         const double y = static_cast<double>(texte.Y + dy - BarreY) * Echelle;
-        Ctrl.TextOut(PixelArrondi<int32_t>(x), PixelArrondi<int32_t>(miroir ? Mirroir - y : y), texte.Valeur);
+        Ctrl.TextOut(PixelArrondi<int32_t>(x), PixelArrondi<int32_t>(miroir ? Mirroir - y : y), affiche);
     } else if (Ctrl.DrawMode() == SurfaceDessin::ModeNonXor) {
         DessinerContour(Ctrl, texte, cadre, Echelle, BarreX, BarreY, Mirroir);
     }
 }
 
-void Dess2(TexteCuivre& texte, const TextesInfosCircuit& Infos, SurfaceDessin& Ctrl, const RepereImage& Repere,
+void Dess2(const TexteCuivre& texte, const TextesInfosCircuit& Infos, SurfaceDessin& Ctrl, const RepereImage& Repere,
            const JeuCouleurs& Couleurs, const JeuLayers& Layers, float Echelle, double Mirroir, int16_t CoulCU3)
 {
     const std::optional<uint32_t> couleur = CouleurSiDessine(texte, Infos, Couleurs, Layers, CoulCU3);
@@ -200,10 +193,11 @@ void Dess2(TexteCuivre& texte, const TextesInfosCircuit& Infos, SurfaceDessin& C
         return;
     Ctrl.FillColor(*couleur);
     Ctrl.ForeColor(*couleur);
-    DessinerDansRepere(texte, Ctrl, Repere, Echelle, 0, 0, Mirroir, 0, ModeFondDe(texte));
+    DessinerDansRepere(texte, TexteAffiche(texte, Infos), Ctrl, Repere, Echelle, 0, 0, Mirroir, 0,
+                       ModeFondDe(texte));
 }
 
-void Dess3(TexteCuivre& texte, const TextesInfosCircuit& Infos, int32_t DX, int32_t DY, SurfaceDessin& Ctrl,
+void Dess3(const TexteCuivre& texte, const TextesInfosCircuit& Infos, int32_t DX, int32_t DY, SurfaceDessin& Ctrl,
            const RepereImpr& Repere, const JeuCouleurs& Couleurs, const JeuLayers& Layers, float Echelle,
            int32_t Mirroir, int16_t CoulCU3)
 {
@@ -212,20 +206,23 @@ void Dess3(TexteCuivre& texte, const TextesInfosCircuit& Infos, int32_t DX, int3
         return;
     Ctrl.FillColor(*couleur);
     Ctrl.ForeColor(*couleur);
-    DessinerDansRepere(texte, Ctrl, Repere, Echelle, DX, DY, Mirroir, 0, ModeFondDe(texte));
+    DessinerDansRepere(texte, TexteAffiche(texte, Infos), Ctrl, Repere, Echelle, DX, DY, Mirroir, 0,
+                       ModeFondDe(texte));
 }
 
-void Typon(TexteCuivre& texte, const TextesInfosCircuit& Infos, SurfaceDessin& Ctrl, const RepereImage& Repere,
+void Typon(const TexteCuivre& texte, const TextesInfosCircuit& Infos, SurfaceDessin& Ctrl, const RepereImage& Repere,
            int32_t Couleur, int16_t Cu, double Echelle, int16_t EpaisseurPM, double Mirroir)
 {
-    if (PreparerTypon(texte, Infos, Ctrl, Couleur, Cu))
-        DessinerDansRepere(texte, Ctrl, Repere, Echelle, 0, 0, Mirroir, 1, ModeFondTypon(EpaisseurPM));
+    if (PreparerTypon(texte, Ctrl, Couleur, Cu))
+        DessinerDansRepere(texte, TexteAffiche(texte, Infos), Ctrl, Repere, Echelle, 0, 0, Mirroir, 1,
+                           ModeFondTypon(EpaisseurPM));
 }
 
-void ImprTypon(TexteCuivre& texte, const TextesInfosCircuit& Infos, int32_t DX, int32_t DY, SurfaceDessin& Ctrl,
+void ImprTypon(const TexteCuivre& texte, const TextesInfosCircuit& Infos, int32_t DX, int32_t DY, SurfaceDessin& Ctrl,
                const RepereImpr& Repere, int32_t Couleur, int16_t Cu, double Echelle, int16_t EpaisseurPM,
                int32_t Mirroir)
 {
-    if (PreparerTypon(texte, Infos, Ctrl, Couleur, Cu))
-        DessinerDansRepere(texte, Ctrl, Repere, Echelle, DX, DY, Mirroir, 1, ModeFondTypon(EpaisseurPM));
+    if (PreparerTypon(texte, Ctrl, Couleur, Cu))
+        DessinerDansRepere(texte, TexteAffiche(texte, Infos), Ctrl, Repere, Echelle, DX, DY, Mirroir, 1,
+                           ModeFondTypon(EpaisseurPM));
 }

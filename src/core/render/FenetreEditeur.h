@@ -14,9 +14,9 @@
 // that linked copper texts show, and the values of the scroll bars (the board
 // point in mil at the picture's top-left corner). The main window builds it
 // afresh for each call, so the drawing always reads the current state; the
-// drawing writes only ImageFraiche and the Valeur of linked copper texts.
+// drawing writes only the view's ImageFraiche.
 struct FenetreEditeur {
-    EtatCircuit& Circuit;
+    const EtatCircuit& Circuit;
     VueCircuit& Vue;
     const ReglagesAffichage& Reglages;
     const CouleursCircuit& Couleurs;

@@ -111,7 +111,7 @@ private:
         return (texte.Face == 2) != texte.Split ? std::optional<int16_t>(0) : std::nullopt;
     }
 
-    void Texte(TexteCuivre& texte, int32_t DX, int32_t DY, int32_t mirroir, int16_t coulCU3)
+    void Texte(const TexteCuivre& texte, int32_t DX, int32_t DY, int32_t mirroir, int16_t coulCU3)
     {
         if constexpr (sizeof(Entier) == sizeof(int16_t))
             Dess2(texte, Circuit.Infos, Ctrl, Cadre.Repere, Reglages.Couleurs, Reglages.Layers, Options.Echelle,

@@ -106,7 +106,7 @@ private:
             Ctrl.Boite(x1, ligne(Cadre.T), x2, ligne(Cadre.B));
     }
 
-    void Texte(TexteCuivre& texte, int32_t DX, int32_t DY, int32_t couleur, int16_t epaisseur, int32_t mirroir)
+    void Texte(const TexteCuivre& texte, int32_t DX, int32_t DY, int32_t couleur, int16_t epaisseur, int32_t mirroir)
     {
         if constexpr (sizeof(Entier) == sizeof(int16_t))
             Typon(texte, Circuit.Infos, Ctrl, Cadre.Repere, couleur, Options.Cu, Options.Echelle, epaisseur, mirroir);

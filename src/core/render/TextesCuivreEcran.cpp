@@ -18,7 +18,7 @@ int16_t CouleurFace3(const TexteCuivre& texte, bool retourne)
     return retourne != texte.Split ? 1 : 2;
 }
 
-void DessinerTexte(const FenetreEditeur& fenetre, const ValeursVue& v, ImageDessin& Ctrl, TexteCuivre& texte,
+void DessinerTexte(const FenetreEditeur& fenetre, const ValeursVue& v, ImageDessin& Ctrl, const TexteCuivre& texte,
                    double mirroir, int16_t coulCU3)
 {
     Dess(texte, fenetre.Infos, Ctrl, CouleursObjet(fenetre.Couleurs, texte.Selected), v.Layers, v.Echelle, v.BarreX,

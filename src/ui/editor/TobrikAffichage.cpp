@@ -2,6 +2,7 @@
 
 #include "core/common/BoiteMessage.h"
 #include "core/language/Couleur.h"
+#include "core/editor/ActualiserTextesLies.h"
 #include "core/editor/AjustementImage.h"
 #include "core/editor/ReglesVue.h"
 #include "core/editor/TextesAffichage.h"
@@ -238,8 +239,10 @@ FenetreEditeur Tobrik::Fenetre()
 
 void Tobrik::RedessinerCircuit()
 {
+    const FenetreEditeur fenetre = Fenetre();
+    ActualiserTextesLies(etat_.Circuit, infos_);
     try {
-        ::RedessinerCircuit(Fenetre(), ImagePCB->Tampon());
+        ::RedessinerCircuit(fenetre, ImagePCB->Tampon());
     } catch (const ErreurRendu&) {
         // A view beyond the 16-bit board range is not drawn; the picture keeps
         // its last drawing and the program goes on.

@@ -25,7 +25,7 @@ TexteCuivre Texte(const std::string& valeur, int16_t x = 1000, int16_t y = 1000)
 }
 
 // The editor view, unscrolled, with the whole board visible.
-void DessEcran(TexteCuivre& texte, ImageEnregistree& image, float echelle, const JeuLayers& layers = Toutes,
+void DessEcran(const TexteCuivre& texte, ImageEnregistree& image, float echelle, const JeuLayers& layers = Toutes,
                double mirroir = -1, int16_t coulCU3 = 0)
 {
     Dess(texte, Infos, image, Couleurs, layers, echelle, 0, 0, -30000, -30000, 30000, 30000, mirroir, coulCU3);
@@ -140,7 +140,7 @@ TEST(TexteCuivreEcran, CellCornerCentresTheTextHalvesToEven)
     EXPECT_EQ(textes[0].y1, 200 - 2 - 60);
 }
 
-TEST(TexteCuivreEcran, LinkedTextsTakeTheirCircuitInformationField)
+TEST(TexteCuivreEcran, LinkedTextsShowTheirCircuitInformationFieldAndStayAsTheyAre)
 {
     const std::pair<int16_t, std::string> liens[] = {{0, "auteur"}, {1, "mail"},  {2, "organisation"},
                                                      {3, "site"},   {4, "projet"}, {5, "carte"},
@@ -150,16 +150,41 @@ TEST(TexteCuivreEcran, LinkedTextsTakeTheirCircuitInformationField)
         TexteCuivre texte = Texte("libre");
         texte.Lien = lien;
         DessEcran(texte, image, 0.12f);
-        EXPECT_EQ(texte.Valeur, attendu) << "Lien " << lien;
+        EXPECT_EQ(texte.Valeur, "libre") << "Lien " << lien;
         ASSERT_EQ(image.TracesDeSorte(Sorte::Texte).size(), 1u);
         EXPECT_EQ(image.TracesDeSorte(Sorte::Texte)[0].texte, attendu);
     }
-    // Every target copies the field, even where the text is not drawn.
-    TexteCuivre texte = Texte("ancien");
-    texte.Lien = 5;
-    ImageEnregistree image(100, 100);
+    // Every target draws the field; the text keeps its own Valeur.
+    const TexteCuivre texte = [] {
+        TexteCuivre t = Texte("ancien");
+        t.Lien = 5;
+        return t;
+    }();
+    ImageEnregistree image(2000, 2000);
+    Dess2(texte, Infos, image, RepereImage{}, Couleurs, Toutes, 0.12f);
+    Dess3(texte, Infos, 0, 0, image, RepereImpr{}, Couleurs, Toutes, 0.12f);
     Typon(texte, Infos, image, RepereImage{}, 0, 1, 0.12, 0, -1);
-    EXPECT_EQ(texte.Valeur, "carte");
+    ImprTypon(texte, Infos, 0, 0, image, RepereImpr{}, 0, 1, 0.12, 0, -1);
+    const auto textes = image.TracesDeSorte(Sorte::Texte);
+    ASSERT_EQ(textes.size(), 4u);
+    for (const auto& trace : textes)
+        EXPECT_EQ(trace.texte, "carte");
+    EXPECT_EQ(texte.Valeur, "ancien");
+
+    // Whether there is anything to draw is decided on the shown text.
+    TexteCuivre lieVide = Texte("ancien");
+    lieVide.Lien = 0;
+    TexteCuivre lieRempli = Texte("");
+    lieRempli.Lien = 1;
+    ImageEnregistree ecran(2000, 2000);
+    DessEcran(lieVide, ecran, 0.12f, Toutes);
+    const TextesInfosCircuit sansAuteur{"", "mail"};
+    Dess(lieVide, sansAuteur, ecran, Couleurs, Toutes, 0.12f, 0, 0, -30000, -30000, 30000, 30000);
+    Dess(lieRempli, sansAuteur, ecran, Couleurs, Toutes, 0.12f, 0, 0, -30000, -30000, 30000, 30000);
+    const auto traces = ecran.TracesDeSorte(Sorte::Texte);
+    ASSERT_EQ(traces.size(), 2u);
+    EXPECT_EQ(traces[0].texte, "auteur");
+    EXPECT_EQ(traces[1].texte, "mail");
 }
 
 TEST(TexteCuivreEcran, EmptyOrHiddenTextsDrawNothingAndMakeNoFont)

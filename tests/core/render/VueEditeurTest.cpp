@@ -140,7 +140,7 @@ TEST(VueEditeurTextes, MirroredTextsAndFaceThreeCopies)
     }
 }
 
-TEST(VueEditeurTextes, LinkedTextDrawnFromTheViewIsUpdatedInPlace)
+TEST(VueEditeurTextes, DrawingShowsLinkedTextsAndLeavesTheBoardAsItIs)
 {
     Etat etat;
     etat.Infos[5] = "Projet X";
@@ -148,7 +148,15 @@ TEST(VueEditeurTextes, LinkedTextDrawnFromTheViewIsUpdatedInPlace)
     texte->Lien = 4;
     ImageEnregistree image(804, 570);
     DessinerTexteCuivreEcran(etat.Fenetre(), image, 13, *texte);
-    EXPECT_EQ(texte->Valeur, "Projet X");
+    etat.Circuit.Liste_TexteCuivre = {texte};
+    etat.Circuit.Liste_TxtCUPP = {texte};
+    RedessinerCircuit(etat.Fenetre(), image);
+    DessinerGroupeFlottant(etat.Fenetre(), image, 13, "PP");
+    const auto textes = image.TracesDeSorte(Sorte::Texte);
+    ASSERT_EQ(textes.size(), 3u);
+    for (const auto& trace : textes)
+        EXPECT_EQ(trace.texte, "Projet X");
+    EXPECT_EQ(texte->Valeur, "ancien");
 }
 
 // The full redraw: one turn of the picture serves the upside-down background

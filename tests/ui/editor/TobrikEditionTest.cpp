@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -496,6 +497,16 @@ TEST_F(TobrikEditionTest, OtherWindowsPasteMarkAndRedrawThroughTheBoardWindowsFa
     fenetre.RedessinerCircuit();
     EXPECT_EQ(Controles(tobrik).ImagePCB->Tampon().Image(), circuit);
     EXPECT_TRUE(application.etat.Vue.ImageFraiche);
+
+    // The window's redraw brings linked texts up to date on the board, which
+    // drawing itself no longer does, so a save writes the current field.
+    auto lie = std::make_shared<TexteCuivre>();
+    lie->Lien = 4;
+    Circuit().Liste_TexteCuivre.push_back(lie);
+    application.etat.InfosCircuit.Projet = "Projet X";
+    fenetre.RedessinerCircuit();
+    EXPECT_EQ(lie->Valeur, "Projet X");
+    Circuit().Liste_TexteCuivre.pop_back();
 
     Circuit().Liste_PistePP.clear();
     Circuit().Liste_PistePP.push_back(CopierPiste(*Circuit().Liste_Piste.front()));

@@ -117,6 +117,23 @@ TEST(RenduImplantation, TurnsExchangeThePictureSides)
     }
 }
 
+// The linked text of the test board (Lien 0, Valeur empty) draws as a free
+// text holding the field would, and keeps its own Valeur.
+TEST(RenduImplantation, LinkedTextIsDrawnWithoutWritingTheBoard)
+{
+    CircuitEssai lie;
+    CircuitEssai libre;
+    TexteCuivre& texteLibre = *libre.Circuit.Liste_TexteCuivre.back();
+    texteLibre.Lien = 8;
+    texteLibre.Valeur = "Auteur";
+    OptionsTypon typon;
+    typon.Echelle = 0.2;
+    typon.Cu = 1;
+    EXPECT_EQ(ImplantationImage(lie, Options()), ImplantationImage(libre, Options()));
+    EXPECT_EQ(TyponImage(lie, typon), TyponImage(libre, typon));
+    EXPECT_EQ(lie.Circuit.Liste_TexteCuivre.back()->Valeur, "");
+}
+
 TEST(RenduImplantation, GridWithoutBoundsIsRefusedBeforeDrawing)
 {
     CircuitEssai essai;
