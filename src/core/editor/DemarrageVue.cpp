@@ -6,15 +6,23 @@
 
 void ReinitialiserEtatDemarrage(EtatApplication& etat)
 {
-    etat.Vue.StyleFaceCachee = 2;
+    // The sizes, margins and origin of a new document are the defaults of
+    // the board and view classes.
+    const EtatCircuit neuf;
+    const VueCircuit vueNeuve;
+    etat.Vue.StyleFaceCachee = vueNeuve.StyleFaceCachee;
     etat.Vue.ImageFraiche = true;
     etat.InfosCircuit = InfosCircuit{};
     etat.HtmlData.Reset();
     EtatCircuit& circuit = etat.Circuit;
-    circuit.MargeX1 = circuit.MargeY1 = circuit.MargeX2 = circuit.MargeY2 = 400;
-    circuit.TailleX = 6700;
-    circuit.TailleY = 4750;
-    etat.Vue.OrigineX = etat.Vue.OrigineY = 400;
+    circuit.MargeX1 = neuf.MargeX1;
+    circuit.MargeY1 = neuf.MargeY1;
+    circuit.MargeX2 = neuf.MargeX2;
+    circuit.MargeY2 = neuf.MargeY2;
+    circuit.TailleX = neuf.TailleX;
+    circuit.TailleY = neuf.TailleY;
+    etat.Vue.OrigineX = vueNeuve.OrigineX;
+    etat.Vue.OrigineY = vueNeuve.OrigineY;
     etat.NomFichierKRB.clear();
     etat.DocumentModifie = false;
 }

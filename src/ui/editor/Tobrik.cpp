@@ -24,10 +24,9 @@ Tobrik::Tobrik(const ServicesFenetres& services)
       choixLangue_(etat_.Langue, dossierProgramme_, afficheur_, this), sortie_(etat_, dossierProgramme_, boite_, *this),
       select_File_(services.Fichiers ? nullptr : std::make_unique<Select_File>(services, this)),
       choixFichier_(services.Fichiers ? *services.Fichiers : *select_File_),
-      services_{etat_, dossierProgramme_, boite_, afficheur_, &choixFichier_},
       mess_(std::make_unique<Mess>(etat_.Langue, etat_.Espace.EspaceTravail, this)),
-      infoProjet_(std::make_unique<InfoProjet>(services_, this)),
-      espaceEcran_(std::make_unique<EspaceEcran>(services_, this)),
+      infoProjet_(std::make_unique<InfoProjet>(Services(), this)),
+      espaceEcran_(std::make_unique<EspaceEcran>(Services(), this)),
       pres_(std::make_unique<Pres>()), pressePapiersQt_(std::make_unique<PressePapiersQt>()),
       pressePapiers_(pressePapiersQt_.get())
 {
@@ -41,6 +40,8 @@ Tobrik::Tobrik(const ServicesFenetres& services)
 }
 
 Tobrik::~Tobrik() = default;
+
+ServicesFenetres Tobrik::Services() { return {etat_, dossierProgramme_, boite_, afficheur_, &choixFichier_}; }
 
 void Tobrik::closeEvent(QCloseEvent* evenement)
 {

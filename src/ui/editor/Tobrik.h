@@ -229,6 +229,9 @@ private:
     void SauverSous(const std::filesystem::path& chemin);
     void AfficherMess(const std::string& texte);
     PlaceDocument Place();
+    // What the windows the main window opens are built with: its own
+    // services, with the file chooser it settled on.
+    ServicesFenetres Services();
 
     EtatApplication& etat_;
     std::filesystem::path dossierProgramme_;
@@ -247,9 +250,6 @@ private:
     SortieTobrik sortie_;
     std::unique_ptr<Select_File> select_File_;
     ChoixFichier& choixFichier_;
-    // What the windows the main window opens are built with, the file
-    // chooser included.
-    ServicesFenetres services_;
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<InfoProjet> infoProjet_;
     std::unique_ptr<EspaceEcran> espaceEcran_;
