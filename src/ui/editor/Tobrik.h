@@ -114,8 +114,6 @@ private:
     // Buttons, panels, idle action and the Cut, Copy, Paste entries for
     // ModeSouris.
     void ModeSourisADJ();
-    // Multiple selection back to its idle action after a drop or a paste.
-    void FinActionSelectionMultiple();
     // Edit > "Annuler / Refaire".
     void M_EditionUndo_Click();
 

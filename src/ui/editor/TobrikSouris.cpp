@@ -69,8 +69,6 @@ void Tobrik::ModeSourisADJ()
         entree->setEnabled(selection);
 }
 
-void Tobrik::FinActionSelectionMultiple() { Aiguillage.Selection.FinAction(); }
-
 void Tobrik::Dessiner(const Composant& compo, int16_t mode)
 {
     try {

@@ -10,8 +10,6 @@ ModeSelection::ModeSelection(EtatSouris& souris, EtatApplication& app, FenetreSo
 {
 }
 
-void ModeSelection::FinAction() { FinActionSelectionMultiple(souris_, app_.Vue, StyleRectangle); }
-
 void ModeSelection::Entrer() { ActionReposSelection(souris_, StyleRectangle); }
 
 bool ModeSelection::Cliquer(int16_t px, int16_t py, int16_t bouton, int16_t touches)

@@ -11,9 +11,6 @@ public:
     // The option MM_SelectStyleRect is down (at start-up MM_SelectStyleUn is).
     bool StyleRectangle = false;
 
-    // After a drop or a paste: back to the idle action of the style.
-    void FinAction();
-
     void Entrer() override;
     void Quitter() override {}
     bool Cliquer(int16_t px, int16_t py, int16_t bouton, int16_t touches) override;
