@@ -6,6 +6,7 @@
 #include "core/language/Langue.h"
 #include "core/model/EtatApplication.h"
 #include "ui/common/CreerControle.h"
+#include "ui/common/ListeLecteurs.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/ServicesFenetres.h"
 #include "ui/common/Twips.h"
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStorageInfo>
 
 namespace {
 
@@ -34,16 +34,6 @@ bool Lisible(const QString& chemin)
 {
     const QFileInfo info(chemin);
     return info.isDir() && info.isReadable() && info.isExecutable();
-}
-
-// The root, then every other mounted volume that is ready.
-QStringList ListerLecteurs()
-{
-    QStringList lecteurs{QDir::rootPath()};
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady() && !lecteurs.contains(volume.rootPath()))
-            lecteurs << volume.rootPath();
-    return lecteurs;
 }
 
 } // namespace

@@ -5,11 +5,12 @@
 class AfficheurModal;
 class BoiteMessage;
 class ChoixFichier;
+class OuvreurPages;
 struct EtatApplication;
 
 // What every window of the program is built with: the application state, the
-// program's folder, and the message box, modal shower and file chooser that
-// tests replace.
+// program's folder, and the message box, modal shower, file chooser and page
+// opener that tests replace.
 struct ServicesFenetres {
     EtatApplication& Etat;
     std::filesystem::path DossierProgramme;
@@ -19,4 +20,7 @@ struct ServicesFenetres {
     // the main window fills it in when it is given none, before it hands the
     // services on.
     ChoixFichier* Fichiers = nullptr;
+    // The opener of pages and folders; the main window fills in the desktop's
+    // when it is given none, as for the file chooser.
+    OuvreurPages* Pages = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "ui/common/EspaceEcran.h"
 #include "ui/common/InfoProjet.h"
 #include "ui/common/Mess.h"
+#include "ui/common/OuvreurPagesQt.h"
 #include "ui/common/PrioriteMenus.h"
 #include "ui/common/Select_File.h"
 #include "ui/common/ServicesFenetres.h"
@@ -24,6 +25,8 @@ Tobrik::Tobrik(const ServicesFenetres& services)
       choixLangue_(etat_.Langue, dossierProgramme_, afficheur_, this), sortie_(etat_, dossierProgramme_, boite_, *this),
       select_File_(services.Fichiers ? nullptr : std::make_unique<Select_File>(services, this)),
       choixFichier_(services.Fichiers ? *services.Fichiers : *select_File_),
+      ouvreurPagesQt_(services.Pages ? nullptr : std::make_unique<OuvreurPagesQt>()),
+      ouvreurPages_(services.Pages ? *services.Pages : *ouvreurPagesQt_),
       mess_(std::make_unique<Mess>(etat_.Langue, etat_.Espace.EspaceTravail, this)),
       infoProjet_(std::make_unique<InfoProjet>(Services(), this)),
       espaceEcran_(std::make_unique<EspaceEcran>(Services(), this)),
@@ -41,7 +44,7 @@ Tobrik::Tobrik(const ServicesFenetres& services)
 
 Tobrik::~Tobrik() = default;
 
-ServicesFenetres Tobrik::Services() { return {etat_, dossierProgramme_, boite_, afficheur_, &choixFichier_}; }
+ServicesFenetres Tobrik::Services() { return {etat_, dossierProgramme_, boite_, afficheur_, &choixFichier_, &ouvreurPages_}; }
 
 void Tobrik::closeEvent(QCloseEvent* evenement)
 {

@@ -32,6 +32,8 @@ class CommandesSelection;
 class EspaceEcran;
 class InfoProjet;
 class Mess;
+class OuvreurPages;
+class OuvreurPagesQt;
 class Pres;
 class PressePapiers;
 class PressePapiersQt;
@@ -248,6 +250,8 @@ private:
     SortieTobrik sortie_;
     std::unique_ptr<Select_File> select_File_;
     ChoixFichier& choixFichier_;
+    std::unique_ptr<OuvreurPagesQt> ouvreurPagesQt_;
+    OuvreurPages& ouvreurPages_;
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<InfoProjet> infoProjet_;
     std::unique_ptr<EspaceEcran> espaceEcran_;

@@ -1,4 +1,5 @@
 #include "core/editor/TexteDecimal.h"
+#include "core/editor/TexteGeneral.h"
 #include "core/editor/TextesAffichage.h"
 
 #include <gtest/gtest.h>
@@ -84,3 +85,19 @@ TEST(TextesAffichage, LayerLabelsAndRightClickSteps)
 }
 
 } // namespace
+
+TEST(TexteGeneralTest, FifteenSignificantDigitsWithTheSystemSeparator)
+{
+    struct Cas {
+        double valeur;
+        char separateur;
+        const char* texte;
+    };
+    const Cas cas[] = {
+        {63 * 0.0254, '.', "1.6002"},   {63 * 0.0254, ',', "1,6002"}, {0.5, ',', "0,5"},
+        {1500.0, '.', "1500"},          {-0.25, '.', "-0.25"},        {-0.0, '.', "0"},
+        {1.0 / 3.0, '.', "0.333333333333333"}, {1e20, '.', "1e+20"},  {123456.0, ',', "123456"},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(TexteGeneral(c.valeur, c.separateur), c.texte) << c.valeur;
+}
