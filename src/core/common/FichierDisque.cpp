@@ -43,10 +43,28 @@ std::optional<std::string> LireFichierEntier(const std::filesystem::path& chemin
     return std::move(contenu.Octets);
 }
 
-std::error_code EcrireFichierAtomique(const std::filesystem::path& cible, std::string_view octets)
+std::filesystem::path FichierTemporaireDe(const std::filesystem::path& cible)
 {
     std::filesystem::path temporaire = cible;
     temporaire += ".tmp~";
+    return temporaire;
+}
+
+std::error_code RemplacerParTemporaire(const std::filesystem::path& temporaire, const std::filesystem::path& cible,
+                                       std::error_code erreur)
+{
+    if (!erreur)
+        std::filesystem::rename(temporaire, cible, erreur);
+    if (erreur) {
+        std::error_code ignore;
+        std::filesystem::remove(temporaire, ignore);
+    }
+    return erreur;
+}
+
+std::error_code EcrireFichierAtomique(const std::filesystem::path& cible, std::string_view octets)
+{
+    const std::filesystem::path temporaire = FichierTemporaireDe(cible);
     std::error_code erreur;
     {
         std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
@@ -60,11 +78,5 @@ std::error_code EcrireFichierAtomique(const std::filesystem::path& cible, std::s
         if (!erreur && fichier.fail())
             erreur = std::make_error_code(std::errc::io_error);
     }
-    if (!erreur)
-        std::filesystem::rename(temporaire, cible, erreur);
-    if (erreur) {
-        std::error_code ignore;
-        std::filesystem::remove(temporaire, ignore);
-    }
-    return erreur;
+    return RemplacerParTemporaire(temporaire, cible, erreur);
 }

@@ -5,6 +5,7 @@
 class AfficheurModal;
 class BoiteMessage;
 class ChoixFichier;
+class Imprimantes;
 class OuvreurPages;
 struct EtatApplication;
 
@@ -23,4 +24,7 @@ struct ServicesFenetres {
     // The opener of pages and folders; the main window fills in the desktop's
     // when it is given none, as for the file chooser.
     OuvreurPages* Pages = nullptr;
+    // The printers and the program's current printer; the main window fills
+    // in its own when it is given none.
+    Imprimantes* Impression = nullptr;
 };

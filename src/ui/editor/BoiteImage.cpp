@@ -45,3 +45,8 @@ void BoiteImage::mouseMoveEvent(QMouseEvent* evenement)
 {
     emit MouseMove(BoutonsSourisQt(evenement->buttons()), evenement->position());
 }
+
+void BoiteImage::mousePressEvent(QMouseEvent* evenement)
+{
+    emit MouseDown(BoutonsSourisQt(evenement->buttons()), evenement->position());
+}

@@ -25,6 +25,8 @@ public:
     const ImageQt& Image() const { return Tampon; }
 
 signals:
+    // A button pressed: the buttons then held, position in pixels of the box.
+    void MouseDown(int16_t boutons, QPointF position);
     // Buttons held as BoutonsSouris bits, position in pixels of the box.
     void MouseMove(int16_t boutons, QPointF position);
 
@@ -32,6 +34,7 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
 
 private:
     void AjusterTampon();

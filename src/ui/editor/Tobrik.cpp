@@ -4,6 +4,7 @@
 #include "core/language/NomsAlias.h"
 #include "core/model/EtatApplication.h"
 #include "ui/common/EspaceEcran.h"
+#include "ui/common/ImprimantesQt.h"
 #include "ui/common/InfoProjet.h"
 #include "ui/common/Mess.h"
 #include "ui/common/OuvreurPagesQt.h"
@@ -13,6 +14,8 @@
 #include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/Pres.h"
 #include "ui/editor/PressePapiersQt.h"
+#include "ui/output/ImpImpr.h"
+#include "ui/output/TypImpr.h"
 #include "ui/common/AfficheurModal.h"
 
 #include <QCloseEvent>
@@ -27,6 +30,8 @@ Tobrik::Tobrik(const ServicesFenetres& services)
       choixFichier_(services.Fichiers ? *services.Fichiers : *select_File_),
       ouvreurPagesQt_(services.Pages ? nullptr : std::make_unique<OuvreurPagesQt>()),
       ouvreurPages_(services.Pages ? *services.Pages : *ouvreurPagesQt_),
+      imprimantesQt_(services.Impression ? nullptr : std::make_unique<ImprimantesQt>(etat_.Langue, choixFichier_)),
+      imprimantes_(services.Impression ? *services.Impression : *imprimantesQt_),
       mess_(std::make_unique<Mess>(etat_.Langue, etat_.Espace.EspaceTravail, this)),
       infoProjet_(std::make_unique<InfoProjet>(Services(), this)),
       espaceEcran_(std::make_unique<EspaceEcran>(Services(), this)),
@@ -36,6 +41,7 @@ Tobrik::Tobrik(const ServicesFenetres& services)
     setObjectName("Tobrik");
     setWindowTitle("Tobrik");
     CreerMenus();
+    ConnecterImpression();
     PrioriteMenus::Installer(*this);
     CreerControles();
     AfficherReglages();
@@ -44,7 +50,11 @@ Tobrik::Tobrik(const ServicesFenetres& services)
 
 Tobrik::~Tobrik() = default;
 
-ServicesFenetres Tobrik::Services() { return {etat_, dossierProgramme_, boite_, afficheur_, &choixFichier_, &ouvreurPages_}; }
+ServicesFenetres Tobrik::Services()
+{
+    return {etat_, dossierProgramme_, boite_, afficheur_, &choixFichier_, &ouvreurPages_,
+            &imprimantes_};
+}
 
 void Tobrik::closeEvent(QCloseEvent* evenement)
 {

@@ -30,6 +30,9 @@ class ChoixCoefPast;
 class ChoixFichier;
 class CommandesSelection;
 class EspaceEcran;
+class ImpImpr;
+class Imprimantes;
+class ImprimantesQt;
 class InfoProjet;
 class Mess;
 class OuvreurPages;
@@ -38,6 +41,7 @@ class Pres;
 class PressePapiers;
 class PressePapiersQt;
 class Select_File;
+class TypImpr;
 struct DispositionTobrik;
 struct EtatApplication;
 struct LigneCommande;
@@ -229,6 +233,13 @@ private:
     void SauverSous(const std::filesystem::path& chemin);
     void AfficherMess(const std::string& texte);
     PlaceDocument Place();
+    // File > "Imprimer typon(s)..." and "Imprimer implantation...": refused
+    // for an empty board; each dialog is made at its first use and again
+    // after its close box unloaded it.
+    void ConnecterImpression();
+    void Menu_FichierImprimerTyp_Click();
+    void Menu_FichierImprimerImp_Click();
+    bool ImpressionPossible();
     // What the windows the main window opens are built with: its own
     // services, with the file chooser it settled on.
     ServicesFenetres Services();
@@ -252,11 +263,15 @@ private:
     ChoixFichier& choixFichier_;
     std::unique_ptr<OuvreurPagesQt> ouvreurPagesQt_;
     OuvreurPages& ouvreurPages_;
+    std::unique_ptr<ImprimantesQt> imprimantesQt_;
+    Imprimantes& imprimantes_;
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<InfoProjet> infoProjet_;
     std::unique_ptr<EspaceEcran> espaceEcran_;
     std::unique_ptr<Pres> pres_;
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
+    std::unique_ptr<TypImpr> typImpr_;
+    std::unique_ptr<ImpImpr> impImpr_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
     QWidget* zoneClient_;

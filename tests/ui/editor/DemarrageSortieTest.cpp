@@ -39,7 +39,7 @@ TEST(DemarrageSortie, StartReadsTheProgramFilesAndTheCloseBoxWritesTheSettings)
     EXPECT_EQ(application.etat.Espace.ModeEspace, 2);
     EXPECT_TRUE(fs::exists(dossier.Chemin() / "Tobrik.WSP"));
     EXPECT_EQ(tobrik.windowTitle(), "Tobrik - V3.2 Dessin de circuits imprimés et typons - Pour les électroniciens");
-    EXPECT_FALSE(Controles(tobrik).Lanceurs.Menu_FichierImprimerTyp->isEnabled()) << "its window does not exist yet";
+    EXPECT_TRUE(Controles(tobrik).Lanceurs.Menu_FichierImprimerTyp->isEnabled());
 
     tobrik.close();
     EXPECT_FALSE(tobrik.isVisible());
