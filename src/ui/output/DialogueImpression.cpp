@@ -44,6 +44,13 @@ void Ceder() { CederBoucleQt()(); }
 
 } // namespace
 
+void GarderPlace(QWidget& controle)
+{
+    QSizePolicy politique = controle.sizePolicy();
+    politique.setRetainSizeWhenHidden(true);
+    controle.setSizePolicy(politique);
+}
+
 DialogueImpression::DialogueImpression(const ServicesFenetres& services, QWidget* parent)
     : DialogueModal(parent), services_(services), imprimantes_(*services.Impression)
 {
@@ -56,9 +63,11 @@ DialogueImpression::DialogueImpression(const ServicesFenetres& services, QWidget
     ButOK = CreerControle<QPushButton>(this, "ButOK", "OK");
     ButOK->setDefault(true);
     ButAnnuler = CreerControle<QPushButton>(this, "ButAnnuler", "Annuler");
-    for (QComboBox* liste : {LdAngle, LdAngle2})
+    for (QComboBox* liste : {LdAngle, LdAngle2}) {
+        GarderPlace(*liste);
         for (std::string_view texte : TextesRotations)
             liste->addItem(QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())));
+    }
 
     connect(ButAnnuler, &QPushButton::clicked, this, [this] { ButAnnuler_Click(); });
     connect(ChoixImpr, &QComboBox::activated, this, [this] { ImprChange(); });

@@ -17,6 +17,10 @@ class QLabel;
 class QPushButton;
 struct CircuitRendu;
 
+// A control that its window hides and shows keeps its place in the layout,
+// so that the window does not jump under the pointer.
+void GarderPlace(QWidget& controle);
+
 // What the two print dialogs share: the printer list and its measure, the
 // sheet preview with a box per face, placing the faces with the mouse, the
 // rotation lists, the busy buttons, the scratch picture the renderers draw

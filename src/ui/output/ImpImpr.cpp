@@ -82,6 +82,8 @@ void ImpImpr::CreerControles()
     LdZoom->setCurrentIndex(EchelleParDefaut);
     Label2 = CreerControle<QLabel>(this, "Label2", "Rotation :");
     Label4 = CreerControle<QLabel>(this, "Label4", "Rotation F2 :");
+    GarderPlace(*Label2);
+    GarderPlace(*Label4);
     connect(ChkSOL, &QCheckBox::clicked, this, [this] { AppliquerStyle(); });
     connect(ChkTXT, &QCheckBox::clicked, this, [this] { AppliquerTXT(); });
     for (QComboBox* liste : {LdZoom, LdAngle, LdAngle2})

@@ -107,8 +107,11 @@ void TypImpr::CreerControles()
     lt->addWidget(TxtCUNormal);
     lt->addWidget(TxtCUNegatif);
     for (QWidget* w : std::initializer_list<QWidget*>{GravureNormale, GravureMasse, GravureAnglaise,
-                                                      LblEcartPlanMasse, TypEcartPlanMasse, Frame1})
+                                                      LblEcartPlanMasse, TypEcartPlanMasse, Frame1}) {
+        GarderPlace(*w);
         lg->addWidget(w);
+    }
+    lg->addStretch();
 
     auto* exemple = CreerControle<QGroupBox>(Setup_1, "FrameExemple", "EXEMPLE :");
     auto* le = new QVBoxLayout(exemple);
@@ -145,6 +148,8 @@ void TypImpr::CreerControles()
     ImagePapier->setParent(Setup_2);
     Label7 = CreerControle<QLabel>(Setup_2, "Label7", "Rotation :");
     Label8 = CreerControle<QLabel>(Setup_2, "Label8", "Rotation F2 :");
+    GarderPlace(*Label7);
+    GarderPlace(*Label8);
     LdAngle->setParent(Setup_2);
     LdAngle2->setParent(Setup_2);
     papier->addWidget(ImagePapier, 0, 0, 1, 4, Qt::AlignCenter);
