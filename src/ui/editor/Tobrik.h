@@ -194,6 +194,10 @@ private:
 
     // ---------------------------------------------------------------- help
     void Menu_AideAide_Click();
+    void Menu_AideInternet_Click();
+    void Menu_AideAPropos_Click();
+    // Writes the donation page beside the program and opens it.
+    void Menu_FichierDon_Click();
 
     void CreerMenus();
     void CreerControles();

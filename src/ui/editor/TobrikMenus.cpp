@@ -68,7 +68,7 @@ void Tobrik::CreerMenus()
     Menu_FichierActuKRT = Entree(*Menu_Fichier, "Menu_FichierActuKRT",
                                     "Relire les fichiers de types de composant...", "Ctrl+N");
     Menu_Fichier->addSeparator();
-    Menu_FichierDon = EnAttente(*Menu_Fichier, "Menu_FichierDon", "Faire un don...");
+    Menu_FichierDon = Entree(*Menu_Fichier, "Menu_FichierDon", "Faire un don...");
     Menu_Fichier->addSeparator();
     Menu_FichierQuitter = Entree(*Menu_Fichier, "Menu_FichierQuitter", "Quitter");
     Lanceurs = AjouterLanceursFichier(*Menu_Fichier, Menu_FichierDon);
@@ -164,8 +164,8 @@ void Tobrik::CreerMenus()
 
     Menu_Aide = Menu(barre, "Menu_Aide", "?");
     Menu_AideAide = Entree(*Menu_Aide, "Menu_AideAide", "Aide en ligne...", "Shift+F1");
-    Menu_AideInternet = EnAttente(*Menu_Aide, "Menu_AideInternet", "Site Internet de l'auteur...");
-    Menu_AideAPropos = EnAttente(*Menu_Aide, "Menu_AideAPropos", "A propos de Tobrik...");
+    Menu_AideInternet = Entree(*Menu_Aide, "Menu_AideInternet", "Site Internet de l'auteur...");
+    Menu_AideAPropos = Entree(*Menu_Aide, "Menu_AideAPropos", "A propos de Tobrik...");
 
     auto relier = [this](QAction* action, auto gestionnaire) {
         connect(action, &QAction::triggered, this, gestionnaire);
@@ -211,4 +211,7 @@ void Tobrik::CreerMenus()
     relier(Menu_GrilleOrigine, [this] { Menu_GrilleOrigine_Click(); });
     relier(Menu_LangueChanger, [this] { Menu_LangueChanger_Click(); });
     relier(Menu_AideAide, [this] { Menu_AideAide_Click(); });
+    relier(Menu_AideInternet, [this] { Menu_AideInternet_Click(); });
+    relier(Menu_AideAPropos, [this] { Menu_AideAPropos_Click(); });
+    relier(Menu_FichierDon, [this] { Menu_FichierDon_Click(); });
 }
