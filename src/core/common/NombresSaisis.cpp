@@ -71,3 +71,9 @@ double LireReel(std::string_view texte, std::string_view separateurDecimal)
 {
     return NombreRegional(texte, separateurDecimal).value_or(Valeur(texte));
 }
+
+std::optional<double> LireReelComplet(std::string_view texte, std::string_view separateurDecimal)
+{
+    const std::optional<double> regional = NombreRegional(texte, separateurDecimal);
+    return regional ? regional : NombreRegional(texte, ".");
+}

@@ -27,6 +27,7 @@
 class AfficheurModal;
 class BoiteMessage;
 class ChoixCoefPast;
+class ChoixTaille;
 class ChoixFichier;
 class CommandesSelection;
 class EspaceEcran;
@@ -165,6 +166,9 @@ private:
     void M_EditionInserer_Click();
     void Menu_EditionCopierImage_Click();
     void Menu_FichierActuKRT_Click();
+    // Edit > "Taille du circuit...": the board's size and margins, the
+    // objects following the left and top margins.
+    void Menu_EditionTaille_Click();
 
     // The exit, for File > Quitter and the close box; the window stays when
     // it is refused.
@@ -264,6 +268,7 @@ private:
     std::unique_ptr<EspaceEcran> espaceEcran_;
     std::unique_ptr<Pres> pres_;
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
+    std::unique_ptr<ChoixTaille> choixTaille_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
     QWidget* zoneClient_;

@@ -86,7 +86,7 @@ void Tobrik::CreerMenus()
     M_Edition->addSeparator();
     M_EditionInserer = Entree(*M_Edition, "M_EditionInserer", "Insérer un fichier...", "Ctrl+U");
     M_EditionTexteCU = EnAttente(*M_Edition, "M_EditionTexteCU", "Insérer un texte cuivre...", "Ctrl+W");
-    Menu_EditionTaille = EnAttente(*M_Edition, "Menu_EditionTaille", "Taille du circuit...", "Ctrl+T");
+    Menu_EditionTaille = Entree(*M_Edition, "Menu_EditionTaille", "Taille du circuit...", "Ctrl+T");
     M_Edition->addSeparator();
     M_EditionInfos = Entree(*M_Edition, "M_EditionInfos", "Informations sur le circuit...", "Ctrl+A");
     M_EditionInfosDateAuto = Coche(*M_Edition, "M_EditionInfosDateAuto", "Mise à jour automatique de la date");
@@ -184,6 +184,7 @@ void Tobrik::CreerMenus()
     relier(M_EditionColler, [this] { M_EditionColler_Click(); });
     relier(Menu_EditionCopierImage, [this] { Menu_EditionCopierImage_Click(); });
     relier(M_EditionInserer, [this] { M_EditionInserer_Click(); });
+    relier(Menu_EditionTaille, [this] { Menu_EditionTaille_Click(); });
     relier(M_EditionInfos, [this] { M_EditionInfos_Click(); });
     relier(M_EditionInfosDateAuto, [this] { M_EditionInfosDateAuto_Click(); });
     relier(M_EditionNumAuto, [this] { M_EditionNumAuto_Click(); });
