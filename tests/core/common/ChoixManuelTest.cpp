@@ -1,5 +1,6 @@
 #include "core/common/ChoixManuel.h"
 
+#include "core/common/FichierDisque.h"
 #include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
@@ -50,4 +51,17 @@ TEST(ChoixManuelTest, TheOtherLanguagesFileDoesNotCountAsTheLocalCopy)
     dossier.Ecrire("manual-av-fr.html", "");
     EXPECT_FALSE(ChoixManuel("Français", false, dossier.Chemin(), "http://m.example").Locale);
     EXPECT_FALSE(ChoixManuel("English", true, dossier.Chemin(), "http://m.example").Locale);
+}
+
+TEST(ChoixManuelTest, TheShippedManualsAreFoundLocallyAndTheEditorsHoldItsAnchor)
+{
+    for (const char* langue : {"English", "Français"})
+        for (const bool editeurTypes : {false, true}) {
+            SCOPED_TRACE(std::string(langue) + (editeurTypes ? " editor" : " main"));
+            const PageManuel page = ChoixManuel(langue, editeurTypes, TOBRIK_DATA_DIR, "http://m.example");
+            ASSERT_TRUE(page.Locale);
+            const std::string texte = LireFichierEntier(page.Chemin).value_or("");
+            EXPECT_NE(texte.find("\r\n</html>\r\n"), std::string::npos) << "CR LF line ends";
+            EXPECT_EQ(texte.find("id=\"3\"") != std::string::npos, editeurTypes);
+        }
 }
