@@ -2,19 +2,7 @@
 
 #include "core/common/CodePage1252.h"
 #include "core/common/FichierDisque.h"
-
-namespace {
-
-std::string_view SansEspaces(std::string_view texte)
-{
-    const auto debut = texte.find_first_not_of(" \t");
-    if (debut == std::string_view::npos)
-        return {};
-    const auto fin = texte.find_last_not_of(" \t");
-    return texte.substr(debut, fin - debut + 1);
-}
-
-} // namespace
+#include "core/common/Texte.h"
 
 std::string ParametresOperateur::Valeur(std::string_view cle) const
 {
@@ -31,13 +19,13 @@ ParametresOperateur LireOctetsParametresOperateur(std::string_view octets)
         octets.remove_prefix(finLigne == std::string_view::npos ? octets.size() : finLigne + 1);
         if (!ligne.empty() && ligne.back() == '\r')
             ligne.remove_suffix(1);
-        ligne = SansEspaces(ligne);
+        ligne = SansBlancs(ligne);
         const auto egal = ligne.find('=');
         if (ligne.empty() || ligne.front() == '#' || ligne.front() == ';' || egal == std::string_view::npos)
             continue;
-        const std::string_view cle = SansEspaces(ligne.substr(0, egal));
+        const std::string_view cle = SansBlancs(ligne.substr(0, egal));
         if (!cle.empty())
-            parametres.Valeurs[DepuisCp1252(cle)] = DepuisCp1252(SansEspaces(ligne.substr(egal + 1)));
+            parametres.Valeurs[DepuisCp1252(cle)] = DepuisCp1252(SansBlancs(ligne.substr(egal + 1)));
     }
     return parametres;
 }
