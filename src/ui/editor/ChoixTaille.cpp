@@ -15,13 +15,15 @@
 namespace {
 
 // Places in twips.
+// The window's outer height, less its caption and borders.
 constexpr double LargeurFenetre = 6000;
-constexpr double HauteurFenetre = 4665;
+constexpr double HauteurFenetre = 4665 - 435;
 constexpr double LargeurChamp = 1215;
 constexpr double HauteurChamp = 372;
+constexpr double LargeurLabel = 1440;
 constexpr double HauteurLabel = 240;
 constexpr RectangleTwips ZoneMarges{120, 120, 5760, 3480};
-constexpr RectangleTwips ZoneCircuit{1560, 900, 2880, 1920};
+constexpr RectangleTwips ZoneCircuit{1680, 900, 2640, 1920};
 
 struct PlaceChamp {
     const char* texte;
@@ -34,10 +36,10 @@ struct PlaceChamp {
 // In the order of ChampTaille.
 constexpr PlaceChamp Places[] = {
     {"TextX", "LabelX", "Longueur :", 2392, 960},
-    {"TextY", "LabelY", "Hauteur :", 1680, 1920},
-    {"TextMX1", "LabelMX1", "Marge gauche :", 240, 1560},
+    {"TextY", "LabelY", "Hauteur :", 1800, 1920},
+    {"TextMX1", "LabelMX1", "Marge gauche :", 200, 1560},
     {"TextMY1", "LabelMY1", "Marge haute :", 2392, 180},
-    {"TextMX2", "LabelMX2", "Marge droite :", 4560, 1560},
+    {"TextMX2", "LabelMX2", "Marge droite :", 4420, 1560},
     {"TextMY2", "LabelMY2", "Marge basse :", 2392, 2880},
 };
 
@@ -69,7 +71,7 @@ void ChoixTaille::CreerControles()
     for (std::size_t i = 0; i < Textes.size(); ++i) {
         const PlaceChamp& place = Places[i];
         Labels[i] = CreerControle<QLabel>(this, place.label, place.legende);
-        Labels[i]->setGeometry(placer({place.x, place.y, LargeurChamp, HauteurLabel}));
+        Labels[i]->setGeometry(placer({place.x, place.y, LargeurLabel, HauteurLabel}));
         Textes[i] = CreerControle<QLineEdit>(this, place.texte);
         Textes[i]->setGeometry(placer({place.x, place.y + HauteurLabel, LargeurChamp, HauteurChamp}));
     }
