@@ -50,7 +50,6 @@ ChoixTaille::ChoixTaille(const Langue& langue, const RectangleTwips& espaceTrava
 {
     setObjectName("ChoixTaille");
     setWindowTitle("Taille du circuit imprimé :");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(PixelsX(LargeurFenetre, *this), PixelsY(HauteurFenetre, *this));
     CreerControles();
 }

@@ -180,17 +180,30 @@ TEST_P(TobrikTailleTest, ARefusedEntryKeepsTheMarkAndChangesNothingWhileAnnulerS
         EXPECT_EQ(barre.maximum(), largeurAvant) << "nothing is refitted after a refusal";
     }
 
-    etat.DocumentModifie = false;
-    Taille(tobrik, [](ChoixTaille& choix) {
-        choix.Textes[Longueur]->setText("100");
-        QTest::mouseClick(choix.BoutonAnnuler, Qt::LeftButton);
-    });
-    EXPECT_EQ(champsMontres.back()[Longueur], "5900");
-    EXPECT_FALSE(etat.DocumentModifie);
-    EXPECT_EQ(etat.Circuit.TailleX, 20000);
-    EXPECT_EQ(etat.Vue.OrigineX, 0);
-    EXPECT_GT(barre.maximum(), largeurAvant) << "Annuler refits the scroll bars to the work area";
-    EXPECT_EQ(Points(), avant);
+    // Annuler and Escape (the close box's road) both leave the size and
+    // refit the scroll bars to the work area.
+    const std::function<void(ChoixTaille&)> annulations[] = {
+        [](ChoixTaille& choix) { QTest::mouseClick(choix.BoutonAnnuler, Qt::LeftButton); },
+        [](ChoixTaille& choix) { QTest::keyClick(&choix, Qt::Key_Escape); },
+    };
+    for (const auto& annuler : annulations) {
+        etat.DocumentModifie = false;
+        etat.Circuit.TailleX = 20000;
+        tobrik.ImageADJ();
+        const int largeurRefaite = barre.maximum();
+        etat.Circuit.TailleX = 30000;
+        Taille(tobrik, [&annuler](ChoixTaille& choix) {
+            choix.Textes[Longueur]->setText("100");
+            annuler(choix);
+            EXPECT_EQ(choix.Tag, "");
+        });
+        EXPECT_EQ(champsMontres.back()[Longueur], "15900");
+        EXPECT_FALSE(etat.DocumentModifie);
+        EXPECT_EQ(etat.Circuit.TailleX, 30000);
+        EXPECT_EQ(etat.Vue.OrigineX, 0);
+        EXPECT_GT(barre.maximum(), largeurRefaite) << "the scroll bars are refitted to the work area";
+        EXPECT_EQ(Points(), avant);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separateurs, TobrikTailleTest,
