@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<int32_t> avant = Points(circuit);
     const EtatCircuit tailleAvant = circuit;
 
-    if (AppliquerTaille(circuit, vue, champs, millimetres, std::string(1, separateur))) {
+    if (AppliquerTaille(circuit, vue, champs, millimetres, separateur)) {
         Exiger(Points(circuit) == avant && vue.OrigineX == 7 && circuit.Liste_CompoAncien.size() == 1);
         Exiger(circuit.TailleX == tailleAvant.TailleX && circuit.MargeX1 == tailleAvant.MargeX1 &&
                circuit.MargeY2 == tailleAvant.MargeY2);

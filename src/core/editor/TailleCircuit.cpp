@@ -40,11 +40,11 @@ void ConvertirChampsTaille(ChampsTaille& champs, bool versMillimetres, char sepa
 }
 
 std::optional<CleMessage> AppliquerTaille(EtatCircuit& circuit, VueCircuit& vue, const ChampsTaille& champs,
-                                          bool millimetres, std::string_view separateur)
+                                          bool millimetres, char separateur)
 {
     std::array<double, 6> v{};
     for (std::size_t i = 0; i < champs.size(); ++i) {
-        const std::optional<double> valeur = LireReelComplet(champs[i], separateur);
+        const std::optional<double> valeur = LireReelComplet(champs[i], std::string(1, separateur));
         if (!valeur)
             return CleMessage{"Tobrik", "ErreurTailleNombreMsg"};
         v[i] = *valeur;

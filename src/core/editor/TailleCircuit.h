@@ -5,7 +5,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
 struct EtatCircuit;
 struct VueCircuit;
@@ -33,4 +32,4 @@ void ConvertirChampsTaille(ChampsTaille& champs, bool versMillimetres, char sepa
 // whose copies keep the old places. A move that would carry a point beyond
 // the 16-bit range is refused.
 std::optional<CleMessage> AppliquerTaille(EtatCircuit& circuit, VueCircuit& vue, const ChampsTaille& champs,
-                                          bool millimetres, std::string_view separateur);
+                                          bool millimetres, char separateur);

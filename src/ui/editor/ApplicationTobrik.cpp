@@ -20,6 +20,7 @@ SuiteProgramme ApplicationTobrik::Demarrer(const std::vector<std::string>& motsC
         std::error_code erreur;
         return std::filesystem::exists(chemin, erreur);
     });
-    tobrik_ = std::make_unique<Tobrik>(ServicesFenetres{etat, dossierProgramme_, boite_, afficheur_, choixFichier_, pages_});
+    tobrik_ = std::make_unique<Tobrik>(
+        ServicesFenetres{etat, dossierProgramme_, boite_, afficheur_, choixFichier_, pages_});
     return tobrik_->Form_Load(ligne);
 }

@@ -17,10 +17,10 @@ void Tobrik::Menu_EditionTaille_Click()
         MarquerDocumentModifie();
         const std::optional<CleMessage> refus =
             AppliquerTaille(etat_.Circuit, etat_.Vue, choixTaille_->Champs(), choixTaille_->EnMillimetres(),
-                            std::string(1, SeparateurDecimal()));
+                            SeparateurDecimal());
         if (refus) {
-            boite_.Afficher(etat_.Langue.MessageLangue(*refus), etat_.Langue.MessageLangue("Tobrik", "ErreurTailleTitre"),
-                            BoutonsMessage::OK);
+            boite_.Afficher(etat_.Langue.MessageLangue(*refus),
+                            etat_.Langue.MessageLangue("Tobrik", "ErreurTailleTitre"), BoutonsMessage::OK);
             return;
         }
     }

@@ -91,7 +91,7 @@ protected:
 
     std::optional<CleMessage> Appliquer(std::array<const char*, 6> textes, bool millimetres)
     {
-        return AppliquerTaille(circuit, vue, Champs(textes, GetParam()), millimetres, std::string(1, GetParam()));
+        return AppliquerTaille(circuit, vue, Champs(textes, GetParam()), millimetres, GetParam());
     }
 
     EtatApplication app;
@@ -113,7 +113,9 @@ TEST_P(TailleCircuitTest, TheDefaultWorkAreaShowsInMilAndInMillimetresAndSwitche
 
     champs = Champs({"150", "", "abc", "-2.5", "1e3", " 7 "}, s);
     ConvertirChampsTaille(champs, false, s);
-    EXPECT_EQ(champs, Champs({"5905.51181102362", "", "abc", "-98.4251968503937", "39370.0787401575", "275.590551181102"}, s))
+    EXPECT_EQ(champs, Champs({"5905.51181102362", "", "abc", "-98.4251968503937", "39370.0787401575",
+                              "275.590551181102"},
+                             s))
         << "unrounded, up to 15 significant digits; what holds no number stays as typed";
 }
 
