@@ -2,6 +2,7 @@
 
 #include "core/common/Arrondi.h"
 #include "core/common/NombreEnTete.h"
+#include "core/common/Texte.h"
 
 #include <charconv>
 #include <cmath>
@@ -26,14 +27,6 @@ int16_t Borne(double valeur, bool positif)
     if (!(valeur > -30000.0 && valeur < 30000.0))
         return 100;
     return static_cast<int16_t>(ArrondiPair(positif ? std::fabs(valeur) : valeur));
-}
-
-std::string_view SansBlancs(std::string_view texte)
-{
-    const size_t debut = texte.find_first_not_of(" \t");
-    if (debut == std::string_view::npos)
-        return {};
-    return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
 }
 
 // The whole text as a number in the regional format, or nothing.
@@ -70,4 +63,10 @@ int16_t LireEntierPositifBorne(std::string_view texte) { return Borne(Valeur(tex
 double LireReel(std::string_view texte, std::string_view separateurDecimal)
 {
     return NombreRegional(texte, separateurDecimal).value_or(Valeur(texte));
+}
+
+std::optional<double> LireReelComplet(std::string_view texte, std::string_view separateurDecimal)
+{
+    const std::optional<double> regional = NombreRegional(texte, separateurDecimal);
+    return regional ? regional : NombreRegional(texte, ".");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // Readers of the numbers a user types into text fields. Each accepts any text
@@ -24,3 +25,8 @@ int16_t LireEntierPositifBorne(std::string_view texte);
 // separator (the user's regional setting, given by the windows; the core has
 // no locale), else the leading number with a point.
 double LireReel(std::string_view texte, std::string_view separateurDecimal = ".");
+
+// A field that must hold one number and nothing else (spaces aside): the
+// whole text read with `separateurDecimal`, or else with a point; nothing
+// when it is empty, holds anything more, or overflows.
+std::optional<double> LireReelComplet(std::string_view texte, std::string_view separateurDecimal);

@@ -37,3 +37,11 @@ std::string NomFichierLangue(std::string_view cheminLangue)
     // which start-up looks for in the program's folder.
     return std::string(ApresDernier(cheminLangue, "/\\:"));
 }
+
+std::string_view SansBlancs(std::string_view texte)
+{
+    const size_t debut = texte.find_first_not_of(" \t");
+    if (debut == std::string_view::npos)
+        return {};
+    return texte.substr(debut, texte.find_last_not_of(" \t") - debut + 1);
+}

@@ -14,3 +14,6 @@ std::string NomFichierSansChemin(std::string_view chemin, bool avecExtension);
 // The file name of the loaded language file's path (Langue::CheminLangue),
 // as the settings file stores it.
 std::string NomFichierLangue(std::string_view cheminLangue);
+
+// The text without the spaces and tabs at its two ends.
+std::string_view SansBlancs(std::string_view texte);

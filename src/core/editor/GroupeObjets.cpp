@@ -18,6 +18,11 @@ GroupeObjets GroupePressePapiers(EtatCircuit& circuit)
     return {circuit.Liste_CompoPP, circuit.Liste_PistePP, circuit.Liste_TxtCUPP, "PP"};
 }
 
+GroupeObjets GroupeCircuit(EtatCircuit& circuit)
+{
+    return {circuit.Liste_Composant, circuit.Liste_Piste, circuit.Liste_TexteCuivre, ""};
+}
+
 GroupeObjets GroupeFlottant(EtatCircuit& circuit, std::string_view action)
 {
     return action == ActionsSouris::Deplacer ? GroupeDeplace(circuit) : GroupePressePapiers(circuit);

@@ -25,6 +25,7 @@ struct GroupeObjets {
 
 GroupeObjets GroupeDeplace(EtatCircuit& circuit);       // Liste_CompoDeplace..., selector "2"
 GroupeObjets GroupePressePapiers(EtatCircuit& circuit); // Liste_CompoPP..., selector "PP"
+GroupeObjets GroupeCircuit(EtatCircuit& circuit);       // the board lists, no selector
 // The group that floats in the action: the move sets in "DEPLACER", the
 // clipboard sets otherwise.
 GroupeObjets GroupeFlottant(EtatCircuit& circuit, std::string_view action);

@@ -4,17 +4,11 @@
 #include "core/language/SignalerEchecEcriture.h"
 #include "core/documents/CircuitVide.h"
 #include "core/documents/FichierReglages.h"
+#include "core/editor/PageDon.h"
 #include "core/model/EtatApplication.h"
 
 #include <QCoreApplication>
 #include <QWidget>
-
-namespace {
-
-// The donation page that the main window writes for the browser.
-constexpr const char* NomPageDon = "pp.html";
-
-} // namespace
 
 SortieTobrik::SortieTobrik(EtatApplication& etat, std::filesystem::path dossierProgramme, BoiteMessage& boite,
                            QWidget& fenetrePrincipale)

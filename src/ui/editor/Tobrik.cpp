@@ -12,6 +12,7 @@
 #include "ui/common/Select_File.h"
 #include "ui/common/ServicesFenetres.h"
 #include "ui/editor/ChoixCoefPast.h"
+#include "ui/editor/ChoixTaille.h"
 #include "ui/editor/Pres.h"
 #include "ui/editor/PressePapiersQt.h"
 #include "ui/output/ImpImpr.h"
@@ -35,7 +36,9 @@ Tobrik::Tobrik(const ServicesFenetres& services)
       mess_(std::make_unique<Mess>(etat_.Langue, etat_.Espace.EspaceTravail, this)),
       infoProjet_(std::make_unique<InfoProjet>(Services(), this)),
       espaceEcran_(std::make_unique<EspaceEcran>(Services(), this)),
-      pres_(std::make_unique<Pres>()), pressePapiersQt_(std::make_unique<PressePapiersQt>()),
+      pres_(std::make_unique<Pres>()),
+      choixTaille_(std::make_unique<ChoixTaille>(etat_.Langue, etat_.Espace.EspaceTravail, this)),
+      pressePapiersQt_(std::make_unique<PressePapiersQt>()),
       pressePapiers_(pressePapiersQt_.get())
 {
     setObjectName("Tobrik");

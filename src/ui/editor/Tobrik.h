@@ -27,6 +27,7 @@
 class AfficheurModal;
 class BoiteMessage;
 class ChoixCoefPast;
+class ChoixTaille;
 class ChoixFichier;
 class CommandesSelection;
 class EspaceEcran;
@@ -169,6 +170,9 @@ private:
     void M_EditionInserer_Click();
     void Menu_EditionCopierImage_Click();
     void Menu_FichierActuKRT_Click();
+    // Edit > "Taille du circuit...": the board's size and margins, the
+    // objects following the left and top margins.
+    void Menu_EditionTaille_Click();
 
     // The exit, for File > Quitter and the close box; the window stays when
     // it is refused.
@@ -195,6 +199,13 @@ private:
     void LabelZoom_Click();
     void LabelGrille_Click();
     void LabelLayer_MouseDown(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
+
+    // ---------------------------------------------------------------- help
+    void Menu_AideAide_Click();
+    void Menu_AideInternet_Click();
+    void Menu_AideAPropos_Click();
+    // Writes the donation page beside the program and opens it.
+    void Menu_FichierDon_Click();
 
     void CreerMenus();
     void CreerControles();
@@ -272,6 +283,7 @@ private:
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
     std::unique_ptr<TypImpr> typImpr_;
     std::unique_ptr<ImpImpr> impImpr_;
+    std::unique_ptr<ChoixTaille> choixTaille_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
     QWidget* zoneClient_;

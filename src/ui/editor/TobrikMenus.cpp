@@ -68,7 +68,7 @@ void Tobrik::CreerMenus()
     Menu_FichierActuKRT = Entree(*Menu_Fichier, "Menu_FichierActuKRT",
                                     "Relire les fichiers de types de composant...", "Ctrl+N");
     Menu_Fichier->addSeparator();
-    Menu_FichierDon = EnAttente(*Menu_Fichier, "Menu_FichierDon", "Faire un don...");
+    Menu_FichierDon = Entree(*Menu_Fichier, "Menu_FichierDon", "Faire un don...");
     Menu_Fichier->addSeparator();
     Menu_FichierQuitter = Entree(*Menu_Fichier, "Menu_FichierQuitter", "Quitter");
     Lanceurs = AjouterLanceursFichier(*Menu_Fichier, Menu_FichierDon);
@@ -86,7 +86,7 @@ void Tobrik::CreerMenus()
     M_Edition->addSeparator();
     M_EditionInserer = Entree(*M_Edition, "M_EditionInserer", "Insérer un fichier...", "Ctrl+U");
     M_EditionTexteCU = EnAttente(*M_Edition, "M_EditionTexteCU", "Insérer un texte cuivre...", "Ctrl+W");
-    Menu_EditionTaille = EnAttente(*M_Edition, "Menu_EditionTaille", "Taille du circuit...", "Ctrl+T");
+    Menu_EditionTaille = Entree(*M_Edition, "Menu_EditionTaille", "Taille du circuit...", "Ctrl+T");
     M_Edition->addSeparator();
     M_EditionInfos = Entree(*M_Edition, "M_EditionInfos", "Informations sur le circuit...", "Ctrl+A");
     M_EditionInfosDateAuto = Coche(*M_Edition, "M_EditionInfosDateAuto", "Mise à jour automatique de la date");
@@ -163,9 +163,9 @@ void Tobrik::CreerMenus()
     Menu_LangueAnglais->setVisible(false);
 
     Menu_Aide = Menu(barre, "Menu_Aide", "?");
-    Menu_AideAide = EnAttente(*Menu_Aide, "Menu_AideAide", "Aide en ligne...", "Shift+F1");
-    Menu_AideInternet = EnAttente(*Menu_Aide, "Menu_AideInternet", "Site Internet de l'auteur...");
-    Menu_AideAPropos = EnAttente(*Menu_Aide, "Menu_AideAPropos", "A propos de Tobrik...");
+    Menu_AideAide = Entree(*Menu_Aide, "Menu_AideAide", "Aide en ligne...", "Shift+F1");
+    Menu_AideInternet = Entree(*Menu_Aide, "Menu_AideInternet", "Site Internet de l'auteur...");
+    Menu_AideAPropos = Entree(*Menu_Aide, "Menu_AideAPropos", "A propos de Tobrik...");
 
     auto relier = [this](QAction* action, auto gestionnaire) {
         connect(action, &QAction::triggered, this, gestionnaire);
@@ -184,6 +184,7 @@ void Tobrik::CreerMenus()
     relier(M_EditionColler, [this] { M_EditionColler_Click(); });
     relier(Menu_EditionCopierImage, [this] { Menu_EditionCopierImage_Click(); });
     relier(M_EditionInserer, [this] { M_EditionInserer_Click(); });
+    relier(Menu_EditionTaille, [this] { Menu_EditionTaille_Click(); });
     relier(M_EditionInfos, [this] { M_EditionInfos_Click(); });
     relier(M_EditionInfosDateAuto, [this] { M_EditionInfosDateAuto_Click(); });
     relier(M_EditionNumAuto, [this] { M_EditionNumAuto_Click(); });
@@ -210,4 +211,8 @@ void Tobrik::CreerMenus()
     relier(Menu_GrilleVisible, [this] { Menu_GrilleVisible_Click(); });
     relier(Menu_GrilleOrigine, [this] { Menu_GrilleOrigine_Click(); });
     relier(Menu_LangueChanger, [this] { Menu_LangueChanger_Click(); });
+    relier(Menu_AideAide, [this] { Menu_AideAide_Click(); });
+    relier(Menu_AideInternet, [this] { Menu_AideInternet_Click(); });
+    relier(Menu_AideAPropos, [this] { Menu_AideAPropos_Click(); });
+    relier(Menu_FichierDon, [this] { Menu_FichierDon_Click(); });
 }

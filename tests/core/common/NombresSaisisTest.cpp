@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -85,4 +86,21 @@ TEST(NombresSaisis, LireReelTriesTheRegionalFormatFirst)
     };
     for (const auto& [texte, separateur, attendu] : cas)
         EXPECT_DOUBLE_EQ(LireReel(texte, separateur), attendu) << '"' << texte << "\" with '" << separateur << "'";
+}
+
+TEST(NombresSaisis, LireReelCompletTakesOneWholeNumberOrNothing)
+{
+    struct Cas {
+        std::string texte;
+        std::string separateur;
+        std::optional<double> attendu;
+    };
+    const std::vector<Cas> cas{
+        {"1,5", ",", 1.5},  {"1.5", ",", 1.5},          {"1,5", ".", std::nullopt}, {" 2.25 ", ".", 2.25},
+        {"+3", ".", 3},     {"45abc", ".", std::nullopt}, {"", ".", std::nullopt},  {"  ", ",", std::nullopt},
+        {"-0.5", ".", -0.5}, {"1e999", ".", std::nullopt}, {"inf", ".", std::nullopt}, {"&H10", ".", std::nullopt},
+        {"1,000.5", ",", std::nullopt},
+    };
+    for (const auto& [texte, separateur, attendu] : cas)
+        EXPECT_EQ(LireReelComplet(texte, separateur), attendu) << '"' << texte << "\" with '" << separateur << "'";
 }

@@ -62,6 +62,7 @@ TEST_F(TobrikFenetresTest, TheDialogsShowInTheLanguageOfTheStartAndInsideTheScre
     Controles(tobrik).M_EditionInfos->trigger();
     Controles(tobrik).Menu_FichierOuvrir->trigger();
     Controles(tobrik).Menu_AffichageEcran->trigger();
+    Controles(tobrik).Menu_EditionTaille->trigger();
 
     struct Attendu {
         const char* fenetre;
@@ -75,6 +76,7 @@ TEST_F(TobrikFenetresTest, TheDialogsShowInTheLanguageOfTheStartAndInsideTheScre
         {"Select_File", QString::fromStdString(application.langue.MessageLangue("ModuleTobrik", "SFichierCas1")),
          "Label1", "Filter:"},
         {"EspaceEcran", "Screen area used", "BtAnnuler", "Cancel"},
+        {"ChoixTaille", "Board size:", "LabelMX1", "Left margin:"},
     };
     ASSERT_EQ(montres.size(), std::size(attendus));
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
