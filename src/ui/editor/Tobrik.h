@@ -31,6 +31,7 @@ class ChoixFichier;
 class CommandesSelection;
 class EspaceEcran;
 class InfoProjet;
+class MacroEdit;
 class Mess;
 class OuvreurPages;
 class OuvreurPagesQt;
@@ -165,6 +166,10 @@ private:
     void M_EditionInserer_Click();
     void Menu_EditionCopierImage_Click();
     void Menu_FichierActuKRT_Click();
+    // Macro > "Piste inductance...", "Piste résistance...", "Piste
+    // condensateur...": the macro dialog on that page, then its tracks
+    // pasted.
+    void M_MacroChoix_Click(int16_t index);
 
     // The exit, for File > Quitter and the close box; the window stays when
     // it is refused.
@@ -257,6 +262,8 @@ private:
     std::unique_ptr<EspaceEcran> espaceEcran_;
     std::unique_ptr<Pres> pres_;
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
+    // Made at its first use, dropped when its close box destroys it.
+    std::unique_ptr<MacroEdit> macroEdit_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
     QWidget* zoneClient_;
