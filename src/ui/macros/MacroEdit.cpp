@@ -82,6 +82,40 @@ BoiteImage* Exemple(QWidget* page, const char* nom, double largeur, double haute
     return exemple;
 }
 
+// A field with its first text. Those texts were written for a "," system:
+// one that would not read back as its value here starts as the value in this
+// system's format.
+QLineEdit* Champ(QWidget* page, const char* nom, const char* texte, double valeur)
+{
+    return CreerControle<QLineEdit>(page, nom,
+                                    QString::fromStdString(TexteInitialChamp(texte, valeur, SeparateurDecimal())));
+}
+
+// A label and its field.
+struct LigneChamp {
+    QLabel*& label;
+    const char* nomLabel;
+    const char* legende;
+    QLineEdit*& champ;
+    const char* nomChamp;
+    const char* texte;
+    double valeur;
+};
+
+// The rows of labels and fields of a page, one under the other.
+QGridLayout* Lignes(QWidget* page, std::initializer_list<LigneChamp> lignes)
+{
+    auto* grille = new QGridLayout;
+    int rang = 0;
+    for (const LigneChamp& l : lignes) {
+        l.label = CreerControle<QLabel>(page, l.nomLabel, QString::fromUtf8(l.legende));
+        l.champ = Champ(page, l.nomChamp, l.texte, l.valeur);
+        grille->addWidget(l.label, rang, 0);
+        grille->addWidget(l.champ, rang++, 1);
+    }
+    return grille;
+}
+
 } // namespace
 
 MacroEdit::MacroEdit(const ServicesFenetres& services, QWidget* parent)
@@ -122,47 +156,31 @@ MacroEdit::MacroEdit(const ServicesFenetres& services, QWidget* parent)
     connect(ButAnnuler, &QPushButton::clicked, this, &MacroEdit::ButAnnuler_Click);
 }
 
-QLineEdit* MacroEdit::Champ(QWidget* page, const char* nom, const char* texte, double valeur)
+QGroupBox* MacroEdit::Unites(QWidget* page, const char* nomCadre, const char* nomOptions,
+                             std::array<QRadioButton*, 2>& unites, void (MacroEdit::*clic)(int))
 {
-    // The first texts were written for a "," system: one that would not read
-    // back as its value here starts as the value in this system's format.
-    return CreerControle<QLineEdit>(page, nom,
-                                    QString::fromStdString(TexteInitialChamp(texte, valeur, SeparateurDecimal())));
+    QGroupBox* cadre = Cadre(page, nomCadre, "Unités :");
+    unites = Options<2>(cadre, nomOptions, {UniteMil, "mm"});
+    EnColonne(cadre, unites);
+    // On a change of unit only: a click on the unit in force converts nothing.
+    connect(unites[1], &QRadioButton::toggled, this, [this, clic](bool mm) { (this->*clic)(mm ? 2 : 1); });
+    return cadre;
 }
 
 void MacroEdit::CreerPage1()
 {
     QFrame* page = CadreMacro[0];
-    struct Ligne {
-        QLabel*& label;
-        const char* nomLabel;
-        const char* legende;
-        QLineEdit*& champ;
-        const char* nomChamp;
-        const char* texte;
-        double valeur;
-    };
-    const Ligne lignes[] = {
+    QGridLayout* gauche = Lignes(page, {
         {M1_LblL, "M1_LblL", "L (inductance en µH) :", M1_TxtL, "M1_TxtL", "4", 4},
         {M1_LblR, "M1_LblR", "Rmax (résistance en Ohms) :", M1_TxtR, "M1_TxtR", "0,5", 0.5},
         {M1_LblE, "M1_LblE", "Emni (largeur piste) :", M1_TxtE, "M1_TxtE", "10", 10},
         {M1_LblD, "M1_LblD", "Dmini (espacement) :", M1_TxtD, "M1_TxtD", "30", 30},
         {M1_LblCU, "M1_LblCU", "Epaisseur cuivre (µm) :", M1_TxtCU, "M1_TxtCU", "35", 35},
-    };
-    auto* gauche = new QGridLayout;
-    int rang = 0;
-    for (const Ligne& l : lignes) {
-        l.label = CreerControle<QLabel>(page, l.nomLabel, QString::fromUtf8(l.legende));
-        l.champ = Champ(page, l.nomChamp, l.texte, l.valeur);
-        gauche->addWidget(l.label, rang, 0);
-        gauche->addWidget(l.champ, rang++, 1);
-    }
-    M1_FrameUnite = Cadre(page, "M1_FrameUnite", "Unités :");
-    M1_Unite = Options<2>(M1_FrameUnite, "M1_Unite", {UniteMil, "mm"});
-    EnColonne(M1_FrameUnite, M1_Unite);
+    });
+    int rang = gauche->rowCount();
+    M1_FrameUnite = Unites(page, "M1_FrameUnite", "M1_Unite", M1_Unite, &MacroEdit::M1_Unite_Click);
     gauche->addWidget(M1_FrameUnite, rang++, 0, 1, 2);
     gauche->setRowStretch(rang, 1);
-    connect(M1_Unite[1], &QRadioButton::toggled, this, [this](bool mm) { M1_Unite_Click(mm ? 2 : 1); });
 
     M1_Exemple = Exemple(page, "M1_Exemple", 4095, 6135);
     auto* ligne = new QHBoxLayout(page);
@@ -173,16 +191,7 @@ void MacroEdit::CreerPage1()
 void MacroEdit::CreerPage2()
 {
     QFrame* page = CadreMacro[1];
-    struct Ligne {
-        QLabel*& label;
-        const char* nomLabel;
-        const char* legende;
-        QLineEdit*& champ;
-        const char* nomChamp;
-        const char* texte;
-        double valeur;
-    };
-    const Ligne lignes[] = {
+    QGridLayout* gauche = Lignes(page, {
         {M2_LblR, "M2_LblR", "R (résistance en Ohms) :", M2_TxtR, "M2_TxtR", "0.3", 0.3},
         {M2_LblE, "M2_LblE", "E (largeur piste) :", M2_TxtE, "M2_TxtE", "10", 10},
         {M2_LblD, "M2_LblD", "D (espacement) :", M2_TxtD, "M2_TxtD", "30", 30},
@@ -190,24 +199,14 @@ void MacroEdit::CreerPage2()
         {M2_LblTY, "M2_LblTY", "TY (taille totale Y) :", M2_TxtTY, "M2_TxtTY", "500", 500},
         {M2_Lbln, "M2_Lbln", "Ratio TX/TY :", M2_Txtn, "M2_Txtn", "1.4", 1.4},
         {M_LblCU, "M_LblCU", "Epaisseur cuivre (µm) :", M2_TxtCU, "M2_TxtCU", "35", 35},
-    };
-    auto* gauche = new QGridLayout;
-    int rang = 0;
-    for (const Ligne& l : lignes) {
-        l.label = CreerControle<QLabel>(page, l.nomLabel, QString::fromUtf8(l.legende));
-        l.champ = Champ(page, l.nomChamp, l.texte, l.valeur);
-        gauche->addWidget(l.label, rang, 0);
-        gauche->addWidget(l.champ, rang++, 1);
-    }
+    });
+    int rang = gauche->rowCount();
     M2_Lbln->hide();
     M2_Txtn->hide();
     M2_Txtn->setEnabled(false);
-    M2_FrameUnite = Cadre(page, "M2_FrameUnite", "Unités :");
-    M2_Unite = Options<2>(M2_FrameUnite, "M2_Unite", {UniteMil, "mm"});
-    EnColonne(M2_FrameUnite, M2_Unite);
+    M2_FrameUnite = Unites(page, "M2_FrameUnite", "M2_Unite", M2_Unite, &MacroEdit::M2_Unite_Click);
     gauche->addWidget(M2_FrameUnite, rang++, 0, 1, 2);
     gauche->setRowStretch(rang, 1);
-    connect(M2_Unite[1], &QRadioButton::toggled, this, [this](bool mm) { M2_Unite_Click(mm ? 2 : 1); });
 
     M2_CadreCalcul = Cadre(page, "M2_CadreCalcul", "Options de calcul :");
     M2_Calcul = Options<2>(M2_CadreCalcul, "M2_Calcul",
@@ -239,10 +238,7 @@ void MacroEdit::CreerPage2()
 void MacroEdit::CreerPage3()
 {
     QFrame* page = CadreMacro[2];
-    M3_CadreUnites = Cadre(page, "M3_CadreUnites", "Unités :");
-    M3_Unite = Options<2>(M3_CadreUnites, "M3_Unite", {UniteMil, "mm"});
-    EnColonne(M3_CadreUnites, M3_Unite);
-    connect(M3_Unite[1], &QRadioButton::toggled, this, [this](bool mm) { M3_Unite_Click(mm ? 2 : 1); });
+    M3_CadreUnites = Unites(page, "M3_CadreUnites", "M3_Unite", M3_Unite, &MacroEdit::M3_Unite_Click);
 
     M3_CadreGeo = Cadre(page, "M3_CadreGeo", "Géométrie :");
     M3_GeoLR = Options<2>(M3_CadreGeo, "M3_GeoLR", {"Largeur X (mil) =", "Ration X/Y ="});

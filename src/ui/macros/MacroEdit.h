@@ -89,7 +89,9 @@ private:
     void CreerPage1();
     void CreerPage2();
     void CreerPage3();
-    QLineEdit* Champ(QWidget* page, const char* nom, const char* texte, double valeur);
+    // A page's unit frame, its two options and their handler.
+    QGroupBox* Unites(QWidget* page, const char* nomCadre, const char* nomOptions,
+                      std::array<QRadioButton*, 2>& unites, void (MacroEdit::*clic)(int));
     double Lire(const QLineEdit* champ) const;
     void Convertir(std::initializer_list<QLineEdit*> champs, int index);
     ResultatMacro Calculer();
