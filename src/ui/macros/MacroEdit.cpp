@@ -65,12 +65,26 @@ QGroupBox* Cadre(QWidget* page, const char* nom, const char* titre)
     return CreerControle<QGroupBox>(page, nom, QString::fromUtf8(titre));
 }
 
+// The options of a frame one under the other, or side by side; closely set,
+// since a page holds many frames.
 template <std::size_t N>
-void EnColonne(QGroupBox* cadre, const std::array<QRadioButton*, N>& options)
+void Ranger(QGroupBox* cadre, const std::array<QRadioButton*, N>& options,
+            QBoxLayout::Direction sens = QBoxLayout::TopToBottom)
 {
-    auto* colonne = new QVBoxLayout(cadre);
+    auto* rangee = new QBoxLayout(sens, cadre);
+    rangee->setSpacing(2);
+    rangee->setContentsMargins(6, 2, 6, 2);
     for (QRadioButton* option : options)
-        colonne->addWidget(option);
+        rangee->addWidget(option);
+}
+
+// A frame's options with their fields, closely set.
+QGridLayout* GrilleCadre(QGroupBox* cadre)
+{
+    auto* grille = new QGridLayout(cadre);
+    grille->setVerticalSpacing(2);
+    grille->setContentsMargins(6, 2, 6, 2);
+    return grille;
 }
 
 BoiteImage* Exemple(QWidget* page, const char* nom, double largeur, double hauteur)
@@ -106,6 +120,7 @@ struct LigneChamp {
 QGridLayout* Lignes(QWidget* page, std::initializer_list<LigneChamp> lignes)
 {
     auto* grille = new QGridLayout;
+    grille->setVerticalSpacing(2);
     int rang = 0;
     for (const LigneChamp& l : lignes) {
         l.label = CreerControle<QLabel>(page, l.nomLabel, QString::fromUtf8(l.legende));
@@ -161,7 +176,7 @@ QGroupBox* MacroEdit::Unites(QWidget* page, const char* nomCadre, const char* no
 {
     QGroupBox* cadre = Cadre(page, nomCadre, "Unités :");
     unites = Options<2>(cadre, nomOptions, {UniteMil, "mm"});
-    EnColonne(cadre, unites);
+    Ranger(cadre, unites, QBoxLayout::LeftToRight);
     // On a change of unit only: a click on the unit in force converts nothing.
     connect(unites[1], &QRadioButton::toggled, this, [this, clic](bool mm) { (this->*clic)(mm ? 2 : 1); });
     return cadre;
@@ -206,12 +221,11 @@ void MacroEdit::CreerPage2()
     M2_Txtn->setEnabled(false);
     M2_FrameUnite = Unites(page, "M2_FrameUnite", "M2_Unite", M2_Unite, &MacroEdit::M2_Unite_Click);
     gauche->addWidget(M2_FrameUnite, rang++, 0, 1, 2);
-    gauche->setRowStretch(rang, 1);
 
     M2_CadreCalcul = Cadre(page, "M2_CadreCalcul", "Options de calcul :");
     M2_Calcul = Options<2>(M2_CadreCalcul, "M2_Calcul",
                            {"Choix de R, TX, TY; indication de Emini, Dmini", "Choix de R, e, TX/TY; indication de Dmini"});
-    EnColonne(M2_CadreCalcul, M2_Calcul);
+    Ranger(M2_CadreCalcul, M2_Calcul);
     for (int i = 0; i < 2; ++i)
         connect(M2_Calcul[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { M2_Calcul_Click(i + 1); });
@@ -219,11 +233,11 @@ void MacroEdit::CreerPage2()
     M2_CadreConnexions = Cadre(page, "M2_CadreConnexions", "Emplacement des connexions :");
     M2_Connexion = Options<4>(M2_CadreConnexions, "M2_Connexion",
                               {"En diagonale", "Du même côté", "Opposés au centre", "Dans un angle"});
-    auto* grille = new QGridLayout(M2_CadreConnexions);
-    for (std::size_t i = 0; i < M2_Connexion.size(); ++i) {
-        grille->addWidget(M2_Connexion[i], static_cast<int>(i % 2), static_cast<int>(i / 2));
-        connect(M2_Connexion[i], &QRadioButton::clicked, this, [this] { M2_Connexion_Click(); });
-    }
+    Ranger(M2_CadreConnexions, M2_Connexion);
+    for (QRadioButton* connexion : M2_Connexion)
+        connect(connexion, &QRadioButton::clicked, this, [this] { M2_Connexion_Click(); });
+    gauche->addWidget(M2_CadreConnexions, rang++, 0, 1, 2);
+    gauche->setRowStretch(rang, 1);
 
     M2_Exemple = Exemple(page, "M2_Exemple", 4095, 4815);
     auto* haut = new QHBoxLayout;
@@ -232,7 +246,6 @@ void MacroEdit::CreerPage2()
     auto* colonne = new QVBoxLayout(page);
     colonne->addLayout(haut);
     colonne->addWidget(M2_CadreCalcul);
-    colonne->addWidget(M2_CadreConnexions);
 }
 
 void MacroEdit::CreerPage3()
@@ -245,7 +258,7 @@ void MacroEdit::CreerPage3()
     M3_TxtX = Champ(M3_CadreGeo, "M3_TxtX", "1000", 1000);
     M3_TxtXY = Champ(M3_CadreGeo, "M3_TxtXY", "1", 1);
     M3_TxtXY->setEnabled(false);
-    auto* geo = new QGridLayout(M3_CadreGeo);
+    auto* geo = GrilleCadre(M3_CadreGeo);
     geo->addWidget(M3_GeoLR[0], 0, 0);
     geo->addWidget(M3_TxtX, 0, 1);
     geo->addWidget(M3_GeoLR[1], 1, 0);
@@ -256,7 +269,7 @@ void MacroEdit::CreerPage3()
                        {"Standard 1,6 mm (63 mil)", "Carte à puce 0,8 mm (32 mil)", "Autre (mil) ="});
     M3_TxtE = Champ(M3_CadreE, "M3_TxtE", "63", 63);
     M3_TxtE->setEnabled(false);
-    auto* ep = new QGridLayout(M3_CadreE);
+    auto* ep = GrilleCadre(M3_CadreE);
     for (int i = 0; i < 3; ++i)
         ep->addWidget(M3_Ep[static_cast<std::size_t>(i)], i, 0);
     ep->addWidget(M3_TxtE, 2, 1);
@@ -265,7 +278,7 @@ void MacroEdit::CreerPage3()
     M3_Per = Options<3>(M3_CadreP, "M3_Per", {"Epoxy ou Bakélite (5)", "Téflon (2,1)", "Autre (E/E0) ="});
     M3_TxtP = Champ(M3_CadreP, "M3_TxtP", "5", 5);
     M3_TxtP->setEnabled(false);
-    auto* per = new QGridLayout(M3_CadreP);
+    auto* per = GrilleCadre(M3_CadreP);
     for (int i = 0; i < 3; ++i)
         per->addWidget(M3_Per[static_cast<std::size_t>(i)], i, 0);
     per->addWidget(M3_TxtP, 2, 1);
