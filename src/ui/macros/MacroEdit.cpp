@@ -15,6 +15,7 @@
 #include "ui/common/CreerControle.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/SeparateurDecimal.h"
+#include "ui/common/ServicesFenetres.h"
 #include "ui/common/Twips.h"
 #include "ui/editor/BoiteImage.h"
 #include "ui/language/TraductionFeuilles.h"

@@ -2,18 +2,21 @@
 
 #include "core/macros/ResultatMacro.h"
 #include "ui/common/DialogueModal.h"
-#include "ui/common/ServicesFenetres.h"
 
 #include <array>
 #include <cstdint>
 
+class AfficheurModal;
 class BoiteImage;
+class BoiteMessage;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+struct EtatApplication;
+struct ServicesFenetres;
 
 // The track macros dialog: from an electrical target, a spiral inductor
 // (page 1), a meander resistor (page 2) or a pair of capacitor plates (page

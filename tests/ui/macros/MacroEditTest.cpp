@@ -4,6 +4,7 @@
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "ui/common/SeparateurDecimal.h"
+#include "ui/common/ServicesFenetres.h"
 #include "ui/editor/BoiteImage.h"
 #include "ui/macros/MacroEdit.h"
 
