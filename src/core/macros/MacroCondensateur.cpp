@@ -13,11 +13,6 @@ constexpr double AireMax = 0.0625; // m², a square of 250 mm
 constexpr double CoteMax = 10000.0;
 constexpr int Traits = 11;
 
-void Ligne(std::string& erreurs, const char* libelle, const std::string& message)
-{
-    erreurs += libelle + message + "\r\n";
-}
-
 double Choix(int16_t choix, double premier, double second, double autre)
 {
     return choix == 1 ? premier : choix == 2 ? second : autre;
@@ -68,17 +63,17 @@ ResultatMacro MacroCondensateur(const EntreesCondensateur& entrees, const Messag
     std::string& erreurs = resultat.Erreurs;
     double e = Choix(entrees.Epaisseur, 1.6, 0.8, entrees.EpaisseurAutre);
     if (entrees.Epaisseur == 3 && !(e > 0.0))
-        Ligne(erreurs, "E", messages.Negatif);
+        LigneErreur(erreurs, "E", messages.Negatif);
     const double er = Choix(entrees.Permittivite, 5.0, 2.1, entrees.PermittiviteAutre);
     if (entrees.Permittivite == 3 && !(er > 0.0))
-        Ligne(erreurs, "P", messages.Negatif);
+        LigneErreur(erreurs, "P", messages.Negatif);
     if (!(entrees.C > 0.0))
-        Ligne(erreurs, "C", messages.Negatif);
+        LigneErreur(erreurs, "C", messages.Negatif);
     double X = entrees.X;
     if (entrees.LargeurDonnee && !(X > 0.0))
-        Ligne(erreurs, "X", messages.Negatif);
+        LigneErreur(erreurs, "X", messages.Negatif);
     if (!entrees.LargeurDonnee && !(entrees.Rapport > 0.0))
-        Ligne(erreurs, "X/Y", messages.Negatif);
+        LigneErreur(erreurs, "X/Y", messages.Negatif);
     if (!entrees.Mm) {
         if (entrees.Epaisseur == 3)
             e *= 0.0254;
@@ -89,7 +84,7 @@ ResultatMacro MacroCondensateur(const EntreesCondensateur& entrees, const Messag
 
     const double A = e * entrees.C / (er * PermittiviteVide);
     if (A > AireMax) {
-        Ligne(erreurs, "C", messages.TropGrand);
+        LigneErreur(erreurs, "C", messages.TropGrand);
         return resultat;
     }
     double Y = 0.0;
@@ -97,15 +92,15 @@ ResultatMacro MacroCondensateur(const EntreesCondensateur& entrees, const Messag
         Y = A * 1000000.0 / X / 0.0254;
         X /= 0.0254;
         if (Y > CoteMax)
-            Ligne(erreurs, "C", messages.TropGrand);
+            LigneErreur(erreurs, "C", messages.TropGrand);
     } else {
         const double r = entrees.Rapport;
         X = std::sqrt(r * A) * 1000.0 / 0.0254;
         Y = X / r;
         if (X > CoteMax)
-            Ligne(erreurs, "C", messages.TropGrand);
+            LigneErreur(erreurs, "C", messages.TropGrand);
         if (Y > CoteMax)
-            Ligne(erreurs, "C", messages.TropGrand);
+            LigneErreur(erreurs, "C", messages.TropGrand);
     }
     // The strokes run along the plate's long side.
     const bool tournee = X > 5.0 * Y;
@@ -113,7 +108,7 @@ ResultatMacro MacroCondensateur(const EntreesCondensateur& entrees, const Messag
         std::swap(X, Y);
     // Nothing else bounds a given width.
     if (entrees.LargeurDonnee && erreurs.empty() && !TientSurLaCarte(X, Y))
-        Ligne(erreurs, "C", messages.TropGrand);
+        LigneErreur(erreurs, "C", messages.TropGrand);
     if (!erreurs.empty())
         return resultat;
 

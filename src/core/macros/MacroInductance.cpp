@@ -12,11 +12,6 @@ constexpr int16_t ToursMax = 20;
 constexpr int EtapesCroissance = 100;
 constexpr int16_t PassesMax = 100;
 
-void Ligne(std::string& erreurs, const char* libelle, const std::string& message)
-{
-    erreurs += libelle + message + "\r\n";
-}
-
 // The largest number of turns whose inductance does not exceed the target,
 // or the error that keeps it from being found. When several rules hold at
 // the same n the later one wins.
@@ -73,7 +68,7 @@ ResultatMacro MacroInductance(const EntreesInductance& entrees, const MessagesMa
     } positifs[] = {{"E", entrees.E}, {"D", entrees.D}, {"L", entrees.L}, {"CU", entrees.CU}, {"Rmax", entrees.Rmax}};
     for (const auto& champ : positifs)
         if (!(champ.valeur > 0.0))
-            Ligne(erreurs, champ.libelle, messages.Negatif);
+            LigneErreur(erreurs, champ.libelle, messages.Negatif);
     if (!erreurs.empty())
         return resultat;
 
@@ -90,18 +85,18 @@ ResultatMacro MacroInductance(const EntreesInductance& entrees, const MessagesMa
     for (int16_t k = 1;; ++k) {
         const Tours tours = ChercherTours(cible, E, D, n);
         if (tours != Tours::Trouve) {
-            Ligne(erreurs, "L", tours == Tours::TropGrand ? messages.TropGrand : messages.TropPetit);
+            LigneErreur(erreurs, "L", tours == Tours::TropGrand ? messages.TropGrand : messages.TropPetit);
             break;
         }
         if (!Croitre(cible, n, E, D)) {
-            Ligne(erreurs, "L ",
+            LigneErreur(erreurs, "L ",
                   k == 1 ? messages.TropPetit : messages.TropPetit + " / Rmax " + messages.TropPetit);
             break;
         }
         // A width under half the conversion step of mm is 0 mil: no track
         // and no resistance can be made of it.
         if (E == 0.0) {
-            Ligne(erreurs, "E", messages.TropPetit);
+            LigneErreur(erreurs, "E", messages.TropPetit);
             break;
         }
         R = Resistance(n, E, D, entrees.CU);
@@ -110,15 +105,15 @@ ResultatMacro MacroInductance(const EntreesInductance& entrees, const MessagesMa
         D = Dmin;
         E = k == 1 ? std::floor(E * R / entrees.Rmax) : E + 1.0;
         if (k > PassesMax) {
-            Ligne(erreurs, "Rmax ", messages.TropPetit);
+            LigneErreur(erreurs, "Rmax ", messages.TropPetit);
             break;
         }
     }
     if ((E + D) * 2.0 * n > 10000.0)
-        Ligne(erreurs, "L ", messages.TropGrand);
+        LigneErreur(erreurs, "L ", messages.TropGrand);
     const int64_t largeur = ArrondiPair(E);
     if (erreurs.empty() && largeur == 0)
-        Ligne(erreurs, "E", messages.TropPetit);
+        LigneErreur(erreurs, "E", messages.TropPetit);
     if (!erreurs.empty())
         return resultat;
 

@@ -11,11 +11,6 @@ namespace {
 constexpr int16_t OpposesAuCentre = 3;
 constexpr int16_t DansUnAngle = 4;
 
-void Ligne(std::string& erreurs, const char* libelle, const std::string& message)
-{
-    erreurs += libelle + message + "\r\n";
-}
-
 // The legs that add a whole TY to the length: the first and last legs of
 // "Opposés au centre" are half legs.
 double LegsEntieres(int16_t n, int16_t Connexion) { return Connexion == OpposesAuCentre ? n - 1.0 : n; }
@@ -82,7 +77,7 @@ ResultatMacro MacroResistance(const EntreesResistance& entrees, const MessagesMa
     const bool mode1 = entrees.Calcul != 2;
     auto positif = [&](const char* libelle, double valeur) {
         if (!(valeur > 0.0))
-            Ligne(erreurs, libelle, messages.Negatif);
+            LigneErreur(erreurs, libelle, messages.Negatif);
     };
     positif("R", entrees.R);
     positif("E", entrees.E);
@@ -106,25 +101,25 @@ ResultatMacro MacroResistance(const EntreesResistance& entrees, const MessagesMa
         TY /= 0.0254;
     }
     if (E < 2.0)
-        Ligne(erreurs, "E", messages.TropPetit);
+        LigneErreur(erreurs, "E", messages.TropPetit);
     if (D < 2.0)
-        Ligne(erreurs, "D", messages.TropPetit);
+        LigneErreur(erreurs, "D", messages.TropPetit);
     if (E > 500.0)
-        Ligne(erreurs, "E", messages.TropGrand);
+        LigneErreur(erreurs, "E", messages.TropGrand);
     if (D > 1000.0)
-        Ligne(erreurs, "D", messages.TropGrand);
+        LigneErreur(erreurs, "D", messages.TropGrand);
     if (mode1) {
         if (TX > entrees.TailleX)
-            Ligne(erreurs, "TX", messages.TropGrand);
+            LigneErreur(erreurs, "TX", messages.TropGrand);
         if (TY > entrees.TailleY)
-            Ligne(erreurs, "TY", messages.TropGrand);
+            LigneErreur(erreurs, "TY", messages.TropGrand);
         if (E > TX / 4.0 || E > TY / 4.0)
-            Ligne(erreurs, "E", messages.TropGrand);
+            LigneErreur(erreurs, "E", messages.TropGrand);
     } else {
         if (q < 0.1)
-            Ligne(erreurs, "TX/TY", messages.TropPetit);
+            LigneErreur(erreurs, "TX/TY", messages.TropPetit);
         if (q > 10.0)
-            Ligne(erreurs, "TX/TY", messages.TropGrand);
+            LigneErreur(erreurs, "TX/TY", messages.TropGrand);
     }
     if (!erreurs.empty())
         return resultat;
@@ -175,7 +170,7 @@ ResultatMacro MacroResistance(const EntreesResistance& entrees, const MessagesMa
     // Lowering the leg count to one the layout allows lengthens the legs,
     // and nothing else bounds the size chosen in mode 2.
     if (!TientSurLaCarte(m)) {
-        Ligne(erreurs, "TX", messages.TropGrand);
+        LigneErreur(erreurs, "TX", messages.TropGrand);
         return resultat;
     }
     resultat.Pistes.push_back(Tracer(m, connexion, entrees.Face));

@@ -8,3 +8,9 @@ struct MessagesMacro {
     std::string TropPetit; // "err_TropPetit": value too small
     std::string Negatif;   // "err_Negatif": value not positive
 };
+
+// An error line: the field's label, the message, a line end.
+inline void LigneErreur(std::string& erreurs, const char* libelle, const std::string& message)
+{
+    erreurs += libelle + message + "\r\n";
+}
