@@ -284,3 +284,18 @@ TEST_F(MacroEditTest, SketchFollowsTheFaceAndTheLayout)
         d.ButAnnuler->click();
     });
 }
+
+TEST_F(MacroEditTest, CapacitorCaptionsFollowTheUnitInTheLanguageInUse)
+{
+    ASSERT_TRUE(ChargerFichierLangue(etat.Langue, fs::path(TOBRIK_PROGRAM_DIR) / "TobrikFR.LNG"));
+    Utiliser(QLocale(QLocale::French, QLocale::France));
+    MacroEdit& d = *dialogue;
+    d.M3_Unite[1]->click();
+    EXPECT_EQ(d.M3_GeoLR[0]->text(), "Largeur X (mm) =");
+    EXPECT_EQ(d.M3_Ep[2]->text(), "Autre (mm) =");
+    // The captions that name both units stay.
+    EXPECT_EQ(d.M3_Ep[0]->text(), "Standard 1,6 mm (63 mil)");
+    d.M3_Unite[0]->click();
+    EXPECT_EQ(d.M3_GeoLR[0]->text(), "Largeur X (mil) =");
+    EXPECT_EQ(d.M3_Ep[2]->text(), "Autre (mil) =");
+}
