@@ -7,6 +7,8 @@
 struct AccesTobrik {
     static ControlesTobrik& Controles(Tobrik& tobrik) { return tobrik; }
     static const AiguillageSouris& Aiguillage(const Tobrik& tobrik) { return tobrik.Aiguillage; }
+    // For the states no mouse event reaches yet.
+    static EtatSouris& Souris(Tobrik& tobrik) { return tobrik.Aiguillage.Souris; }
 };
 
 inline ControlesTobrik& Controles(Tobrik& tobrik) { return AccesTobrik::Controles(tobrik); }

@@ -17,6 +17,7 @@
 #include "ui/editor/PressePapiersQt.h"
 #include "ui/output/ImpImpr.h"
 #include "ui/output/TypImpr.h"
+#include "ui/macros/MacroEdit.h"
 #include "ui/common/AfficheurModal.h"
 
 #include <QCloseEvent>

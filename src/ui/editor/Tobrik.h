@@ -35,6 +35,7 @@ class ImpImpr;
 class Imprimantes;
 class ImprimantesQt;
 class InfoProjet;
+class MacroEdit;
 class Mess;
 class OuvreurPages;
 class OuvreurPagesQt;
@@ -173,6 +174,10 @@ private:
     // Edit > "Taille du circuit...": the board's size and margins, the
     // objects following the left and top margins.
     void Menu_EditionTaille_Click();
+    // Macro > "Piste inductance...", "Piste résistance...", "Piste
+    // condensateur...": the macro dialog on that page, then its tracks
+    // pasted.
+    void M_MacroChoix_Click(int16_t index);
 
     // The exit, for File > Quitter and the close box; the window stays when
     // it is refused.
@@ -284,6 +289,8 @@ private:
     std::unique_ptr<TypImpr> typImpr_;
     std::unique_ptr<ImpImpr> impImpr_;
     std::unique_ptr<ChoixTaille> choixTaille_;
+    // Made at its first use, dropped when its close box destroys it.
+    std::unique_ptr<MacroEdit> macroEdit_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
     QWidget* zoneClient_;

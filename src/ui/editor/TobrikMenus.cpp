@@ -150,10 +150,8 @@ void Tobrik::CreerMenus()
 
     Menu_Macro = Menu(barre, "Menu_Macro", "Macro");
     const char* macros[] = {"Piste inductance...", "Piste résistance...", "Piste condensateur..."};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         M_MacroChoix[i] = Entree(*Menu_Macro, NomElement("M_MacroChoix", i + 1), macros[i]);
-        M_MacroChoix[i]->setEnabled(false);
-    }
 
     Menu_Langue = Menu(barre, "Menu_Langue", "Langue");
     Menu_LangueChanger = Entree(*Menu_Langue, "Menu_LangueChanger", "Changer...");
@@ -215,4 +213,6 @@ void Tobrik::CreerMenus()
     relier(Menu_AideInternet, [this] { Menu_AideInternet_Click(); });
     relier(Menu_AideAPropos, [this] { Menu_AideAPropos_Click(); });
     relier(Menu_FichierDon, [this] { Menu_FichierDon_Click(); });
+    for (int i = 0; i < 3; ++i)
+        relier(M_MacroChoix[i], [this, i] { M_MacroChoix_Click(static_cast<int16_t>(i + 1)); });
 }
