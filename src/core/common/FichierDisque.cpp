@@ -1,5 +1,7 @@
 #include "core/common/FichierDisque.h"
 
+#include "core/common/FichierAtomique.h"
+
 #include <array>
 #include <exception>
 #include <fstream>
@@ -45,26 +47,8 @@ std::optional<std::string> LireFichierEntier(const std::filesystem::path& chemin
 
 std::error_code EcrireFichierAtomique(const std::filesystem::path& cible, std::string_view octets)
 {
-    std::filesystem::path temporaire = cible;
-    temporaire += ".tmp~";
-    std::error_code erreur;
-    {
-        std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
-        if (fichier) {
-            fichier.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-            fichier.flush();
-        }
-        if (!fichier)
-            erreur = std::make_error_code(std::errc::io_error);
-        fichier.close();
-        if (!erreur && fichier.fail())
-            erreur = std::make_error_code(std::errc::io_error);
-    }
-    if (!erreur)
-        std::filesystem::rename(temporaire, cible, erreur);
-    if (erreur) {
-        std::error_code ignore;
-        std::filesystem::remove(temporaire, ignore);
-    }
-    return erreur;
+    FichierAtomique fichier(cible);
+    if (fichier.Ouvert() && fichier.Ecrire(octets.data(), octets.size()) && fichier.Valider())
+        return {};
+    return std::make_error_code(std::errc::io_error);
 }
