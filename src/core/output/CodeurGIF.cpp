@@ -4,18 +4,20 @@
 
 namespace {
 
-// Prefix codes go up to 510, the highest code the table hands out.
-constexpr size_t TailleTable = 511 * 256;
+// Prefix codes go up to 510, the highest code the table hands out. Keyed by
+// the pixel first, so that a run of one colour, whose codes mostly follow one
+// another, reads neighbouring entries.
+constexpr size_t TailleTable = 256 * 512;
 
 } // namespace
 
-CodeurGIF::CodeurGIF() : Generation(TailleTable, 0), Codes(TailleTable, 0) {}
+CodeurGIF::CodeurGIF() : Table(TailleTable, 0) {}
 
 void CodeurGIF::EffacerTable()
 {
     Entrees = 0;
-    if (++GenerationCourante == 0) {
-        std::fill(Generation.begin(), Generation.end(), 0);
+    if (++GenerationCourante > GenerationMax) {
+        std::fill(Table.begin(), Table.end(), 0);
         GenerationCourante = 1;
     }
 }
@@ -37,17 +39,16 @@ void CodeurGIF::CoderLigne(const uint8_t* indices, int32_t largeur)
     bool prefixeVide = true;
     for (int32_t i = 1; i < largeur; ++i) {
         const uint32_t pixel = indices[i];
-        const size_t cle = courant * 256 + pixel;
-        if (!prefixeVide && Generation[cle] == GenerationCourante) {
-            courant = Codes[cle];
+        const size_t cle = pixel * 512 + courant;
+        const uint32_t entree = Table[cle];
+        if (entree >> BitsCode == GenerationCourante && !prefixeVide) {
+            courant = PremierCode + (entree & 0xFF);
             continue;
         }
         Blocs.EcrireCode(courant);
         if (Entrees < EntreesMax) {
-            if (!prefixeVide) {
-                Generation[cle] = GenerationCourante;
-                Codes[cle] = static_cast<uint16_t>(PremierCode + Entrees);
-            }
+            if (!prefixeVide)
+                Table[cle] = GenerationCourante << BitsCode | Entrees;
             ++Entrees;
         } else {
             EcrireEffacement();

@@ -30,14 +30,16 @@ private:
     static constexpr uint32_t PremierCode = 258;
     static constexpr uint32_t EntreesMax = 253;
 
-    // Entries keyed by (code of the prefix, next index) in a flat array;
-    // an entry belongs to the table only while its generation is the current
-    // one, so clearing is a counter increment.
+    // Entries keyed by (next index, code of the prefix) in a flat array, each
+    // the generation of the table that stored it above its code less 258 (8
+    // bits): an entry belongs to the table only while its generation is the
+    // current one, so clearing is a counter increment.
+    static constexpr uint32_t BitsCode = 8;
+    static constexpr uint32_t GenerationMax = (1u << (32 - BitsCode)) - 1;
     void EffacerTable();
     void EcrireEffacement();
 
-    std::vector<uint32_t> Generation;
-    std::vector<uint16_t> Codes;
+    std::vector<uint32_t> Table;
     uint32_t GenerationCourante = 0;
     uint32_t Entrees = 0;
     SousBlocsGIF Blocs;

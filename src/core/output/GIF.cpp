@@ -51,6 +51,18 @@ std::string Entete(const ImageGIF& pic, const std::array<uint32_t, 256>& table, 
     return octets;
 }
 
+// Neighbouring pixels mostly share their colour: each run is mapped once.
+void IndexerLigne(const uint32_t* pixels, int32_t largeur, uint8_t* indices)
+{
+    for (int32_t x = 0; x < largeur;) {
+        const uint32_t couleur = pixels[x] & 0xFFFFFF;
+        const uint8_t index = IndexPaletteFixe(couleur);
+        do
+            indices[x++] = index;
+        while (x < largeur && (pixels[x] & 0xFFFFFF) == couleur);
+    }
+}
+
 bool Vider(std::string& octets, SortieFichier& sortie)
 {
     const bool ecrit = sortie.Ecrire(octets.data(), octets.size());
@@ -104,18 +116,7 @@ IssueGIF GIF::Ecrire(const ImageGIF& pic, SortieFichier& sortie, bool UseTrans, 
         for (int32_t y = 0; y < pic.Hauteur; ++y) {
             const uint8_t* ligne = pic.Pixels + y * pic.OctetsParLigne;
             if (!huitBits) {
-                const auto* pixels = reinterpret_cast<const uint32_t*>(ligne);
-                // Neighbouring pixels mostly share their colour.
-                uint32_t precedent = pixels[0] & 0xFFFFFF;
-                uint8_t index = IndexPaletteFixe(precedent);
-                for (int32_t x = 0; x < pic.Largeur; ++x) {
-                    const uint32_t couleur = pixels[x] & 0xFFFFFF;
-                    if (couleur != precedent) {
-                        precedent = couleur;
-                        index = IndexPaletteFixe(couleur);
-                    }
-                    indices[static_cast<size_t>(x)] = index;
-                }
+                IndexerLigne(reinterpret_cast<const uint32_t*>(ligne), pic.Largeur, indices.data());
                 ligne = indices.data();
             }
             codeur.CoderLigne(ligne, pic.Largeur);
