@@ -13,6 +13,7 @@
 #include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/Pres.h"
 #include "ui/editor/PressePapiersQt.h"
+#include "ui/output/Sauver_Gif.h"
 #include "ui/common/AfficheurModal.h"
 
 #include <QCloseEvent>

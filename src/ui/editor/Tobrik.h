@@ -35,6 +35,7 @@ class Mess;
 class OuvreurPages;
 class OuvreurPagesQt;
 class Pres;
+class Sauver_Gif;
 class PressePapiers;
 class PressePapiersQt;
 class Select_File;
@@ -148,6 +149,7 @@ private:
     void Menu_FichierOuvrirKRT_Click();
     void Menu_FichierQuitter_Click();
     void M_EditionInfos_Click();
+    void Menu_FichierEnregistrerGIF_Click();
 
     // ---------------------------------------------------------------- edit
     void MM_SelectTout_Click();
@@ -257,6 +259,8 @@ private:
     std::unique_ptr<EspaceEcran> espaceEcran_;
     std::unique_ptr<Pres> pres_;
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
+    // Made at first use, and afresh after their close box unloaded them.
+    std::unique_ptr<Sauver_Gif> sauver_Gif_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
     QWidget* zoneClient_;
