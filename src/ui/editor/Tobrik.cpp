@@ -14,6 +14,7 @@
 #include "ui/editor/Pres.h"
 #include "ui/editor/PressePapiersQt.h"
 #include "ui/output/Sauver_Gif.h"
+#include "ui/output/Sauver_TyponGif.h"
 #include "ui/common/AfficheurModal.h"
 
 #include <QCloseEvent>

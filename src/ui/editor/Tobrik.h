@@ -36,6 +36,7 @@ class OuvreurPages;
 class OuvreurPagesQt;
 class Pres;
 class Sauver_Gif;
+class Sauver_TyponGif;
 class PressePapiers;
 class PressePapiersQt;
 class Select_File;
@@ -150,6 +151,7 @@ private:
     void Menu_FichierQuitter_Click();
     void M_EditionInfos_Click();
     void Menu_FichierEnregistrerGIF_Click();
+    void Menu_FichierEnregistrerTyponGIF_Click();
 
     // ---------------------------------------------------------------- edit
     void MM_SelectTout_Click();
@@ -261,6 +263,7 @@ private:
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
     // Made at first use, and afresh after their close box unloaded them.
     std::unique_ptr<Sauver_Gif> sauver_Gif_;
+    std::unique_ptr<Sauver_TyponGif> sauver_TyponGif_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
     QWidget* zoneClient_;

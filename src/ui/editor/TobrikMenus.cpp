@@ -180,6 +180,8 @@ void Tobrik::CreerMenus()
     relier(Menu_FichierActuKRT, [this] { Menu_FichierActuKRT_Click(); });
     relier(Lanceurs.Menu_FichierEnregistrerGIF, [this] { Menu_FichierEnregistrerGIF_Click(); });
     Lanceurs.Menu_FichierEnregistrerGIF->setEnabled(true);
+    relier(Lanceurs.Menu_FichierEnregistrerTyponGIF, [this] { Menu_FichierEnregistrerTyponGIF_Click(); });
+    Lanceurs.Menu_FichierEnregistrerTyponGIF->setEnabled(true);
     relier(M_EditionUndo, [this] { M_EditionUndo_Click(); });
     relier(M_EditionCouper, [this] { M_EditionCouper_Click(); });
     relier(M_EditionCopier, [this] { M_EditionCopier_Click(); });

@@ -14,10 +14,16 @@
 #include "ui/language/TraductionFeuilles.h"
 #include "ui/output/CoteFichiers.h"
 #include "ui/output/ImageGIFQt.h"
+#include "core/render/CadreRendu.h"
+#include "ui/render/ImageQt.h"
 #include "ui/render/ImpressionQt.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -171,4 +177,44 @@ ExportImage::Issue ExportImage::Enregistrer(const QImage& image, const QString& 
     if (resultat == IssueGIF::Enregistre)
         return Issue::Enregistree;
     return resultat == IssueGIF::TropGrande ? Issue::TropGrande : Issue::EcritureImpossible;
+}
+
+ImageQt& ExportImage::PreparerImagePCB2(double echelle)
+{
+    const RepereImage::Etendue etendue = EtendueImageCircuit(Etat.Circuit, echelle);
+    imagePCB2_ = std::make_unique<ImageQt>(etendue.Largeur, etendue.Hauteur);
+    if (imagePCB2_->Image().isNull())
+        throw ErreurRendu(CleMessage{"ModuleTobrik", "RenduImageHorsLimites"});
+    return *imagePCB2_;
+}
+
+void ExportImage::LibererImage() { imagePCB2_.reset(); }
+
+CircuitRendu ExportImage::Rendu()
+{
+    infos_ = TextesInfos(Etat.InfosCircuit);
+    return {Etat.Circuit, Etat.Vue, Etat.Couleurs, Etat.Reglages, infos_};
+}
+
+QGridLayout* ExportImage::DispositionFichiers()
+{
+    auto* fichiers = new QGridLayout;
+    fichiers->addWidget(Cote->Dossier, 0, 0);
+    fichiers->addWidget(Cote->Fichier, 0, 1);
+    fichiers->addWidget(Cote->Lecteur, 1, 0);
+    auto* filtre = new QHBoxLayout;
+    filtre->addWidget(Cote->Label3);
+    filtre->addWidget(Cote->Filtre, 1);
+    fichiers->addLayout(filtre, 1, 1);
+    fichiers->addWidget(Cote->Nom, 2, 1);
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(OK);
+    boutons->addWidget(Annuler);
+    fichiers->addLayout(boutons, 2, 0);
+    auto* progression = new QHBoxLayout;
+    progression->addWidget(Progression, 1);
+    progression->addWidget(Pct);
+    fichiers->addLayout(progression, 3, 0, 1, 2);
+    fichiers->setRowStretch(0, 1);
+    return fichiers;
 }

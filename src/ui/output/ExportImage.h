@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/render/CircuitRendu.h"
 #include "ui/common/DialogueModal.h"
 
 #include <QImage>
@@ -13,6 +14,8 @@ class AfficheurModal;
 class BoiteMessage;
 class CoteFichiers;
 class GIF;
+class ImageQt;
+class QGridLayout;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -54,9 +57,18 @@ protected:
     // cannot be made. Values are read from the controls when it is called.
     virtual QImage ProduireImage() = 0;
     // Releases the scratch picture (and redraws what a screen copy touched).
-    virtual void LibererImage() = 0;
+    virtual void LibererImage();
     // What an opening sets beyond the name box.
     virtual void PreparerOuverture() {}
+
+    // The scratch picture standing for the main window's hidden one, white,
+    // sized to the work area at `echelle` pixels per mil; ErreurRendu when a
+    // side would pass the pictures' limit or it cannot be allocated.
+    ImageQt& PreparerImagePCB2(double echelle);
+    // What the renderers read of the board, the circuit texts as they stand.
+    CircuitRendu Rendu();
+    // The file side, the buttons and the progress bar, laid out.
+    QGridLayout* DispositionFichiers();
 
     void Form_Load() override;
     // Activation: the lists read again from the disk.
@@ -74,5 +86,7 @@ private:
     AfficheurModal& afficheur_;
     const RectangleTwips& espaceTravail_;
     std::unique_ptr<GIF> cGif;
+    std::unique_ptr<ImageQt> imagePCB2_;
+    TextesInfosCircuit infos_{};
     bool decharge_ = false;
 };

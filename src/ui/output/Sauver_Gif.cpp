@@ -113,24 +113,7 @@ Sauver_Gif::Sauver_Gif(const ServicesFenetres& services, FenetreCircuit& fenetre
     options->addWidget(ChkAngle, 11, 1);
     options->addWidget(FrameStyle, 12, 0, 1, 2);
 
-    auto* fichiers = new QGridLayout;
-    fichiers->addWidget(Cote->Dossier, 0, 0);
-    fichiers->addWidget(Cote->Fichier, 0, 1);
-    fichiers->addWidget(Cote->Lecteur, 1, 0);
-    auto* filtre = new QHBoxLayout;
-    filtre->addWidget(Cote->Label3);
-    filtre->addWidget(Cote->Filtre, 1);
-    fichiers->addLayout(filtre, 1, 1);
-    fichiers->addWidget(Cote->Nom, 2, 1);
-    auto* boutons = new QHBoxLayout;
-    boutons->addWidget(OK);
-    boutons->addWidget(Annuler);
-    fichiers->addLayout(boutons, 2, 0);
-    auto* progression = new QHBoxLayout;
-    progression->addWidget(Progression, 1);
-    progression->addWidget(Pct);
-    fichiers->addLayout(progression, 3, 0, 1, 2);
-    fichiers->setRowStretch(0, 1);
+    QGridLayout* fichiers = DispositionFichiers();
 
     auto* fenetreLayout = new QHBoxLayout(this);
     fenetreLayout->addWidget(FrameImage);
@@ -246,19 +229,15 @@ QImage Sauver_Gif::ProduireImage()
         return ecran ? ecran->Image() : QImage();
     }
     OptionsImplantation options = Options();
-    const RepereImage::Etendue etendue = EtendueImageCircuit(Etat.Circuit, options.Echelle);
-    imagePCB2_ = std::make_unique<ImageQt>(etendue.Largeur, etendue.Hauteur);
-    if (imagePCB2_->Image().isNull())
-        throw ErreurRendu(CleMessage{"ModuleTobrik", "RenduImageHorsLimites"});
-    const TextesInfosCircuit infos = TextesInfos(Etat.InfosCircuit);
-    CircuitRendu rendu{Etat.Circuit, Etat.Vue, Etat.Couleurs, Etat.Reglages, infos};
-    DessinerImageCircuit(*imagePCB2_, CederBoucleQt(), rendu, options);
-    return imagePCB2_->Image();
+    ImageQt& image = PreparerImagePCB2(options.Echelle);
+    CircuitRendu rendu = Rendu();
+    DessinerImageCircuit(image, CederBoucleQt(), rendu, options);
+    return image.Image();
 }
 
 void Sauver_Gif::LibererImage()
 {
-    imagePCB2_.reset();
+    ExportImage::LibererImage();
     if (copieEcran_) {
         copieEcran_ = false;
         fenetre_.RedessinerCircuit();

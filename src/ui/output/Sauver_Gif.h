@@ -66,6 +66,5 @@ private:
     void ActiverParametres(bool actifs);
 
     FenetreCircuit& fenetre_;
-    std::unique_ptr<ImageQt> imagePCB2_;
     bool copieEcran_ = false;
 };
