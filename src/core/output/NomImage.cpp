@@ -24,8 +24,3 @@ std::string NomImageComplet(const std::string& nom)
 }
 
 bool EstNomBMP(const std::string& nom) { return FinitPar(nom, ".bmp"); }
-
-std::string CheminDansDossier(const std::string& dossier, const std::string& nom)
-{
-    return !dossier.empty() && dossier.back() == '/' ? dossier + nom : dossier + "/" + nom;
-}

@@ -8,6 +8,3 @@
 // file list's pattern plays no part.
 std::string NomImageComplet(const std::string& nom);
 bool EstNomBMP(const std::string& nom);
-
-// The folder's path, "/" and the name; no second "/" after the root.
-std::string CheminDansDossier(const std::string& dossier, const std::string& nom);

@@ -12,7 +12,7 @@
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/ServicesFenetres.h"
 #include "ui/language/TraductionFeuilles.h"
-#include "ui/output/CoteFichiers.h"
+#include "ui/common/CoteFichiers.h"
 #include "ui/output/ImageGIFQt.h"
 #include "core/render/CadreRendu.h"
 #include "ui/render/ImageQt.h"
@@ -34,7 +34,7 @@ ExportImage::ExportImage(const ServicesFenetres& services, const QStringList& mo
     : DialogueModal(parent), Etat(services.Etat), Boite(services.Boite), afficheur_(services.Afficheur),
       espaceTravail_(services.Etat.Espace.EspaceTravail)
 {
-    Cote = new CoteFichiers(*this, motifs, "*.GIF");
+    Cote = new CoteFichiers(*this, "Label3", motifs, "*.GIF");
     Cote->SurDoubleClic = [this] { OK_Click(); };
     OK = CreerControle<QPushButton>(this, "OK", "OK");
     OK->setDefault(true);
@@ -203,7 +203,7 @@ QGridLayout* ExportImage::DispositionFichiers()
     fichiers->addWidget(Cote->Fichier, 0, 1);
     fichiers->addWidget(Cote->Lecteur, 1, 0);
     auto* filtre = new QHBoxLayout;
-    filtre->addWidget(Cote->Label3);
+    filtre->addWidget(Cote->EtiquetteFiltre);
     filtre->addWidget(Cote->Filtre, 1);
     fichiers->addLayout(filtre, 1, 1);
     fichiers->addWidget(Cote->Nom, 2, 1);

@@ -7,7 +7,7 @@
 #include "core/render/ErreurRendu.h"
 #include "core/render/RenduImplantation.h"
 #include "ui/common/CreerControle.h"
-#include "ui/output/CoteFichiers.h"
+#include "ui/common/CoteFichiers.h"
 #include "ui/render/ImageQt.h"
 #include "ui/render/ImpressionQt.h"
 

@@ -9,7 +9,7 @@
 #include "core/render/RenduTypon.h"
 #include "ui/common/CreerControle.h"
 #include "ui/editor/BoiteImage.h"
-#include "ui/output/CoteFichiers.h"
+#include "ui/common/CoteFichiers.h"
 #include "ui/render/ImageQt.h"
 #include "ui/render/ImpressionQt.h"
 

@@ -7,7 +7,7 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
 #include "ui/common/ServicesFenetres.h"
-#include "ui/output/CoteFichiers.h"
+#include "ui/common/CoteFichiers.h"
 #include "ui/output/Sauver_Gif.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "support/DossierTemporaire.h"
 #include "ui/common/ServicesFenetres.h"
 #include "ui/editor/BoiteImage.h"
-#include "ui/output/CoteFichiers.h"
+#include "ui/common/CoteFichiers.h"
 #include "ui/output/Sauver_TyponGif.h"
 
 #include <QCheckBox>

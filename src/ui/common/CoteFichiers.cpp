@@ -1,8 +1,8 @@
-#include "ui/output/CoteFichiers.h"
+#include "ui/common/CoteFichiers.h"
 
+#include "core/common/CheminDansDossier.h"
 #include "core/common/MotifFichier.h"
 #include "core/common/TrouverDriveValide.h"
-#include "core/output/NomImage.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/ListeLecteurs.h"
 
@@ -24,18 +24,20 @@ bool Lisible(const QString& chemin)
 
 } // namespace
 
-CoteFichiers::CoteFichiers(QWidget& fenetre, const QStringList& motifs, const QString& motif)
+CoteFichiers::CoteFichiers(QWidget& fenetre, const char* nomEtiquette, const QStringList& motifs,
+                           const QString& motif)
     : QObject(&fenetre), cheminDossier_(QDir::currentPath())
 {
-    Lecteur = CreerControle<QComboBox>(&fenetre, "Lecteur");
+    // In the tab order of the file chooser.
     Dossier = CreerControle<QListWidget>(&fenetre, "Dossier");
+    Lecteur = CreerControle<QComboBox>(&fenetre, "Lecteur");
     Fichier = CreerControle<QListWidget>(&fenetre, "Fichier");
+    Nom = CreerControle<QLineEdit>(&fenetre, "Nom");
     Filtre = CreerControle<QComboBox>(&fenetre, "Filtre");
     Filtre->setEditable(true);
     Filtre->addItems(motifs);
     Filtre->setEditText(motif);
-    Label3 = CreerControle<QLabel>(&fenetre, "Label3", "Filtre :");
-    Nom = CreerControle<QLineEdit>(&fenetre, "Nom");
+    EtiquetteFiltre = CreerControle<QLabel>(&fenetre, nomEtiquette, "Filtre :");
 
     connect(Lecteur, &QComboBox::currentIndexChanged, this, &CoteFichiers::Lecteur_Change);
     connect(Dossier, &QListWidget::itemActivated, this,
@@ -145,8 +147,11 @@ void CoteFichiers::TrouverDriveValide(int16_t mode)
     const std::optional<size_t> trouve =
         ::TrouverDriveValide(static_cast<size_t>(Lecteur->count()), static_cast<size_t>(std::max(depart, 0)),
                              [this](size_t i) { return Lisible(Lecteur->itemData(static_cast<int>(i)).toString()); });
-    if (!trouve)
+    if (!trouve) {
+        if (SurAucunLecteur)
+            SurAucunLecteur();
         return;
+    }
     dernierLecteur_ = static_cast<int>(*trouve);
     const QSignalBlocker bloque(Lecteur);
     Lecteur->setCurrentIndex(dernierLecteur_);
