@@ -302,3 +302,22 @@ TEST_F(Sauver_GifTest, CancelKeepsTheOptionsAndTheCloseBoxUnloads)
     EXPECT_FALSE(fenetre.isVisible());
     EXPECT_TRUE(fenetre.Decharge());
 }
+
+TEST_F(Sauver_GifTest, WithNoReadableDriveTheFolderStays)
+{
+    afficheur.reponse = [this](QDialog&) {
+        CoteFichiers& cote = *fenetre.Cote;
+        cote.OuvrirDossier(QString::fromStdString(dossier.Chemin().string()));
+        cote.Lecteur->clear();
+        for (const char* absent : {"/pas-de-lecteur-1", "/pas-de-lecteur-2"})
+            cote.Lecteur->addItem(absent, QString(absent));
+        cote.Lecteur->setCurrentIndex(1);
+        EXPECT_EQ(cote.CheminDossier().toStdString(), dossier.Chemin().string());
+        cote.Lecteur->addItem("/", QString("/"));
+        cote.Lecteur->setCurrentIndex(0);
+        EXPECT_EQ(cote.Lecteur->currentIndex(), 2) << "the walk goes on to the first readable drive";
+        EXPECT_EQ(cote.CheminDossier(), "/");
+        fenetre.hide();
+    };
+    fenetre.SFichier();
+}
