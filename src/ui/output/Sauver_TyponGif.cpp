@@ -57,11 +57,15 @@ QScrollBar* Barre(QWidget* parent, const char* nom, int minimum, int maximum, in
     return barre;
 }
 
-// A frame's own widgets keep the window's normal font.
-void PoliceNormale(QGroupBox* cadre, QWidget* parent)
+// A frame's own controls keep a normal weight: set explicitly, or they
+// would inherit the frame's bold title font.
+void PoliceNormale(QGroupBox* cadre)
 {
-    for (QWidget* w : cadre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        w->setFont(parent->font());
+    for (QWidget* w : cadre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QFont police = w->font();
+        police.setBold(false);
+        w->setFont(police);
+    }
 }
 
 } // namespace
@@ -145,7 +149,7 @@ Sauver_TyponGif::Sauver_TyponGif(const ServicesFenetres& services, QWidget* pare
     textes->addWidget(TxtCUNormal);
     textes->addWidget(TxtCUNegatif);
     for (QGroupBox* cadre : {FrameExemple, FrameInsolation, FrameTypon, FrameGravure, FrameTexteCU})
-        PoliceNormale(cadre, this);
+        PoliceNormale(cadre);
 
     auto* options = new QGridLayout;
     options->addWidget(FrameTypon, 0, 0, 1, 2);
