@@ -80,7 +80,7 @@ Sauver_TyponGif::Sauver_TyponGif(const ServicesFenetres& services, QWidget* pare
     LblImp = Creer<QLabel>(FrameExemple, "LblImp", "Implantation (écran) :");
     LblCU1 = Creer<QLabel>(FrameExemple, "LblCU1", "Typon CU1 :");
     LblCU2 = Creer<QLabel>(FrameExemple, "LblCU2", "Typon CU2 :");
-    auto exemple = new QGridLayout(FrameExemple);
+    auto exemple = new QVBoxLayout(FrameExemple);
     BoiteImage** boites[] = {&TexImp, &TexCU1, &TexCU2};
     const char* noms[] = {"TexImp", "TexCU1", "TexCU2"};
     QLabel* etiquettes[] = {LblImp, LblCU1, LblCU2};
@@ -88,8 +88,8 @@ Sauver_TyponGif::Sauver_TyponGif(const ServicesFenetres& services, QWidget* pare
         *boites[i] = CreerControle<BoiteImage>(FrameExemple, noms[i]);
         (*boites[i])->Placer(QRect(0, 0, LargeurExemple, HauteurExemple));
         (*boites[i])->setFixedSize(LargeurExemple, HauteurExemple);
-        exemple->addWidget(etiquettes[i], 0, i);
-        exemple->addWidget(*boites[i], 1, i);
+        exemple->addWidget(etiquettes[i]);
+        exemple->addWidget(*boites[i]);
     }
 
     FrameInsolation = Cadre(this, "FrameInsolation", "INSOLATION :");
@@ -140,6 +140,12 @@ Sauver_TyponGif::Sauver_TyponGif(const ServicesFenetres& services, QWidget* pare
     for (QWidget* w : std::initializer_list<QWidget*>{GravureNormale, GravureMasse, GravureAnglaise,
                                                       LblEcartPlanMasse, TypEcartPlanMasse})
         gravure->addWidget(w);
+    // The window keeps its size when the ground-plane choices show or hide.
+    for (QWidget* w : std::initializer_list<QWidget*>{LblEcartPlanMasse, TypEcartPlanMasse}) {
+        QSizePolicy politique = w->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politique);
+    }
 
     FrameTexteCU = Cadre(this, "FrameTexteCU", "Textes cuivres :");
     TxtCUNormal = Creer<QRadioButton>(FrameTexteCU, "TxtCUNormal", "Texte normal");
@@ -148,6 +154,9 @@ Sauver_TyponGif::Sauver_TyponGif(const ServicesFenetres& services, QWidget* pare
     auto* textes = new QHBoxLayout(FrameTexteCU);
     textes->addWidget(TxtCUNormal);
     textes->addWidget(TxtCUNegatif);
+    QSizePolicy politiqueTextes = FrameTexteCU->sizePolicy();
+    politiqueTextes.setRetainSizeWhenHidden(true);
+    FrameTexteCU->setSizePolicy(politiqueTextes);
     for (QGroupBox* cadre : {FrameExemple, FrameInsolation, FrameTypon, FrameGravure, FrameTexteCU})
         PoliceNormale(cadre);
 
@@ -170,13 +179,15 @@ Sauver_TyponGif::Sauver_TyponGif(const ServicesFenetres& services, QWidget* pare
 
     QGridLayout* fichiers = DispositionFichiers();
 
+    // Options, engraving and sample side by side, the file side below, so
+    // that the window fits a small screen.
     auto* haut = new QHBoxLayout;
     haut->addLayout(options);
     haut->addLayout(droite);
-    haut->addLayout(fichiers, 1);
+    haut->addWidget(FrameExemple, 0, Qt::AlignTop);
     auto* fenetre = new QVBoxLayout(this);
-    fenetre->addWidget(FrameExemple);
     fenetre->addLayout(haut);
+    fenetre->addLayout(fichiers);
     fenetre->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(TypCoeff, &QScrollBar::valueChanged, this, &Sauver_TyponGif::TypCoeff_Change);

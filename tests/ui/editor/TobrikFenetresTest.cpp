@@ -62,6 +62,8 @@ TEST_F(TobrikFenetresTest, TheDialogsShowInTheLanguageOfTheStartAndInsideTheScre
     Controles(tobrik).M_EditionInfos->trigger();
     Controles(tobrik).Menu_FichierOuvrir->trigger();
     Controles(tobrik).Menu_AffichageEcran->trigger();
+    Controles(tobrik).Lanceurs.Menu_FichierEnregistrerGIF->trigger();
+    Controles(tobrik).Lanceurs.Menu_FichierEnregistrerTyponGIF->trigger();
 
     struct Attendu {
         const char* fenetre;
@@ -75,6 +77,10 @@ TEST_F(TobrikFenetresTest, TheDialogsShowInTheLanguageOfTheStartAndInsideTheScre
         {"Select_File", QString::fromStdString(application.langue.MessageLangue("ModuleTobrik", "SFichierCas1")),
          "Label1", "Filter:"},
         {"EspaceEcran", "Screen area used", "BtAnnuler", "Cancel"},
+        {"Sauver_Gif", QString::fromStdString(application.langue.MessageLangue("ModuleTobrik", "SFichierCas2")),
+         "ImageCircuitParams", "Whole board with:"},
+        {"Sauver_TyponGif", QString::fromStdString(application.langue.MessageLangue("ModuleTobrik", "SFichierCas2")),
+         "GravureAnglaise", "English style"},
     };
     ASSERT_EQ(montres.size(), std::size(attendus));
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
