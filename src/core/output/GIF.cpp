@@ -11,7 +11,7 @@
 namespace {
 
 constexpr int32_t CoteMax = 32767;
-// Sub-blocks are handed to the file in pieces of about this size.
+// Sub-blocks are handed to the file in chunks of about this size.
 constexpr size_t TailleEcriture = 1 << 16;
 
 void AjouterMot(std::string& octets, int32_t valeur)

@@ -140,12 +140,7 @@ Sauver_TyponGif::Sauver_TyponGif(const ServicesFenetres& services, QWidget* pare
     for (QWidget* w : std::initializer_list<QWidget*>{GravureNormale, GravureMasse, GravureAnglaise,
                                                       LblEcartPlanMasse, TypEcartPlanMasse})
         gravure->addWidget(w);
-    // The window keeps its size when the ground-plane choices show or hide.
-    for (QWidget* w : std::initializer_list<QWidget*>{LblEcartPlanMasse, TypEcartPlanMasse}) {
-        QSizePolicy politique = w->sizePolicy();
-        politique.setRetainSizeWhenHidden(true);
-        w->setSizePolicy(politique);
-    }
+
 
     FrameTexteCU = Cadre(this, "FrameTexteCU", "Textes cuivres :");
     TxtCUNormal = Creer<QRadioButton>(FrameTexteCU, "TxtCUNormal", "Texte normal");
@@ -154,9 +149,12 @@ Sauver_TyponGif::Sauver_TyponGif(const ServicesFenetres& services, QWidget* pare
     auto* textes = new QHBoxLayout(FrameTexteCU);
     textes->addWidget(TxtCUNormal);
     textes->addWidget(TxtCUNegatif);
-    QSizePolicy politiqueTextes = FrameTexteCU->sizePolicy();
-    politiqueTextes.setRetainSizeWhenHidden(true);
-    FrameTexteCU->setSizePolicy(politiqueTextes);
+    // The window keeps its size when the ground-plane choices show or hide.
+    for (QWidget* w : std::initializer_list<QWidget*>{LblEcartPlanMasse, TypEcartPlanMasse, FrameTexteCU}) {
+        QSizePolicy politique = w->sizePolicy();
+        politique.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(politique);
+    }
     for (QGroupBox* cadre : {FrameExemple, FrameInsolation, FrameTypon, FrameGravure, FrameTexteCU})
         PoliceNormale(cadre);
 
