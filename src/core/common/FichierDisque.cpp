@@ -1,5 +1,7 @@
 #include "core/common/FichierDisque.h"
 
+#include "core/common/FichierAtomique.h"
+
 #include <array>
 #include <exception>
 #include <fstream>
@@ -64,19 +66,8 @@ std::error_code RemplacerParTemporaire(const std::filesystem::path& temporaire, 
 
 std::error_code EcrireFichierAtomique(const std::filesystem::path& cible, std::string_view octets)
 {
-    const std::filesystem::path temporaire = FichierTemporaireDe(cible);
-    std::error_code erreur;
-    {
-        std::ofstream fichier(temporaire, std::ios::binary | std::ios::trunc);
-        if (fichier) {
-            fichier.write(octets.data(), static_cast<std::streamsize>(octets.size()));
-            fichier.flush();
-        }
-        if (!fichier)
-            erreur = std::make_error_code(std::errc::io_error);
-        fichier.close();
-        if (!erreur && fichier.fail())
-            erreur = std::make_error_code(std::errc::io_error);
-    }
-    return RemplacerParTemporaire(temporaire, cible, erreur);
+    FichierAtomique fichier(cible);
+    if (fichier.Ouvert() && fichier.Ecrire(octets.data(), octets.size()) && fichier.Valider())
+        return {};
+    return std::make_error_code(std::errc::io_error);
 }

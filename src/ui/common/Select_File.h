@@ -7,6 +7,7 @@
 
 class AfficheurModal;
 class BoiteMessage;
+class CoteFichiers;
 class Langue;
 class QComboBox;
 class QLabel;
@@ -35,8 +36,9 @@ public:
     void TrouverDriveValide(int16_t mode);
 
     // The folder list's path: the chosen folder.
-    QString CheminDossier() const { return cheminDossier_; }
+    QString CheminDossier() const;
 
+    CoteFichiers* Cote;
     QListWidget* Dossier;
     QComboBox* Lecteur;
     QListWidget* Fichier;
@@ -57,19 +59,12 @@ protected:
     void showEvent(QShowEvent* evenement) override;
 
 private:
-    void Actualiser();
-    void RemplirLecteurs();
-    void RemplirDossiers();
-    void RemplirFichiers();
-    void OuvrirDossier(const QString& chemin);
     void ChoisirLargeur(double largeurTwips);
 
     const Langue& langue_;
     BoiteMessage& boite_;
     AfficheurModal& afficheur_;
     const RectangleTwips& espaceTravail_;
-    QString cheminDossier_;
     // Outer width in twips: a file is asked for when it is at least 3000.
     double largeur_ = 0;
-    int dernierLecteur_ = 0;
 };

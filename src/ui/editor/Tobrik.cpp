@@ -18,6 +18,8 @@
 #include "ui/output/ImpImpr.h"
 #include "ui/output/TypImpr.h"
 #include "ui/macros/MacroEdit.h"
+#include "ui/output/Sauver_Gif.h"
+#include "ui/output/Sauver_TyponGif.h"
 #include "ui/common/AfficheurModal.h"
 
 #include <QCloseEvent>

@@ -40,6 +40,8 @@ class Mess;
 class OuvreurPages;
 class OuvreurPagesQt;
 class Pres;
+class Sauver_Gif;
+class Sauver_TyponGif;
 class PressePapiers;
 class PressePapiersQt;
 class Select_File;
@@ -154,6 +156,8 @@ private:
     void Menu_FichierOuvrirKRT_Click();
     void Menu_FichierQuitter_Click();
     void M_EditionInfos_Click();
+    void Menu_FichierEnregistrerGIF_Click();
+    void Menu_FichierEnregistrerTyponGIF_Click();
 
     // ---------------------------------------------------------------- edit
     void MM_SelectTout_Click();
@@ -291,6 +295,9 @@ private:
     std::unique_ptr<ChoixTaille> choixTaille_;
     // Made at its first use, dropped when its close box destroys it.
     std::unique_ptr<MacroEdit> macroEdit_;
+    // Made at first use, and afresh after their close box unloaded them.
+    std::unique_ptr<Sauver_Gif> sauver_Gif_;
+    std::unique_ptr<Sauver_TyponGif> sauver_TyponGif_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
     QWidget* zoneClient_;

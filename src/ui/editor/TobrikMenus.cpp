@@ -176,6 +176,10 @@ void Tobrik::CreerMenus()
     relier(Menu_FichierOuvrirKRT, [this] { Menu_FichierOuvrirKRT_Click(); });
     relier(Menu_FichierQuitter, [this] { Menu_FichierQuitter_Click(); });
     relier(Menu_FichierActuKRT, [this] { Menu_FichierActuKRT_Click(); });
+    relier(Lanceurs.Menu_FichierEnregistrerGIF, [this] { Menu_FichierEnregistrerGIF_Click(); });
+    Lanceurs.Menu_FichierEnregistrerGIF->setEnabled(true);
+    relier(Lanceurs.Menu_FichierEnregistrerTyponGIF, [this] { Menu_FichierEnregistrerTyponGIF_Click(); });
+    Lanceurs.Menu_FichierEnregistrerTyponGIF->setEnabled(true);
     relier(M_EditionUndo, [this] { M_EditionUndo_Click(); });
     relier(M_EditionCouper, [this] { M_EditionCouper_Click(); });
     relier(M_EditionCopier, [this] { M_EditionCopier_Click(); });

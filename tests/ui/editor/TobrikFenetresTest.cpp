@@ -63,6 +63,8 @@ TEST_F(TobrikFenetresTest, TheDialogsShowInTheLanguageOfTheStartAndInsideTheScre
     Controles(tobrik).Menu_FichierOuvrir->trigger();
     Controles(tobrik).Menu_AffichageEcran->trigger();
     Controles(tobrik).Menu_EditionTaille->trigger();
+    Controles(tobrik).Lanceurs.Menu_FichierEnregistrerGIF->trigger();
+    Controles(tobrik).Lanceurs.Menu_FichierEnregistrerTyponGIF->trigger();
 
     struct Attendu {
         const char* fenetre;
@@ -77,6 +79,10 @@ TEST_F(TobrikFenetresTest, TheDialogsShowInTheLanguageOfTheStartAndInsideTheScre
          "Label1", "Filter:"},
         {"EspaceEcran", "Screen area used", "BtAnnuler", "Cancel"},
         {"ChoixTaille", "Board size:", "LabelMX1", "Left margin:"},
+        {"Sauver_Gif", QString::fromStdString(application.langue.MessageLangue("ModuleTobrik", "SFichierCas2")),
+         "ImageCircuitParams", "Whole board with:"},
+        {"Sauver_TyponGif", QString::fromStdString(application.langue.MessageLangue("ModuleTobrik", "SFichierCas2")),
+         "GravureAnglaise", "English style"},
     };
     ASSERT_EQ(montres.size(), std::size(attendus));
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();

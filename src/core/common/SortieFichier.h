@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+
+// A file written piece by piece that only replaces its target once complete:
+// until Valider succeeds the target keeps its previous content.
+class SortieFichier {
+public:
+    virtual ~SortieFichier() = default;
+
+    // False once a write has failed; later writes are refused.
+    virtual bool Ecrire(const char* octets, size_t taille) = 0;
+    // Flushes, closes and puts the file in place of its target; false when
+    // any of that failed, in which case nothing is left behind.
+    virtual bool Valider() = 0;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QWidget;
+
+// The file side of the program's file chooser and of the image exports: the
+// drive list (the root and the mounted volumes), the folder list, the file
+// list with its pattern box and the name box, created on the window under
+// their control names. It keeps its folder while the window lives.
+class CoteFichiers : public QObject {
+    Q_OBJECT
+public:
+    // `motifs`: the entries of the pattern box, `motif` its text;
+    // `nomEtiquette`: the control name of the pattern box's label.
+    CoteFichiers(QWidget& fenetre, const char* nomEtiquette, const QStringList& motifs, const QString& motif);
+
+    QComboBox* Lecteur;
+    QListWidget* Dossier;
+    QListWidget* Fichier;
+    QComboBox* Filtre;
+    QLabel* EtiquetteFiltre;
+    QLineEdit* Nom;
+
+    // A double click in the file list, once the name box holds its name.
+    std::function<void()> SurDoubleClic;
+    // No drive of the list can be read; without it the folder stays.
+    std::function<void()> SurAucunLecteur;
+
+    // The lists read again from the disk.
+    void Actualiser();
+    QString CheminDossier() const { return cheminDossier_; }
+    // The folder's path joined with a name.
+    QString CheminFichier(const QString& nom) const;
+    // Empties the name box, then gives it the selected file's name, if any.
+    void PreparerNom();
+
+    // Selects the next readable drive, from the drive list's entry (mode 0)
+    // or from the drive last tried (mode 1), wrapping round once; when none
+    // can be read, SurAucunLecteur decides.
+    void TrouverDriveValide(int16_t mode);
+
+    // A folder of the folder list opened (double click or Enter).
+    void OuvrirDossier(const QString& chemin);
+
+    void Lecteur_Change(int index);
+    void Dossier_Change();
+    void Fichier_Click();
+    void Fichier_DblClick();
+    void Filtre_Change();
+
+private:
+    void RemplirLecteurs();
+    void RemplirDossiers();
+    void RemplirFichiers();
+
+    QString cheminDossier_;
+    int dernierLecteur_ = 0;
+};
