@@ -5,9 +5,9 @@
 #include "ui/editor/Tobrik.h"
 
 ApplicationTobrik::ApplicationTobrik(std::filesystem::path dossierProgramme, BoiteMessage& boite,
-                                     AfficheurModal& afficheur, ChoixFichier* choixFichier)
+                                     AfficheurModal& afficheur, ChoixFichier* choixFichier, OuvreurPages* pages)
     : dossierProgramme_(std::move(dossierProgramme)), boite_(boite), afficheur_(afficheur),
-      choixFichier_(choixFichier)
+      choixFichier_(choixFichier), pages_(pages)
 {
 }
 
@@ -19,6 +19,6 @@ SuiteProgramme ApplicationTobrik::Demarrer(const std::vector<std::string>& motsC
         std::error_code erreur;
         return std::filesystem::exists(chemin, erreur);
     });
-    tobrik_ = std::make_unique<Tobrik>(ServicesFenetres{etat, dossierProgramme_, boite_, afficheur_, choixFichier_});
+    tobrik_ = std::make_unique<Tobrik>(ServicesFenetres{etat, dossierProgramme_, boite_, afficheur_, choixFichier_, pages_});
     return tobrik_->Form_Load(ligne);
 }

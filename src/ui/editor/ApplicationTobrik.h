@@ -11,6 +11,7 @@
 class AfficheurModal;
 class BoiteMessage;
 class ChoixFichier;
+class OuvreurPages;
 class Tobrik;
 
 // Owns what the program keeps for its whole run, the application state, and
@@ -19,9 +20,10 @@ class Tobrik;
 class ApplicationTobrik {
 public:
     // `choixFichier` answers the file questions instead of the program's own
-    // chooser window when it is given.
+    // chooser window when it is given, and `pages` opens pages and folders
+    // instead of the desktop.
     ApplicationTobrik(std::filesystem::path dossierProgramme, BoiteMessage& boite, AfficheurModal& afficheur,
-                      ChoixFichier* choixFichier = nullptr);
+                      ChoixFichier* choixFichier = nullptr, OuvreurPages* pages = nullptr);
     ~ApplicationTobrik();
 
     // Starts the program with the words of its command line (without the
@@ -40,5 +42,6 @@ private:
     BoiteMessage& boite_;
     AfficheurModal& afficheur_;
     ChoixFichier* choixFichier_;
+    OuvreurPages* pages_;
     std::unique_ptr<Tobrik> tobrik_;
 };

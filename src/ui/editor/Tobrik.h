@@ -30,10 +30,13 @@ class ChoixCoefPast;
 class ChoixFichier;
 class CommandesSelection;
 class EspaceEcran;
+class Gestionnaire;
+class GestionnaireKRT;
 class InfoProjet;
 class Mess;
 class OuvreurPages;
 class OuvreurPagesQt;
+class PrefCouleurs;
 class Pres;
 class PressePapiers;
 class PressePapiersQt;
@@ -147,6 +150,8 @@ private:
     void Menu_FichierEnregistrerAncien_Click();
     void Menu_FichierOuvrirKRT_Click();
     void Menu_FichierQuitter_Click();
+    void Menu_FichierGestionnaire_Click();
+    void Menu_FichierGestionnaireKRT_Click();
     void M_EditionInfos_Click();
 
     // ---------------------------------------------------------------- edit
@@ -185,6 +190,7 @@ private:
     void Menu_AffichageGuide_Click();
     void Menu_AffichageZoomPrev_Click();
     void Menu_AffichageEcran_Click();
+    void Menu_AffichageCouleurs_Click();
     void M_EditionInfosDateAuto_Click();
     void M_EditionNumAuto_Click();
     void Menu_LangueChanger_Click();
@@ -226,6 +232,12 @@ private:
     void ChargerLangueDemarrage(const std::optional<std::filesystem::path>& langueReglages);
     void OuvrirLigneCommande(const LigneCommande& ligne);
     bool ConfirmerPerte(const CleMessage& texte, const CleMessage& titre);
+    // Whether a command may replace the board: refused while objects are
+    // lifted off it, then the question before a modified board is lost.
+    bool AccepterRemplacement(const CleMessage& texte, const CleMessage& titre);
+    // Opens a document found on disk in place of the board, asking first with
+    // the caller's words.
+    void OuvrirDocument(const std::filesystem::path& chemin, const CleMessage& texte, const CleMessage& titre);
     void SauverSous(const std::filesystem::path& chemin);
     void AfficherMess(const std::string& texte);
     PlaceDocument Place();
@@ -255,6 +267,11 @@ private:
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<InfoProjet> infoProjet_;
     std::unique_ptr<EspaceEcran> espaceEcran_;
+    std::unique_ptr<PrefCouleurs> prefCouleurs_;
+    // The search windows while they are loaded; their close box destroys
+    // them.
+    Gestionnaire* gestionnaire_ = nullptr;
+    GestionnaireKRT* gestionnaireKRT_ = nullptr;
     std::unique_ptr<Pres> pres_;
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
