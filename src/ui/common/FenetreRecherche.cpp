@@ -185,6 +185,7 @@ void FenetreRecherche::CreerResultats()
     FiltreEvenement::Installer(*Grille->viewport(), QEvent::MouseButtonRelease, [this](QEvent& evenement) {
         Grille_MouseUp(static_cast<QMouseEvent&>(evenement).position().toPoint());
     });
+    Grille->installEventFilter(this);
     FiltreEvenement::Installer(*Grille, QEvent::KeyRelease, [this](QEvent& evenement) {
         const auto& touche = static_cast<QKeyEvent&>(evenement);
         if (!touche.isAutoRepeat())
@@ -360,6 +361,19 @@ void FenetreRecherche::Form_Resize()
         LargeurResultats = TwipsX(frameGeometry().width(), *this);
         HauteurResultats = TwipsY(frameGeometry().height(), *this);
     }
+}
+
+bool FenetreRecherche::eventFilter(QObject* objet, QEvent* evenement)
+{
+    // Letters are the grid's commands, not a search through its cells, which
+    // would move the current row to the header row.
+    if (objet == Grille && evenement->type() == QEvent::KeyPress) {
+        const auto& touche = static_cast<QKeyEvent&>(*evenement);
+        if (touche.key() >= Qt::Key_A && touche.key() <= Qt::Key_Z &&
+            (touche.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier)
+            return true;
+    }
+    return QWidget::eventFilter(objet, evenement);
 }
 
 void FenetreRecherche::resizeEvent(QResizeEvent* evenement)

@@ -114,6 +114,7 @@ protected:
     void AjouterLigne(const QStringList& cellules);
     const Langue& LangueChargee() const { return langue_; }
 
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
     void changeEvent(QEvent* evenement) override;
 
