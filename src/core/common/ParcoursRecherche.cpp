@@ -12,15 +12,31 @@ namespace {
 
 bool Cache(const std::string& nom) { return !nom.empty() && nom.front() == '.'; }
 
-// The names of the folder's entries, or as many as could be listed.
-std::vector<std::string> ListerNoms(const fs::path& dossier)
+struct Entree {
+    std::string Nom;
+    // The entry itself, a link not followed; the listing gives it without
+    // asking the system about each entry.
+    fs::file_type Type;
+};
+
+// The folder's entries, or as many as could be listed.
+std::vector<Entree> Lister(const fs::path& dossier)
 {
-    std::vector<std::string> noms;
+    std::vector<Entree> entrees;
     std::error_code erreur;
     fs::directory_iterator entree(dossier, fs::directory_options::skip_permission_denied, erreur);
-    for (; !erreur && entree != fs::directory_iterator(); entree.increment(erreur))
-        noms.push_back(entree->path().filename().string());
-    return noms;
+    for (; !erreur && entree != fs::directory_iterator(); entree.increment(erreur)) {
+        std::error_code ignoree;
+        entrees.push_back({entree->path().filename().string(), entree->symlink_status(ignoree).type()});
+    }
+    return entrees;
+}
+
+// A file, or a link to one.
+bool Fichier(const fs::path& chemin, fs::file_type type)
+{
+    std::error_code erreur;
+    return type == fs::file_type::regular || (type == fs::file_type::symlink && fs::is_regular_file(chemin, erreur));
 }
 
 } // namespace
@@ -42,12 +58,11 @@ void ParcoursRecherche::Parcourir(const fs::path& dossier, const std::optional<I
     if ((!parent || parent->Peripherique != identite->Peripherique) && systeme_.SystemePseudo(dossier))
         return;
 
-    const std::vector<std::string> noms = ListerNoms(dossier);
-    std::error_code erreur;
-    for (const std::string& nom : noms)
-        if (!Cache(nom) && CorrespondMotif(nom, motif_) && fs::is_regular_file(dossier / nom, erreur))
-            examiner_(dossier / nom);
-    for (const std::string& nom : noms)
-        if (!Cache(nom) && fs::symlink_status(dossier / nom, erreur).type() == fs::file_type::directory)
-            Parcourir(dossier / nom, identite);
+    const std::vector<Entree> entrees = Lister(dossier);
+    for (const Entree& entree : entrees)
+        if (!Cache(entree.Nom) && CorrespondMotif(entree.Nom, motif_) && Fichier(dossier / entree.Nom, entree.Type))
+            examiner_(dossier / entree.Nom);
+    for (const Entree& entree : entrees)
+        if (!Cache(entree.Nom) && entree.Type == fs::file_type::directory)
+            Parcourir(dossier / entree.Nom, identite);
 }

@@ -295,12 +295,13 @@ void FenetreRecherche::CdRech_Click()
 
 void FenetreRecherche::AjusterColonnes()
 {
-    const QFontMetrics mesures(font());
     for (int colonne = 0; colonne < Grille->columnCount(); ++colonne) {
         int largeur = 0;
+        // Each text in its own font: the header row is bold.
         for (int ligne = 0; ligne < Grille->rowCount(); ++ligne)
             if (const QTableWidgetItem* cellule = Grille->item(ligne, colonne))
-                largeur = std::max(largeur, mesures.horizontalAdvance(cellule->text()));
+                largeur = std::max(largeur, QFontMetrics(cellule->font().resolve(Grille->font()))
+                                                .horizontalAdvance(cellule->text()));
         Grille->setColumnWidth(colonne, largeur + PixelsX(200, *this));
     }
 }

@@ -92,7 +92,8 @@ void PrefCouleurs::CreerNuancier()
     const char* colonnes[] = {"CU1", "CU2", "SOL", "TXT", "CU1 + CU2"};
     for (int c = 0; c < 5; ++c) {
         auto* entete = CreerControle<QLabel>(this, qPrintable(QString("LabelColonne(%1)").arg(c)), colonnes[c]);
-        Placer(*entete, XNuances + c * PasColonne - 120, 120, PasColonne, 300);
+        // Centred over its swatches, wide enough for "CU1 + CU2".
+        Placer(*entete, XNuances + c * PasColonne + TailleNuance / 2 - 450, 120, 900, 300);
         entete->setAlignment(Qt::AlignCenter);
     }
     const char* lignes[] = {"Normal :",
