@@ -26,13 +26,13 @@ namespace {
 constexpr int TailleNuance = 375;
 constexpr int MargeCarre = 60;
 constexpr int XNuances = 4080;
-constexpr int PasColonne = 600;
+constexpr int PasColonne = 720;
 constexpr int YNuances = 480;
 constexpr int PasLigne = 540;
-constexpr int XCurseurs = 7440;
+constexpr int XCurseurs = 7800;
 constexpr int PasCurseur = 600;
 constexpr int YZoom = 6000;
-constexpr int Largeur = 9600;
+constexpr int Largeur = 9960;
 constexpr int Hauteur = 8280;
 
 constexpr int PolicePas = 12;
@@ -92,8 +92,9 @@ void PrefCouleurs::CreerNuancier()
     const char* colonnes[] = {"CU1", "CU2", "SOL", "TXT", "CU1 + CU2"};
     for (int c = 0; c < 5; ++c) {
         auto* entete = CreerControle<QLabel>(this, qPrintable(QString("LabelColonne(%1)").arg(c)), colonnes[c]);
-        // Centred over its swatches, wide enough for "CU1 + CU2".
-        Placer(*entete, XNuances + c * PasColonne + TailleNuance / 2 - 450, 120, 900, 300);
+        // Centred over its swatches; the last one is wider, for "CU1 + CU2".
+        const int largeur = c == 4 ? 1200 : PasColonne;
+        Placer(*entete, XNuances + c * PasColonne + TailleNuance / 2 - largeur / 2, 120, largeur, 300);
         entete->setAlignment(Qt::AlignCenter);
     }
     const char* lignes[] = {"Normal :",
