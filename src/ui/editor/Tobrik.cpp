@@ -46,7 +46,12 @@ Tobrik::Tobrik(const ServicesFenetres& services)
     ActualiserEnregistrer();
 }
 
-Tobrik::~Tobrik() = default;
+Tobrik::~Tobrik()
+{
+    // Gone before the members that their destruction writes to.
+    delete gestionnaire_;
+    delete gestionnaireKRT_;
+}
 
 ServicesFenetres Tobrik::Services() { return {etat_, dossierProgramme_, boite_, afficheur_, &choixFichier_, &ouvreurPages_}; }
 

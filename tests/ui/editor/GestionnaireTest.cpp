@@ -526,4 +526,25 @@ TEST_F(GestionnaireTest, LibrariesAreFoundByATypeAndAddedWithTheirClashes)
     EXPECT_EQ(pages.Pages[0], QUrl::fromLocalFile(QString::fromStdString(recherche.Chemin().string())));
 }
 
+TEST_F(GestionnaireTest, TheResultsPageKeepsItsMaximisedStateAndTheCriteriaPageIsNeverMaximised)
+{
+    Tobrik& tobrik = Demarrer();
+    Gestionnaire& fenetre = OuvrirGestionnaire(tobrik);
+    const QSize criteres = fenetre.size();
+    Chercher(fenetre, recherche.Chemin());
+    fenetre.showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fenetre.isMaximized());
+    QTest::mouseClick(fenetre.CdPrecedent, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(fenetre.isMaximized());
+    EXPECT_EQ(fenetre.size(), criteres);
+    QTest::mouseClick(fenetre.CdRechRap, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fenetre.isMaximized());
+    Chercher(fenetre, recherche.Chemin());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fenetre.isMaximized()) << "a new search keeps it";
+}
+
 } // namespace
