@@ -2,12 +2,18 @@
 
 #include "core/common/FichierAtomique.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <fstream>
 #include <utility>
 
 ContenuFichier LireFichier(const std::filesystem::path& chemin)
+{
+    return LireDebutFichier(chemin, std::string::npos);
+}
+
+ContenuFichier LireDebutFichier(const std::filesystem::path& chemin, size_t limite)
 {
     std::error_code erreur;
     const std::filesystem::file_status etat = std::filesystem::status(chemin, erreur);
@@ -26,7 +32,9 @@ ContenuFichier LireFichier(const std::filesystem::path& chemin)
         // iterator over the buffer would let the library's exception out.
         std::string octets;
         std::array<char, 65536> tampon;
-        while (fichier.read(tampon.data(), tampon.size()) || fichier.gcount() > 0)
+        while (octets.size() < limite &&
+               (fichier.read(tampon.data(), static_cast<std::streamsize>(std::min(tampon.size(), limite - octets.size()))) ||
+                fichier.gcount() > 0))
             octets.append(tampon.data(), static_cast<size_t>(fichier.gcount()));
         if (fichier.bad())
             return {IssueFichier::Illisible, {}};

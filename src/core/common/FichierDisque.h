@@ -25,6 +25,10 @@ struct ContenuFichier {
 // never read without end. Never throws.
 ContenuFichier LireFichier(const std::filesystem::path& chemin);
 
+// The same, but no more than the first `limite` bytes: a file longer than
+// that gives exactly `limite` bytes.
+ContenuFichier LireDebutFichier(const std::filesystem::path& chemin, size_t limite);
+
 // The whole content of a file, or nothing when it cannot be read, whatever the
 // reason.
 std::optional<std::string> LireFichierEntier(const std::filesystem::path& chemin);

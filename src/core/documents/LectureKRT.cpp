@@ -9,9 +9,7 @@
 #include <memory>
 #include <utility>
 
-namespace {
-
-void LireElements(LecteurItems& lecteur, TypeCompo& type)
+void LireElementsKRT(LecteurItems& lecteur, TypeCompo& type)
 {
     const int32_t solides = lecteur.LireCompte();
     for (int32_t i = 0; i < solides && !lecteur.Echec(); ++i) {
@@ -33,6 +31,8 @@ void LireElements(LecteurItems& lecteur, TypeCompo& type)
     }
 }
 
+namespace {
+
 std::shared_ptr<TypeCompo> LireType(LecteurItems& lecteur, bool prefixe)
 {
     auto type = std::make_shared<TypeCompo>();
@@ -41,7 +41,7 @@ std::shared_ptr<TypeCompo> LireType(LecteurItems& lecteur, bool prefixe)
         type->ID.insert(0, "_");
         type->ID_Alias.insert(0, "_");
     }
-    LireElements(lecteur, *type);
+    LireElementsKRT(lecteur, *type);
     return type;
 }
 

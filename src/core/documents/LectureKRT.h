@@ -9,6 +9,7 @@
 
 class BoiteMessage;
 class Langue;
+class LecteurItems;
 
 enum class EtatLectureKRT {
     Lue,
@@ -37,3 +38,7 @@ TypesLusKRT LireTypesKRT(std::string octets, std::string_view sorte, bool prefix
 // cannot be read (a folder, a pipe, no access) is said so, not called damaged.
 TypesLusKRT LireTypesFichierKRT(const std::filesystem::path& chemin, bool prefixe, const Langue& langue,
                                 BoiteMessage& boite);
+
+// A type's solids, pads and leads, after its names and stretchable flag. A
+// lead whose pad number names no pad of the type fails the reader.
+void LireElementsKRT(LecteurItems& lecteur, TypeCompo& type);

@@ -5,6 +5,9 @@
 #include "core/model/EtatApplication.h"
 #include "ui/common/EspaceEcran.h"
 #include "ui/common/ImprimantesQt.h"
+#include "ui/common/Gestionnaire.h"
+#include "ui/common/GestionnaireKRT.h"
+#include "ui/common/PrefCouleurs.h"
 #include "ui/common/InfoProjet.h"
 #include "ui/common/Mess.h"
 #include "ui/common/OuvreurPagesQt.h"
@@ -39,6 +42,7 @@ Tobrik::Tobrik(const ServicesFenetres& services)
       mess_(std::make_unique<Mess>(etat_.Langue, etat_.Espace.EspaceTravail, this)),
       infoProjet_(std::make_unique<InfoProjet>(Services(), this)),
       espaceEcran_(std::make_unique<EspaceEcran>(Services(), this)),
+      prefCouleurs_(std::make_unique<PrefCouleurs>(Services(), *this, this)),
       pres_(std::make_unique<Pres>()),
       choixTaille_(std::make_unique<ChoixTaille>(etat_.Langue, etat_.Espace.EspaceTravail, this)),
       pressePapiersQt_(std::make_unique<PressePapiersQt>()),
@@ -54,7 +58,12 @@ Tobrik::Tobrik(const ServicesFenetres& services)
     ActualiserEnregistrer();
 }
 
-Tobrik::~Tobrik() = default;
+Tobrik::~Tobrik()
+{
+    // Gone before the members that their destruction writes to.
+    delete gestionnaire_;
+    delete gestionnaireKRT_;
+}
 
 ServicesFenetres Tobrik::Services()
 {
@@ -121,3 +130,37 @@ void Tobrik::AfficherMess(const std::string& texte)
 }
 
 void Tobrik::Menu_AffichageEcran_Click() { espaceEcran_->SetWorkArea(); }
+
+void Tobrik::Menu_AffichageCouleurs_Click() { prefCouleurs_->Show1(); }
+
+namespace {
+
+// Shows a search window, creating it when it is not loaded; a window that is
+// open comes back as it was.
+template <class Fenetre, class Action>
+void MontrerRecherche(Fenetre*& fenetre, const ServicesFenetres& services, Action action, QWidget* parent)
+{
+    if (!fenetre) {
+        fenetre = new Fenetre(services, action, parent);
+        QObject::connect(fenetre, &QObject::destroyed, parent, [&fenetre] { fenetre = nullptr; });
+    }
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
+}
+
+} // namespace
+
+void Tobrik::Menu_FichierGestionnaire_Click()
+{
+    MontrerRecherche(gestionnaire_, Services(), [this](const std::filesystem::path& chemin) {
+        OuvrirDocument(chemin, CleMessage{"Gestionnaire", "FichierOuvrirMsg"},
+                       CleMessage{"Gestionnaire", "FichierOuvrirTitre"});
+    }, this);
+}
+
+void Tobrik::Menu_FichierGestionnaireKRT_Click()
+{
+    MontrerRecherche(gestionnaireKRT_, Services(),
+                     [this](const std::filesystem::path& chemin) { AjouterFichierKRT(chemin); }, this);
+}

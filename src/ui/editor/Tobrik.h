@@ -34,11 +34,14 @@ class EspaceEcran;
 class ImpImpr;
 class Imprimantes;
 class ImprimantesQt;
+class Gestionnaire;
+class GestionnaireKRT;
 class InfoProjet;
 class MacroEdit;
 class Mess;
 class OuvreurPages;
 class OuvreurPagesQt;
+class PrefCouleurs;
 class Pres;
 class Sauver_Gif;
 class Sauver_TyponGif;
@@ -155,6 +158,8 @@ private:
     void Menu_FichierEnregistrerAncien_Click();
     void Menu_FichierOuvrirKRT_Click();
     void Menu_FichierQuitter_Click();
+    void Menu_FichierGestionnaire_Click();
+    void Menu_FichierGestionnaireKRT_Click();
     void M_EditionInfos_Click();
     void Menu_FichierEnregistrerGIF_Click();
     void Menu_FichierEnregistrerTyponGIF_Click();
@@ -202,6 +207,7 @@ private:
     void Menu_AffichageGuide_Click();
     void Menu_AffichageZoomPrev_Click();
     void Menu_AffichageEcran_Click();
+    void Menu_AffichageCouleurs_Click();
     void M_EditionInfosDateAuto_Click();
     void M_EditionNumAuto_Click();
     void Menu_LangueChanger_Click();
@@ -250,6 +256,12 @@ private:
     void ChargerLangueDemarrage(const std::optional<std::filesystem::path>& langueReglages);
     void OuvrirLigneCommande(const LigneCommande& ligne);
     bool ConfirmerPerte(const CleMessage& texte, const CleMessage& titre);
+    // Whether a command may replace the board: refused while objects are
+    // lifted off it, then the question before a modified board is lost.
+    bool AccepterRemplacement(const CleMessage& texte, const CleMessage& titre);
+    // Opens a document found on disk in place of the board, asking first with
+    // the caller's words.
+    void OuvrirDocument(const std::filesystem::path& chemin, const CleMessage& texte, const CleMessage& titre);
     void SauverSous(const std::filesystem::path& chemin);
     void AfficherMess(const std::string& texte);
     PlaceDocument Place();
@@ -288,6 +300,11 @@ private:
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<InfoProjet> infoProjet_;
     std::unique_ptr<EspaceEcran> espaceEcran_;
+    std::unique_ptr<PrefCouleurs> prefCouleurs_;
+    // The search windows while they are loaded; their close box destroys
+    // them.
+    Gestionnaire* gestionnaire_ = nullptr;
+    GestionnaireKRT* gestionnaireKRT_ = nullptr;
     std::unique_ptr<Pres> pres_;
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
     std::unique_ptr<TypImpr> typImpr_;

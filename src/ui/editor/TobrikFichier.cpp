@@ -44,10 +44,7 @@ bool Tobrik::ConfirmerPerte(const CleMessage& texte, const CleMessage& titre)
 
 void Tobrik::Menu_FichierNouveau_Click()
 {
-    // Objects lifted off the board would otherwise be dropped into the next one.
-    if (!Aiguillage.AccepterCommande())
-        return;
-    if (!ConfirmerPerte(CleMessage{"Tobrik", "FichierNouveauMsg"}, CleMessage{"Tobrik", "FichierNouveauTitre"}))
+    if (!AccepterRemplacement(CleMessage{"Tobrik", "FichierNouveauMsg"}, CleMessage{"Tobrik", "FichierNouveauTitre"}))
         return;
     ResetUndo();
     NouveauDocument(Place());
@@ -68,17 +65,27 @@ void Tobrik::M_EditionInfos_Click()
     ImageADJ();
 }
 
+bool Tobrik::AccepterRemplacement(const CleMessage& texte, const CleMessage& titre)
+{
+    // Objects lifted off the board would otherwise be dropped into the next
+    // one. Copper texts count as work as well: a board of copper texts alone
+    // is asked about too.
+    return Aiguillage.AccepterCommande() && ConfirmerPerte(texte, titre);
+}
+
 void Tobrik::Menu_FichierOuvrir_Click()
 {
-    if (!Aiguillage.AccepterCommande())
-        return;
-    // Copper texts count as well: a board of copper texts alone is work too.
-    if (!ConfirmerPerte(CleMessage{"Tobrik", "FichierOuvrirMsg"}, CleMessage{"Tobrik", "FichierOuvrirTitre"}))
+    if (!AccepterRemplacement(CleMessage{"Tobrik", "FichierOuvrirMsg"}, CleMessage{"Tobrik", "FichierOuvrirTitre"}))
         return;
     const std::string chemin = choixFichier_.SFichier(1, "*.krb");
-    if (chemin.empty())
-        return;
-    Lecture_KRB(chemin);
+    if (!chemin.empty())
+        Lecture_KRB(chemin);
+}
+
+void Tobrik::OuvrirDocument(const std::filesystem::path& chemin, const CleMessage& texte, const CleMessage& titre)
+{
+    if (AccepterRemplacement(texte, titre))
+        Lecture_KRB(chemin);
 }
 
 bool Tobrik::Lecture_KRB(const std::filesystem::path& Fichier)

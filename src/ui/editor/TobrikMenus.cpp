@@ -103,7 +103,7 @@ void Tobrik::CreerMenus()
     for (int i = 0; i < 4; ++i)
         Menu_ToleranceVal[i] = Coche(*Menu_Tolerance, NomElement("Menu_ToleranceVal", i), tolerances[i]);
     Menu_Affichage->addSeparator();
-    Menu_AffichageCouleurs = EnAttente(*Menu_Affichage, "Menu_AffichageCouleurs", "Couleurs...", "Ctrl+Y");
+    Menu_AffichageCouleurs = Entree(*Menu_Affichage, "Menu_AffichageCouleurs", "Couleurs...", "Ctrl+Y");
     Menu_AffichageEcran = Entree(*Menu_Affichage, "Menu_AffichageEcran", "Espace occupé à l'écran...");
     Menu_Affichage->addSeparator();
     Menu_AffichageNomenclature = EnAttente(*Menu_Affichage, "Menu_AffichageNomenclature", "Nomenclature...");
@@ -193,6 +193,11 @@ void Tobrik::CreerMenus()
     relier(Menu_AffichageGuide, [this] { Menu_AffichageGuide_Click(); });
     relier(Menu_AffichageZoomPrev, [this] { Menu_AffichageZoomPrev_Click(); });
     relier(Menu_AffichageEcran, [this] { Menu_AffichageEcran_Click(); });
+    relier(Menu_AffichageCouleurs, [this] { Menu_AffichageCouleurs_Click(); });
+    Lanceurs.Menu_FichierGestionnaire->setEnabled(true);
+    Lanceurs.Menu_FichierGestionnaireKRT->setEnabled(true);
+    relier(Lanceurs.Menu_FichierGestionnaire, [this] { Menu_FichierGestionnaire_Click(); });
+    relier(Lanceurs.Menu_FichierGestionnaireKRT, [this] { Menu_FichierGestionnaireKRT_Click(); });
     for (int i = 0; i < 4; ++i) {
         relier(Menu_ToleranceVal[i], [this, i] { Menu_ToleranceVal_Click(static_cast<int16_t>(i)); });
         relier(Menu_LayersNum[i], [this, i] { Menu_LayersNum_Click(i); });

@@ -1,0 +1,92 @@
+#include "core/documents/ExamenFichier.h"
+
+#include "core/common/BoiteMuette.h"
+#include "core/common/FichierDisque.h"
+#include "core/common/LecteurItems.h"
+#include "core/common/TexteBrut.h"
+#include "core/documents/EnteteFichier.h"
+#include "core/documents/LectureKRT.h"
+#include "core/language/Langue.h"
+#include "core/model/TypeCompo.h"
+
+#include <utility>
+
+namespace {
+
+// Enough for the header and the circuit information of nearly every document.
+constexpr size_t TailleDebut = 16384;
+
+IssueExamen IssueEchec(const LecteurItems& lecteur)
+{
+    return lecteur.Raison() == EchecLecture::FinFichier ? IssueExamen::Tronque : IssueExamen::Ecarte;
+}
+
+// The header of the kind, any version, without a message.
+int16_t LireEntete(LecteurItems& lecteur, std::string_view sorte)
+{
+    const Langue langue;
+    BoiteMuette boite;
+    return LireEnteteFichier(lecteur, sorte, ControleEntete{}, langue, boite);
+}
+
+bool TypeRetenu(const TypeCompo& type, const CritereTexte& id, const CritereTexte& categ)
+{
+    const bool idRetenu = !id.Actif || TexteCorrespond(type.ID, id.Texte, id.MotEntier) ||
+                          TexteCorrespond(type.ID_Alias, id.Texte, id.MotEntier);
+    const bool categRetenue = !categ.Actif || TexteCorrespond(type.Categ, categ.Texte, categ.MotEntier) ||
+                              TexteCorrespond(type.Categ_Alias, categ.Texte, categ.MotEntier);
+    return idRetenu && categRetenue;
+}
+
+} // namespace
+
+ExamenDocument ExaminerDebutDocument(std::string octets)
+{
+    LecteurItems lecteur(std::move(octets));
+    ExamenDocument examen;
+    examen.Version = LireEntete(lecteur, "KRB");
+    if (examen.Version < 0) {
+        examen.Issue = IssueEchec(lecteur);
+        return examen;
+    }
+    for (const ChampInfosCircuit& champ : ChampsInfosCircuit)
+        examen.Infos.*champ.texte = LireTexteBrut(lecteur);
+    examen.Issue = lecteur.Echec() ? IssueEchec(lecteur) : IssueExamen::Retenu;
+    return examen;
+}
+
+IssueExamen ExaminerDebutBibliotheque(std::string octets, const CritereTexte& id, const CritereTexte& categ)
+{
+    LecteurItems lecteur(std::move(octets));
+    if (LireEntete(lecteur, "KRT") < 0)
+        return IssueEchec(lecteur);
+    if (!id.Actif && !categ.Actif)
+        return IssueExamen::Retenu;
+    const int32_t nombre = lecteur.LireCompte();
+    for (int32_t i = 0; i < nombre && !lecteur.Echec(); ++i) {
+        TypeCompo type;
+        if (!lecteur.Lire(type.ID, type.Categ, type.ID_Alias, type.Categ_Alias, type.Etirable))
+            break;
+        if (TypeRetenu(type, id, categ))
+            return IssueExamen::Retenu;
+        LireElementsKRT(lecteur, type);
+    }
+    return lecteur.Echec() ? IssueEchec(lecteur) : IssueExamen::Ecarte;
+}
+
+IssueExamen ExaminerFichierParDebut(const std::filesystem::path& chemin,
+                                    const std::function<IssueExamen(std::string)>& examiner)
+{
+    ContenuFichier debut = LireDebutFichier(chemin, TailleDebut);
+    if (debut.Issue != IssueFichier::Lu)
+        return IssueExamen::Ecarte;
+    const bool entier = debut.Octets.size() < TailleDebut;
+    const IssueExamen issue = examiner(std::move(debut.Octets));
+    if (issue != IssueExamen::Tronque || entier)
+        return issue == IssueExamen::Tronque ? IssueExamen::Ecarte : issue;
+    ContenuFichier tout = LireFichier(chemin);
+    if (tout.Issue != IssueFichier::Lu)
+        return IssueExamen::Ecarte;
+    const IssueExamen complete = examiner(std::move(tout.Octets));
+    return complete == IssueExamen::Tronque ? IssueExamen::Ecarte : complete;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/common/SystemeDossiers.h"
+
+// The folders of the running system: identity from stat(), kernel file
+// systems by the type name of their mount.
+class SystemeDossiersLinux : public SystemeDossiers {
+public:
+    std::optional<IdentiteDossier> Identifier(const std::filesystem::path& dossier) override;
+    bool SystemePseudo(const std::filesystem::path& dossier) override;
+};

@@ -1,0 +1,130 @@
+#include "DocumentFixtures.h"
+#include "support/DossierTemporaire.h"
+
+#include "core/common/EcrivainItems.h"
+#include "core/common/FichierDisque.h"
+#include "core/documents/EcrivainDocument.h"
+#include "core/documents/ExamenFichier.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Document(const InfosCircuit& infos)
+{
+    DocumentCircuit document;
+    document.InfosCircuit = infos;
+    EcrivainItems ecrivain;
+    EcrireDocument(ecrivain, document, false);
+    return ecrivain.Octets();
+}
+
+std::string FixtureBibliotheque(const std::string& nom)
+{
+    return *LireFichierEntier(fs::path(TOBRIK_TEST_DATA_DIR) / "bibliotheques" / nom);
+}
+
+TEST(ExamenFichierTest, DocumentsOfEitherVersionGiveTheirCircuitInformation)
+{
+    const ExamenDocument v1 = ExaminerDebutDocument(LireFixtureDocument("document-v1.krb"));
+    ASSERT_EQ(v1.Issue, IssueExamen::Retenu);
+    EXPECT_EQ(v1.Version, 1);
+    EXPECT_EQ(v1.Infos.Projet, "Ampli");
+    EXPECT_EQ(v1.Infos.Carte, "Carte 1");
+    const ExamenDocument v2 = ExaminerDebutDocument(LireFixtureDocument("document-v2.krb"));
+    ASSERT_EQ(v2.Issue, IssueExamen::Retenu);
+    EXPECT_EQ(v2.Version, 2);
+}
+
+TEST(ExamenFichierTest, OtherFilesAreSetAsideAndCutOnesAskForMore)
+{
+    EXPECT_EQ(ExaminerDebutDocument(FixtureBibliotheque("ordre.krt")).Issue, IssueExamen::Ecarte);
+    EXPECT_EQ(ExaminerDebutDocument("hello,world,3\r\n").Issue, IssueExamen::Ecarte);
+    EXPECT_EQ(ExaminerDebutDocument("").Issue, IssueExamen::Tronque);
+    const std::string document = LireFixtureDocument("document-v2.krb");
+    EXPECT_EQ(ExaminerDebutDocument(document.substr(0, 40)).Issue, IssueExamen::Tronque);
+    // A length that does not fit is damage, not a short read.
+    EXPECT_EQ(ExaminerDebutDocument("\"TOBRIK\",\"KRB\",2\r\n99999\r\nx\r\n").Issue, IssueExamen::Ecarte);
+}
+
+TEST(ExamenFichierTest, TheStartOfTheFileIsEnoughUnlessTheInformationIsLonger)
+{
+    DossierTemporaire dossier;
+    InfosCircuit infos;
+    infos.Projet = "Grand";
+    infos.C_Typ = std::string(30000, 'x');
+    const fs::path grand = dossier.Ecrire("grand.krb", Document(infos));
+    int lectures = 0;
+    ExamenDocument examen;
+    auto examiner = [&](std::string octets) {
+        ++lectures;
+        examen = ExaminerDebutDocument(std::move(octets));
+        return examen.Issue;
+    };
+    EXPECT_EQ(ExaminerFichierParDebut(grand, examiner), IssueExamen::Retenu);
+    EXPECT_EQ(lectures, 2);
+    EXPECT_EQ(examen.Infos.C_Typ.size(), 30000u);
+
+    lectures = 0;
+    EXPECT_EQ(ExaminerFichierParDebut(dossier.Ecrire("petit.krb", Document({})), examiner), IssueExamen::Retenu);
+    EXPECT_EQ(lectures, 1);
+
+    // Cut inside its information: read twice, then set aside.
+    const std::string entier = Document(infos);
+    lectures = 0;
+    EXPECT_EQ(ExaminerFichierParDebut(dossier.Ecrire("coupe.krb", entier.substr(0, 20000)), examiner),
+              IssueExamen::Ecarte);
+    EXPECT_EQ(lectures, 2);
+
+    EXPECT_EQ(ExaminerFichierParDebut(dossier.Chemin() / "absent.krb", examiner), IssueExamen::Ecarte);
+    EXPECT_EQ(ExaminerFichierParDebut(dossier.Chemin(), examiner), IssueExamen::Ecarte);
+}
+
+TEST(ExamenFichierTest, LibraryCriteriaMustMatchOneAndTheSameType)
+{
+    // ordre.krt: "Régulateur" of "Alimentation" (English "Regulator" of
+    // "Power"), then "Strap" of "Divers" ("Wire strap" of "Misc").
+    const std::string bibliotheque = FixtureBibliotheque("ordre.krt");
+    struct Cas {
+        CritereTexte id;
+        CritereTexte categ;
+        IssueExamen issue;
+    };
+    const CritereTexte aucun{};
+    for (const Cas cas : {
+             Cas{aucun, aucun, IssueExamen::Retenu},
+             Cas{{true, "strap", true}, aucun, IssueExamen::Retenu},
+             Cas{{true, "wire STRAP", true}, aucun, IssueExamen::Retenu},
+             Cas{{true, "wire", true}, aucun, IssueExamen::Ecarte},
+             Cas{{true, "regul", false}, aucun, IssueExamen::Retenu},
+             Cas{aucun, {true, "power", true}, IssueExamen::Retenu},
+             Cas{aucun, {true, "Alim", true}, IssueExamen::Ecarte},
+             Cas{{true, "Strap", true}, {true, "Divers", true}, IssueExamen::Retenu},
+             Cas{{true, "Strap", true}, {true, "misc", true}, IssueExamen::Retenu},
+             // Each criterion matches, but in two different types.
+             Cas{{true, "Strap", true}, {true, "Alimentation", true}, IssueExamen::Ecarte},
+             // Stored names: no "_" as loaded types get.
+             Cas{{true, "_Strap", true}, aucun, IssueExamen::Ecarte},
+         })
+        EXPECT_EQ(ExaminerDebutBibliotheque(bibliotheque, cas.id, cas.categ), cas.issue)
+            << cas.id.Texte << " / " << cas.categ.Texte;
+    EXPECT_EQ(ExaminerDebutBibliotheque(LireFixtureDocument("document-v2.krb"), aucun, aucun), IssueExamen::Ecarte);
+}
+
+TEST(ExamenFichierTest, ALibraryIsReadOnlyUpToItsFirstMatchingType)
+{
+    const std::string bibliotheque = FixtureBibliotheque("ordre.krt");
+    // Cut in the second type: the first one is enough for "Régulateur".
+    const size_t coupe = bibliotheque.find("\"Strap\"") + 3;
+    const std::string debut = bibliotheque.substr(0, coupe);
+    EXPECT_EQ(ExaminerDebutBibliotheque(debut, {true, "Regulator", true}, {}), IssueExamen::Retenu);
+    EXPECT_EQ(ExaminerDebutBibliotheque(debut, {true, "Strap", true}, {}), IssueExamen::Tronque);
+    // Without a criterion the header is enough.
+    EXPECT_EQ(ExaminerDebutBibliotheque("\"TOBRIK\",\"KRT\",7\r\n", {}, {}), IssueExamen::Retenu);
+}
+
+} // namespace
