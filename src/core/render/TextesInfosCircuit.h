@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/InfosCircuit.h"
 #include "core/model/TexteCuivre.h"
 
 #include <array>
@@ -10,6 +11,14 @@
 // Auteur, Mail, Organisation, Siteweb, Adresse, Projet, Carte, Datee, Version,
 // C_Nom, C_Imp, C_Typ. The drawing code reads them only through TexteAffiche.
 using TextesInfosCircuit = std::array<std::string, 12>;
+
+inline TextesInfosCircuit TextesDe(const InfosCircuit& infos)
+{
+    TextesInfosCircuit textes;
+    for (std::size_t i = 0; i < textes.size(); ++i)
+        textes[i] = infos.*ChampsInfosCircuit[i].texte;
+    return textes;
+}
 
 // The text that a linked copper text shows: Lien 0 to 7 name Auteur, Mail,
 // Organisation, Siteweb, Projet, Carte, Datee and Version (Adresse has no

@@ -232,8 +232,7 @@ void Tobrik::ImageADJ()
 
 FenetreEditeur Tobrik::Fenetre()
 {
-    for (std::size_t i = 0; i < infos_.size(); ++i)
-        infos_[i] = etat_.InfosCircuit.*ChampsInfosCircuit[i].texte;
+    infos_ = TextesDe(etat_.InfosCircuit);
     return FenetreDe(etat_, infos_, etat_.Vue.BarreX, etat_.Vue.BarreY);
 }
 

@@ -112,13 +112,13 @@ void Tobrik::CreerPanneauComposant()
     });
 }
 
-void Tobrik::RemplirFaces()
+void Tobrik::RemplirFaces(QComboBox& liste)
 {
-    const int index = std::max(0, MC_Face->currentIndex());
-    MC_Face->clear();
+    const int index = std::max(0, liste.currentIndex());
+    liste.clear();
     for (const char* suffixe : SuffixesFaces)
-        MC_Face->addItem(Qt8(MotFace + suffixe));
-    MC_Face->setCurrentIndex(index);
+        liste.addItem(Qt8(MotFace + suffixe));
+    liste.setCurrentIndex(index);
 }
 
 void Tobrik::RemplirListeCateg(bool remplirTypes)
@@ -157,7 +157,9 @@ void Tobrik::TraduireListes()
     MC_ListeCateg->setCurrentRow(categorie);
     MC_ListeID->setCurrentRow(type);
     AUT_MC_ListeID_Click = true;
-    RemplirFaces();
+    RemplirFaces(*MC_Face);
+    if (facesPointeur_ == FacesPointeur::Composant)
+        RemplirFaces(*MR_Face);
 }
 
 void Tobrik::TextesInitiauxADJ()
@@ -200,16 +202,20 @@ void Tobrik::MC_ListeID_Click()
     Label5->setVisible(etirable);
 }
 
-void Tobrik::MC_CoefPast_MouseUp(QPointF position)
+int16_t Tobrik::ChoisirCoefPast(const QLineEdit& boite, QPointF position, int16_t ancien)
 {
     if (!choixCoefPast_)
         choixCoefPast_ = std::make_unique<ChoixCoefPast>(etat_.Langue, etat_.Vue, afficheur_, this);
     // The popup opens centred on the pointer.
-    const QPoint ecran = MC_CoefPast->mapToGlobal(position.toPoint());
+    const QPoint ecran = boite.mapToGlobal(position.toPoint());
     float x = static_cast<float>(TwipsX(ecran.x(), *this));
     float y = static_cast<float>(TwipsY(ecran.y(), *this));
-    const int16_t ancien = MC_CoefPastTag;
-    MC_CoefPastADJ(choixCoefPast_->Msg_CoefPast(ancien, x, y));
+    return choixCoefPast_->Msg_CoefPast(ancien, x, y);
+}
+
+void Tobrik::MC_CoefPast_MouseUp(QPointF position)
+{
+    MC_CoefPastADJ(ChoisirCoefPast(*MC_CoefPast, position, MC_CoefPastTag));
 }
 
 void Tobrik::MC_CoefPastADJ(int16_t coefficient)

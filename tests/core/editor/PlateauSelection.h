@@ -37,6 +37,13 @@ public:
     int prevArretees = 0;
     PanneauComposant panneauComposant;
     PanneauPiste panneauPiste;
+    PanneauPointeur panneauPointeur;
+    PanneauTexteCu panneauTexteCu;
+    // What the pointer's picks showed, in order: "piste", "compo", "compo
+    // entier" or "texte".
+    std::vector<std::string> prises;
+    int explications = 0;
+    bool panneauTexteCuMasque = false;
 
     void AfficherPosition(const PointSouris& point, bool clic) override { positions.push_back({point.X, point.Y, clic}); }
     void ArreterPrev() override { ++prevArretees; }
@@ -44,6 +51,34 @@ public:
     void EcrirePanneauComposant(const PanneauComposant& panneau) override { panneauComposant = panneau; }
     PanneauPiste LirePanneauPiste() const override { return panneauPiste; }
     void ActualiserEnregistrer() override {}
+    PanneauPointeur LirePanneauPointeur() const override { return panneauPointeur; }
+    void MontrerPrisePointeur(const Piste& pist) override
+    {
+        prises.push_back("piste");
+        panneauPointeur.MR_Face = static_cast<int16_t>(pist.Face - 1);
+        panneauPointeur.MR_Largeur = std::to_string(pist.Largeur);
+    }
+    void MontrerPrisePointeur(const Composant& compo, bool entier) override
+    {
+        prises.push_back(entier ? "compo entier" : "compo");
+        panneauPointeur.MR_Face = static_cast<int16_t>(compo.Face - 1);
+        panneauPointeur.MR_Ref = compo.Ref;
+        panneauPointeur.MR_Valeur = compo.Valeur;
+        panneauPointeur.MR_CoefPast = compo.CoefPast;
+        if (entier)
+            panneauPointeur.MR_Angle = std::to_string(compo.angle);
+    }
+    void MontrerPrisePointeur(const TexteCuivre& txtcu) override
+    {
+        prises.push_back("texte");
+        panneauPointeur.MR_Face = static_cast<int16_t>(txtcu.Face - 1);
+        panneauPointeur.MR_Angle = std::to_string(txtcu.angle);
+    }
+    void EcrireAnglePointeur(int16_t angle) override { panneauPointeur.MR_Angle = std::to_string(angle); }
+    void AdjExplicationsPointeur() override { ++explications; }
+    PanneauTexteCu LirePanneauTexteCu() const override { return panneauTexteCu; }
+    void EcrireAngleTexteCu(int16_t angle) override { panneauTexteCu.MT_Angle = std::to_string(angle); }
+    void MasquerPanneauTexteCu() override { panneauTexteCuMasque = true; }
 
     void Dessiner(const Composant& compo, int16_t mode) override { Noter("compo" + Point(compo.X, compo.Y), mode); }
     void Dessiner(const Piste& pist, int16_t mode) override
@@ -75,7 +110,11 @@ public:
     {
         fantomes.clear();
         ++redessins;
+        if (vue)
+            vue->ImageFraiche = true;
     }
+    // The view whose picture a full redraw leaves clean, as the real one does.
+    VueCircuit* vue = nullptr;
 
     bool Montre(const std::string& debut) const
     {
@@ -116,6 +155,7 @@ struct PlateauSelection {
         type->Categ = "Circuits", type->ID = "DIL8";
         etirable->Categ = "Divers", etirable->ID = "Strap", etirable->Etirable = true;
         app.Circuit.Liste_TypeCompo = {type, etirable};
+        dessin.vue = &app.Vue;
         souris.ActionEnCours = ActionsSouris::SelectionUnParUn;
     }
 

@@ -435,17 +435,18 @@ TEST_F(TobrikEditionTest, TheExplanationChangesOnlyWithTheActionAndAnEmptyPasteI
     EXPECT_EQ(Controles(tobrik).MM_Explications->text(), message("CollerExplications"));
 }
 
-TEST_F(TobrikEditionTest, TheColoursAndCopperTextEntriesWaitForTheirWindowsUnderTheirCaptions)
+TEST_F(TobrikEditionTest, TheColoursEntryWaitsForItsWindowAndTheCopperTextEntryWorksUnderTheirCaptions)
 {
     struct Entree {
         QAction* ControlesTobrik::*action;
         const char* francais;
         const char* anglais;
         const char* raccourci;
+        bool active;
     };
     const Entree entrees[] = {
-        {&ControlesTobrik::M_EditionTexteCU, "Insérer un texte cuivre...", "Insert a copper text...", "Ctrl+W"},
-        {&ControlesTobrik::Menu_AffichageCouleurs, "Couleurs...", "Colours...", "Ctrl+Y"},
+        {&ControlesTobrik::M_EditionTexteCU, "Insérer un texte cuivre...", "Insert a copper text...", "Ctrl+W", true},
+        {&ControlesTobrik::Menu_AffichageCouleurs, "Couleurs...", "Colours...", "Ctrl+Y", false},
     };
     Tobrik& anglais = Demarrer({});
     // A window of its own, made after the start-up has translated the first:
@@ -457,7 +458,7 @@ TEST_F(TobrikEditionTest, TheColoursAndCopperTextEntriesWaitForTheirWindowsUnder
         EXPECT_EQ((Controles(anglais).*entree.action)->text(), QString(entree.anglais));
         for (Tobrik* tobrik : {&francais, &anglais}) {
             EXPECT_EQ((Controles(*tobrik).*entree.action)->shortcut(), QKeySequence(entree.raccourci)) << entree.francais;
-            EXPECT_FALSE((Controles(*tobrik).*entree.action)->isEnabled()) << entree.francais;
+            EXPECT_EQ((Controles(*tobrik).*entree.action)->isEnabled(), entree.active) << entree.francais;
         }
     }
 }
@@ -470,8 +471,8 @@ TEST_F(TobrikEditionTest, CopyThePictureGivesTheBoardPictureAndTheEditEntriesFol
     EXPECT_EQ(pressePapiers.images[0], Controles(tobrik).ImagePCB->Tampon().Image());
     EXPECT_TRUE(Controles(tobrik).M_EditionCouper->isEnabled());
     EXPECT_TRUE(Controles(tobrik).M_EditionInfos->isEnabled());
-    for (QAction* enAttente : {Controles(tobrik).M_EditionTexteCU, Controles(tobrik).M_EditionEditeurTypeCompo})
-        EXPECT_FALSE(enAttente->isEnabled()) << enAttente->objectName().toStdString();
+    EXPECT_TRUE(Controles(tobrik).M_EditionTexteCU->isEnabled());
+    EXPECT_FALSE(Controles(tobrik).M_EditionEditeurTypeCompo->isEnabled());
 }
 
 } // namespace
