@@ -11,31 +11,7 @@
 namespace {
 
 namespace A = ActionsSouris;
-constexpr int16_t G = BoutonsSouris::Gauche;
 constexpr int16_t D = BoutonsSouris::Droit;
-
-// One pixel per mil and a grid of 1, mode 0 at rest.
-struct Plateau : PlateauSelection {
-    AiguillageSouris& s = aiguillage;
-
-    Plateau()
-    {
-        app.Vue.EchelleEcran = 1.0f;
-        app.Vue.PasGrille = 1;
-        app.Vue.LargeurImage = app.Vue.HauteurImage = 32000;
-        s.Demarrer();
-    }
-
-    void Clic(int x, int y, int16_t bouton = G, int16_t touches = 0) { s.Cliquer(bouton, touches, x, y); }
-    void Bouge(int x, int y) { s.Bouger(0, 0, x, y); }
-    int Messages(const char* cle) const
-    {
-        int n = 0;
-        for (const auto& appel : boite.appels)
-            n += appel.texte == cle;
-        return n;
-    }
-};
 
 } // namespace
 
@@ -61,7 +37,7 @@ TEST(ActionTexteCu, TheCommandIsRefusedOnlyWhileAOneShotActionOrAPointerDragHold
         {"second end of a strap", ModesSouris::PlacerComposant, A::CompoEtirable2, nullptr},
     };
     for (const auto& c : cas) {
-        Plateau p;
+        PlateauSouris p;
         ASSERT_TRUE(p.s.ChangerMode(c.mode)) << c.nom;
         if (c.action == A::Origine || c.action == A::TexteCu)
             p.s.CommencerActionPonctuelle(c.action);
@@ -82,7 +58,7 @@ TEST(ActionTexteCu, TheCommandIsRefusedOnlyWhileAOneShotActionOrAPointerDragHold
 // band comes back at the next move.
 TEST(ActionTexteCu, ATextPlacedInTheMiddleOfATrackLeavesOnlyTheTrackFloating)
 {
-    Plateau p;
+    PlateauSouris p;
     ASSERT_TRUE(p.s.ChangerMode(ModesSouris::TracerPiste));
     p.Clic(1000, 1000);
     p.Bouge(1500, 1000);
@@ -120,7 +96,7 @@ TEST(ActionTexteCu, ATextPlacedInTheMiddleOfATrackLeavesOnlyTheTrackFloating)
 // is one undo step, which takes it off again.
 TEST(ActionTexteCu, APlacedTextIsRemovedByUndo)
 {
-    Plateau p;
+    PlateauSouris p;
     ASSERT_TRUE(p.s.ChangerMode(ModesSouris::Pointeur));
     const auto compo = p.s.Placer.Placement.CompoFlottant;
     p.s.CommencerTexteCuivre(std::make_shared<TexteCuivre>());

@@ -14,30 +14,19 @@
 namespace {
 
 namespace A = ActionsSouris;
-constexpr int16_t G = BoutonsSouris::Gauche;
 constexpr int16_t D = BoutonsSouris::Droit;
 constexpr int16_t Shift = TouchesSouris::Shift;
 constexpr int16_t Ctrl = TouchesSouris::Ctrl;
 constexpr int16_t Alt = TouchesSouris::Alt;
 
-// One pixel per mil and a grid of 1 from the origin, so that every event's
-// point is the point given; the pointer mode entered at rest.
-struct Pointeur : PlateauSelection {
-    AiguillageSouris& s = aiguillage;
-
+// Every event's point is the point given; the pointer mode entered at rest,
+// with a tolerance of 50.
+struct Pointeur : PlateauSouris {
     Pointeur()
     {
-        app.Vue.EchelleEcran = 1.0f;
-        app.Vue.PasGrille = 1;
-        app.Vue.OrigineX = app.Vue.OrigineY = 0;
-        app.Vue.LargeurImage = app.Vue.HauteurImage = 32000;
         app.Vue.ToleranceSelection = 50;
-        s.Demarrer();
         EXPECT_TRUE(s.ChangerMode(ModesSouris::Pointeur));
     }
-
-    void Clic(int x, int y, int16_t bouton = G, int16_t touches = 0) { s.Cliquer(bouton, touches, x, y); }
-    void Bouge(int x, int y) { s.Bouger(0, 0, x, y); }
     const std::string& Action() const { return souris.ActionEnCours; }
     Composant& CompoFlottant() { return *s.Placer.Placement.CompoFlottant; }
     Piste& Pist() { return *s.Trace.Trace.PisteFlottante; }

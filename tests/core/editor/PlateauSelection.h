@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/BoutonsSouris.h"
 #include "core/editor/GroupeObjets.h"
 #include "core/editor/PointSouris.h"
 #include "core/editor/souris/AiguillageSouris.h"
@@ -197,5 +198,35 @@ struct PlateauSelection {
         return c.Liste_Composant.size() + c.Liste_Piste.size() + c.Liste_TexteCuivre.size() +
                c.Liste_CompoDeplace.size() + c.Liste_PisteDeplace.size() + c.Liste_TxtCUDeplace.size() +
                c.Liste_CompoPP.size() + c.Liste_PistePP.size() + c.Liste_TxtCUPP.size();
+    }
+};
+
+// The same board with the mouse started in mode 0 on a picture of one pixel
+// per mil, a grid of `pas` from the origin (`origine`, `origine`), and the
+// board's events given in pixels.
+struct PlateauSouris : PlateauSelection {
+    AiguillageSouris& s = aiguillage;
+
+    explicit PlateauSouris(int16_t pas = 1, int16_t origine = 0, int16_t taille = 32000)
+    {
+        app.Vue.EchelleEcran = 1.0f;
+        app.Vue.PasGrille = pas;
+        app.Vue.OrigineX = app.Vue.OrigineY = origine;
+        app.Vue.LargeurImage = app.Vue.HauteurImage = taille;
+        s.Demarrer();
+    }
+
+    void Clic(int x, int y, int16_t bouton = BoutonsSouris::Gauche, int16_t touches = 0)
+    {
+        s.Cliquer(bouton, touches, x, y);
+    }
+    void Bouge(int x, int y) { s.Bouger(0, 0, x, y); }
+    // How many message boxes showed the text of that key.
+    int Messages(const char* cle) const
+    {
+        int n = 0;
+        for (const auto& appel : boite.appels)
+            n += appel.texte == cle;
+        return n;
     }
 };
