@@ -154,7 +154,8 @@ void TexteCuEdit::Aff()
         Police.setFamily(choisie->text());
 
     const int lien = LienChoisi();
-    const std::string* lie = TexteLie(static_cast<int16_t>(lien), TextesDe(etat_.InfosCircuit));
+    const TextesInfosCircuit textes = TextesDe(etat_.InfosCircuit);
+    const std::string* lie = TexteLie(static_cast<int16_t>(lien), textes);
     TexteApercu = lie ? QString::fromStdString(*lie) : FValeur->text();
     if (TexteApercu.isEmpty())
         TexteApercu = Exemple;

@@ -13,6 +13,7 @@
 #include "ui/editor/ImagePCB.h"
 #include "ui/editor/LabelCliquable.h"
 #include "ui/editor/PanneauxPrev.h"
+#include "ui/editor/TexteCuEdit.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/language/LNG_Choix.h"
 
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -46,9 +48,11 @@ class TobrikSourisTest : public ::testing::Test {
 protected:
     Tobrik& Demarrer()
     {
-        afficheur.reponse = [](QDialog& dialogue) {
+        afficheur.reponse = [this](QDialog& dialogue) {
             if (auto* choix = qobject_cast<LNG_Choix*>(&dialogue)) {
                 QTest::mouseClick(choix->Cmd_Annuler, Qt::LeftButton);
+            } else if (auto* editeur = qobject_cast<TexteCuEdit*>(&dialogue)) {
+                repondreTexte(*editeur);
             } else if (auto* coef = qobject_cast<ChoixCoefPast*>(&dialogue)) {
                 QTest::mouseClick(coef->ButP[1], Qt::LeftButton);
                 QTest::mouseClick(coef->ButP[1], Qt::LeftButton);
@@ -83,6 +87,11 @@ protected:
         Choisir(*Controles(tobrik).MC_ListeID, type);
     }
     QImage Tampon() const { return Controles(tobrik).ImagePCB->Tampon().Image().copy(); }
+
+    // How the copper-text editor is answered; cancelled unless a test says.
+    std::function<void(TexteCuEdit&)> repondreTexte = [](TexteCuEdit& editeur) {
+        QTest::mouseClick(editeur.BtAnnuler, Qt::LeftButton);
+    };
 
     DossierProgramme programme;
     DossierTemporaire documents;
@@ -387,3 +396,69 @@ TEST_F(TobrikSourisTest, TheListsShowThePreviewsTheBoardHidesThemAndAStretchable
 }
 
 } // namespace
+
+// A user's session: a copper text written in the editor, turned twice
+// backwards and placed; then the pointer takes a component, which takes a new
+// reference from the panel, moves, turns and goes down. The saved document
+// holds both as they were placed.
+TEST_F(TobrikSourisTest, ACopperTextAndADraggedComponentAreSavedAsPlaced)
+{
+    Mode(2);
+    ChoisirType("Integrated circuits", "DIP 8");
+    Controles(tobrik).MC_Ref->setText("IC1");
+    Bouger(A);
+    Cliquer(A);
+
+    repondreTexte = [](TexteCuEdit& editeur) {
+        QTest::keyClicks(editeur.FValeur, "GND");
+        editeur.FFace->setCurrentIndex(1);
+        QTest::mouseClick(editeur.BtOK, Qt::LeftButton);
+    };
+    QTest::keyClick(Controles(tobrik).ImagePCB, Qt::Key_W, Qt::ControlModifier);
+    ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::TexteCu);
+    EXPECT_TRUE(Controles(tobrik).OptionsModeTxtCu->isVisible());
+    EXPECT_EQ(Controles(tobrik).MT_Face->currentIndex(), 1);
+    Bouger(C);
+    Cliquer(C, Qt::RightButton, Qt::ShiftModifier);
+    Cliquer(C, Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_EQ(Controles(tobrik).MT_Angle->text(), "-180");
+    Cliquer(B);
+    EXPECT_FALSE(Controles(tobrik).OptionsModeTxtCu->isVisible());
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::CompoNonEtirable);
+    ASSERT_EQ(etat.Circuit.Liste_TexteCuivre.size(), 1u);
+
+    Mode(1);
+    EXPECT_EQ(Controles(tobrik).MR_Explications->text(),
+              QString::fromStdString(application.langue.MessageLangue("Tobrik", "EP_Rien")));
+    Cliquer(A);
+    ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::DeplacerComposant);
+    EXPECT_TRUE(Controles(tobrik).MR_Ref->isVisible());
+    EXPECT_TRUE(Controles(tobrik).MR_Angle->isVisible());
+    EXPECT_FALSE(Controles(tobrik).MR_Largeur->isVisible());
+    EXPECT_EQ(Controles(tobrik).MR_Ref->text(), "IC1");
+    EXPECT_EQ(Controles(tobrik).MR_Face->count(), 4);
+    EXPECT_TRUE(etat.Circuit.Liste_Composant.empty());
+    Controles(tobrik).MR_Ref->setText("U1");
+    Bouger(D);
+    Cliquer(D, Qt::RightButton);
+    EXPECT_EQ(Controles(tobrik).MR_Angle->text(), "90");
+    Cliquer(D);
+    EXPECT_FALSE(Controles(tobrik).MR_Ref->isVisible());
+    EXPECT_FALSE(Controles(tobrik).MR_Face->isVisible());
+    VerifierComposants(etat.Circuit.Liste_Composant, {{"DIP 8", 2000, 800, 90, 1, "U1", 1000}});
+
+    const fs::path fichier = documents.Chemin() / "texte.krb";
+    choix.reponses.push_back(fichier.string());
+    Controles(tobrik).Menu_FichierEnregistrer->trigger();
+    const LectureDocument lu = LireDocument(LireFichierEntier(fichier).value_or(""), etat.Circuit.Liste_TypeCompo,
+                                            application.langue, boite);
+    ASSERT_EQ(lu.Issue, IssueLecture::Lu);
+    VerifierComposants(lu.Document.Liste_Composant, {{"DIP 8", 2000, 800, 90, 1, "U1", 1000}});
+    ASSERT_EQ(lu.Document.Liste_TexteCuivre.size(), 1u);
+    const TexteCuivre& texte = *lu.Document.Liste_TexteCuivre[0];
+    EXPECT_EQ(std::tie(texte.X, texte.Y, texte.angle, texte.Face), std::tuple(1500, 800, -180, 2));
+    EXPECT_EQ(texte.Valeur, "GND");
+    EXPECT_EQ(texte.FName, "Arial");
+    EXPECT_EQ(texte.FSize, 8.0f);
+    EXPECT_EQ(texte.Lien, 8);
+}
