@@ -462,3 +462,130 @@ TEST_F(TobrikSourisTest, ACopperTextAndADraggedComponentAreSavedAsPlaced)
     EXPECT_EQ(texte.FSize, 8.0f);
     EXPECT_EQ(texte.Lien, 8);
 }
+
+namespace {
+
+// Any sequence of moves and right clicks of every drag, then the drop, leaves
+// the picture as a full redraw of the resulting board draws it (the object
+// alone on the board, so that the drop drawing it on top changes nothing).
+TEST_F(TobrikSourisTest, EveryDragLeavesThePictureAsAFullRedrawWouldDrawIt)
+{
+    const auto type = [&](const char* id) {
+        for (const auto& t : etat.Circuit.Liste_TypeCompo)
+            if (t->ID_Alias == id)
+                return t;
+        return std::shared_ptr<TypeCompo>();
+    };
+    const auto piste = [&] {
+        auto p = std::make_shared<Piste>();
+        for (auto [x, y] : {std::pair{1000, 800}, {1500, 800}, {2000, 800}, {2000, 1250}})
+            p->AddNoeud(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        etat.Circuit.Liste_Piste.push_back(p);
+    };
+    const auto compo = [&](const char* id, int16_t x, int16_t y, int16_t x2, int16_t y2) {
+        auto c = std::make_shared<Composant>();
+        c->typec = type(id), c->X = x, c->Y = y, c->X2 = x2, c->Y2 = y2, c->Ref = "R";
+        ASSERT_TRUE(c->typec) << id;
+        etat.Circuit.Liste_Composant.push_back(c);
+    };
+    const auto texte = [&] {
+        auto t = std::make_shared<TexteCuivre>();
+        t->X = 1500, t->Y = 1000, t->Valeur = "T1", t->FTransparent = true;
+        etat.Circuit.Liste_TexteCuivre.push_back(t);
+    };
+    const struct {
+        const char* nom;
+        QPoint prise;
+        std::string_view action;
+    } cas[] = {
+        {"track", QPoint(150, 96), ActionsSouris::DeplacerPiste},
+        {"node", B, ActionsSouris::BougerNoeud},
+        {"component", C, ActionsSouris::DeplacerComposant},
+        {"end 1", A, ActionsSouris::BougerPastille1},
+        {"end 2", C, ActionsSouris::BougerPastille2},
+        {"text", QPoint(180, 120), ActionsSouris::DeplacerTexteCuivre},
+    };
+    const std::vector<std::vector<std::pair<QPoint, Qt::KeyboardModifiers>>> suites = {
+        {{QPoint(140, 110), Qt::NoModifier}, {QPoint(170, 120), Qt::ControlModifier},
+         {QPoint(150, 100), Qt::ShiftModifier | Qt::AltModifier}},
+        {{QPoint(200, 130), Qt::ShiftModifier}, {QPoint(130, 90), Qt::AltModifier}},
+        {},
+    };
+    Mode(1);
+    for (const auto& c : cas)
+        for (std::size_t n = 0; n < suites.size(); ++n) {
+            const std::string nom = std::string(c.nom) + " " + std::to_string(n);
+            etat.Circuit.Liste_Piste.clear();
+            etat.Circuit.Liste_Composant.clear();
+            etat.Circuit.Liste_TexteCuivre.clear();
+            const std::string_view quoi = c.nom;
+            if (quoi == "track" || quoi == "node")
+                piste();
+            else if (quoi == "component")
+                compo("DIP 8", 1500, 1250, 0, 0);
+            else if (quoi == "text")
+                texte();
+            else
+                compo("Wire strap", 1000, 800, 1500, 1250);
+            tobrik.RedessinerCircuit();
+            Cliquer(c.prise);
+            ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, c.action) << nom;
+            for (const auto& [point, touches] : suites[n]) {
+                Bouger(point);
+                Cliquer(point, Qt::RightButton, touches);
+            }
+            Bouger(QPoint(160, 115));
+            Cliquer(QPoint(160, 115));
+            EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Pointeur) << nom;
+            const QImage apres = Tampon();
+            tobrik.RedessinerCircuit();
+            EXPECT_EQ(apres, Tampon()) << nom;
+        }
+}
+
+// A copper text placed while a track is drawn or a pasted group floats: once
+// the track is ended or the group pasted, the picture is the full redraw's.
+TEST_F(TobrikSourisTest, ACopperTextPlacedInTheMiddleOfAnotherActionLeavesNoStrayGhost)
+{
+    repondreTexte = [](TexteCuEdit& editeur) {
+        editeur.FValeur->setText("T");
+        QTest::mouseClick(editeur.BtOK, Qt::LeftButton);
+    };
+    const auto inserer = [&] {
+        Controles(tobrik).M_EditionTexteCU->trigger();
+        ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::TexteCu);
+        Bouger(QPoint(200, 60));
+        Cliquer(QPoint(200, 60), Qt::RightButton);
+        Bouger(QPoint(210, 50));
+        Cliquer(QPoint(210, 50));
+    };
+
+    Mode(3);
+    Cliquer(A);
+    Bouger(B);
+    inserer();
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Piste2);
+    Bouger(C);
+    Cliquer(C, Qt::RightButton);
+    ASSERT_EQ(etat.Circuit.Liste_Piste.size(), 1u);
+    QImage apres = Tampon();
+    tobrik.RedessinerCircuit();
+    EXPECT_EQ(apres, Tampon()) << "track";
+
+    Mode(0);
+    Controles(tobrik).MM_SelectTout->click();
+    Controles(tobrik).MM_Copier->click();
+    Controles(tobrik).MM_Coller->click();
+    ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Coller);
+    Bouger(QPoint(100, 200));
+    inserer();
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Coller);
+    Bouger(QPoint(110, 230));
+    Cliquer(QPoint(110, 230));
+    EXPECT_EQ(etat.Circuit.Liste_TexteCuivre.size(), 3u);
+    apres = Tampon();
+    tobrik.RedessinerCircuit();
+    EXPECT_EQ(apres, Tampon()) << "pasted group";
+}
+
+} // namespace
