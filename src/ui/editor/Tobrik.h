@@ -204,6 +204,8 @@ private:
     void Form_Resize();
     void PlacerZonesVariables(const DispositionTobrik& disposition);
     void CreerPanneauComposant();
+    // A side panel changed size: the place-component lists share its height.
+    void OptionsMode_Resize(int index);
     void CreerPanneauPiste();
     // A face list with the four faces of a component, keeping its index.
     void RemplirFaces(QComboBox& liste);

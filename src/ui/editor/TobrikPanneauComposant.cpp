@@ -1,6 +1,7 @@
 #include "ui/editor/Tobrik.h"
 
 #include "core/common/CasseCp1252.h"
+#include "core/editor/ListesPanneauComposant.h"
 #include "core/editor/ListesTypes.h"
 #include "core/editor/TexteCoefPast.h"
 #include "core/model/EtatApplication.h"
@@ -110,6 +111,19 @@ void Tobrik::CreerPanneauComposant()
     FiltreEvenement::Installer(*MC_CoefPast, QEvent::MouseButtonRelease, [this](QEvent& evenement) {
         MC_CoefPast_MouseUp(static_cast<QMouseEvent&>(evenement).position());
     });
+    for (std::size_t i = 0; i < OptionsMode.size(); ++i)
+        FiltreEvenement::Installer(*OptionsMode[i], QEvent::Resize,
+                                   [this, i](QEvent&) { OptionsMode_Resize(static_cast<int>(i)); });
+}
+
+void Tobrik::OptionsMode_Resize(int)
+{
+    // The fields above keep their places in the panel's column; the lists take
+    // the heights, and so the places, that the panel's height gives them.
+    const ListesPanneauComposant listes = DisposerListesComposant(TwipsY(OptionsMode[2]->height(), *this));
+    const int hauteur = std::max(0, PixelsY(listes.Hauteur, *this));
+    MC_ListeCateg->setFixedHeight(hauteur);
+    MC_ListeID->setFixedHeight(hauteur);
 }
 
 void Tobrik::RemplirFaces(QComboBox& liste)
