@@ -34,6 +34,8 @@ void Tobrik::CreerPanneauTexteCu()
     colonne->addWidget(MT_Angle);
     colonne->addWidget(MT_Face);
     colonne->addWidget(MT_Explications, 1);
+    // It lies over the mode's panel, which must not show through.
+    panneau.setAutoFillBackground(true);
     panneau.hide();
 }
 

@@ -589,3 +589,47 @@ TEST_F(TobrikSourisTest, ACopperTextPlacedInTheMiddleOfAnotherActionLeavesNoStra
 }
 
 } // namespace
+
+// Editing a copper text fills the editor from it; Annuler leaves the text as
+// it was, OK copies the editor's values back (place and angle kept) and
+// modifies the document. After the close box the next use starts afresh.
+TEST_F(TobrikSourisTest, EditingACopperTextChangesItOnlyOnOk)
+{
+    TexteCuivre texte;
+    texte.Lien = 5, texte.FName = "Police inconnue", texte.FSize = 12, texte.X = 700, texte.angle = 90;
+    AccesTobrik::EditerTexteCuivre(tobrik, texte);
+    EXPECT_EQ(texte.Lien, 5);
+    EXPECT_EQ(texte.FName, "Police inconnue");
+    EXPECT_FALSE(etat.DocumentModifie);
+
+    repondreTexte = [](TexteCuEdit& editeur) {
+        EXPECT_FALSE(editeur.FValeur->isEnabled());
+        EXPECT_EQ(editeur.FSize->text(), "12");
+        editeur.FLien[TexteCuEdit::LienLibre]->click();
+        editeur.FValeur->setText("VCC");
+        QTest::mouseClick(editeur.BtOK, Qt::LeftButton);
+    };
+    AccesTobrik::EditerTexteCuivre(tobrik, texte);
+    EXPECT_EQ(texte.Lien, 8);
+    EXPECT_EQ(texte.Valeur, "VCC");
+    EXPECT_EQ(texte.FName, "Arial");
+    EXPECT_EQ(texte.FSize, 12.0f);
+    EXPECT_EQ(std::tie(texte.X, texte.angle), std::tuple(700, 90));
+    EXPECT_TRUE(etat.DocumentModifie);
+
+    TexteCuEdit* premier = nullptr;
+    repondreTexte = [&premier](TexteCuEdit& editeur) {
+        premier = &editeur;
+        editeur.close();
+    };
+    AccesTobrik::EditerTexteCuivre(tobrik, texte);
+    EXPECT_EQ(texte.Valeur, "VCC");
+    repondreTexte = [&premier](TexteCuEdit& editeur) {
+        EXPECT_EQ(editeur.FSize->text(), "8") << "a fresh load";
+        EXPECT_TRUE(editeur.FValeur->text().isEmpty());
+        QTest::mouseClick(editeur.BtAnnuler, Qt::LeftButton);
+    };
+    Controles(tobrik).M_EditionTexteCU->trigger();
+    EXPECT_TRUE(etat.Circuit.Liste_TexteCuivre.empty());
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
+}
