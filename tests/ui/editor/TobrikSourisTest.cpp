@@ -439,13 +439,16 @@ TEST_F(TobrikSourisTest, ACopperTextAndADraggedComponentAreSavedAsPlaced)
     EXPECT_EQ(Controles(tobrik).MR_Face->count(), 4);
     EXPECT_TRUE(etat.Circuit.Liste_Composant.empty());
     Controles(tobrik).MR_Ref->setText("U1");
+    QTest::mouseClick(Controles(tobrik).MR_CoefPast, Qt::RightButton);
+    EXPECT_EQ(Controles(tobrik).MR_CoefPastTag, 1200);
+    EXPECT_EQ(Controles(tobrik).MR_CoefPast->text(), "120.0%");
     Bouger(D);
     Cliquer(D, Qt::RightButton);
     EXPECT_EQ(Controles(tobrik).MR_Angle->text(), "90");
     Cliquer(D);
     EXPECT_FALSE(Controles(tobrik).MR_Ref->isVisible());
     EXPECT_FALSE(Controles(tobrik).MR_Face->isVisible());
-    VerifierComposants(etat.Circuit.Liste_Composant, {{"DIP 8", 2000, 800, 90, 1, "U1", 1000}});
+    VerifierComposants(etat.Circuit.Liste_Composant, {{"DIP 8", 2000, 800, 90, 1, "U1", 1200}});
 
     const fs::path fichier = documents.Chemin() / "texte.krb";
     choix.reponses.push_back(fichier.string());
@@ -453,7 +456,7 @@ TEST_F(TobrikSourisTest, ACopperTextAndADraggedComponentAreSavedAsPlaced)
     const LectureDocument lu = LireDocument(LireFichierEntier(fichier).value_or(""), etat.Circuit.Liste_TypeCompo,
                                             application.langue, boite);
     ASSERT_EQ(lu.Issue, IssueLecture::Lu);
-    VerifierComposants(lu.Document.Liste_Composant, {{"DIP 8", 2000, 800, 90, 1, "U1", 1000}});
+    VerifierComposants(lu.Document.Liste_Composant, {{"DIP 8", 2000, 800, 90, 1, "U1", 1200}});
     ASSERT_EQ(lu.Document.Liste_TexteCuivre.size(), 1u);
     const TexteCuivre& texte = *lu.Document.Liste_TexteCuivre[0];
     EXPECT_EQ(std::tie(texte.X, texte.Y, texte.angle, texte.Face), std::tuple(1500, 800, -180, 2));
