@@ -362,3 +362,23 @@ TEST(ModePointeur, EachDragIsOneUndoStepWithOneFullRedraw)
             EXPECT_EQ(dernier(), deplace) << nom << ": the very object again";
         }
 }
+
+// A stretchable component dragged whole turns its ends about their midpoint,
+// summed in 32 bits and rounded half to even, and ignores the angle box; at a
+// move the midpoint comes to the pointer.
+TEST(ModePointeur, AStretchableComponentTurnsAboutItsRoundedMidpoint)
+{
+    Pointeur p;
+    auto strap = p.Strap(31000, 0, 31767, 0);
+    p.Clic(31384, 0, D);
+    ASSERT_EQ(p.Action(), A::DeplacerComposant);
+    EXPECT_EQ(p.dessin.prises, (std::vector<std::string>{"compo entier"}));
+    p.dessin.panneauPointeur.MR_Angle = "45";
+    p.Clic(31384, 0, D);
+    const auto ends = [&] { return std::vector<int16_t>{strap->X, strap->Y, strap->X2, strap->Y2}; };
+    EXPECT_EQ(ends(), (std::vector<int16_t>{31384, -384, 31384, 383}));
+    EXPECT_EQ(strap->angle, 0);
+    EXPECT_EQ(std::pair(p.souris.PointRefX, p.souris.PointRefY), std::pair(int16_t{31384}, int16_t{0}));
+    p.Bouge(1000, 2000);
+    EXPECT_EQ(ends(), (std::vector<int16_t>{1000, 1616, 1000, 2383}));
+}
