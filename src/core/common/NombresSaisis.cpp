@@ -51,6 +51,29 @@ std::optional<double> NombreRegional(std::string_view texte, std::string_view se
 
 int16_t LireAngle(std::string_view texte) { return ResteArrondi(Valeur(texte), 360.0, 0); }
 
+int16_t LireAngleTourne(std::string_view texte, int16_t pas)
+{
+    // Reduced before the sum, so that no typed size reaches the rounding; the
+    // reduction keeps the parity that the half-to-even rounding reads.
+    return ResteArrondi(std::fmod(Valeur(texte), 360.0) + pas, 360.0, 0);
+}
+
+std::optional<int16_t> LireEntier16(std::string_view texte, int16_t pas)
+{
+    const double arrondi = ArrondiPairReel(Valeur(texte) + pas);
+    if (!(arrondi >= INT16_MIN && arrondi <= INT16_MAX))
+        return std::nullopt;
+    return static_cast<int16_t>(arrondi);
+}
+
+int16_t LireEntierEntre(std::string_view texte, int16_t minimum, int16_t maximum)
+{
+    const double arrondi = ArrondiPairReel(Valeur(texte));
+    if (!(arrondi >= minimum))
+        return minimum;
+    return arrondi > maximum ? maximum : static_cast<int16_t>(arrondi);
+}
+
 int16_t LireLargeurPiste(std::string_view texte)
 {
     const int16_t largeur = ResteArrondi(std::fabs(Valeur(texte)), 1001.0, 9);

@@ -11,6 +11,17 @@
 // Whole degrees: the remainder of the rounded value by 360, with its sign.
 int16_t LireAngle(std::string_view texte);
 
+// The angle of a turn of `pas` degrees from the typed one: the remainder of
+// the rounded sum by 360, with its sign.
+int16_t LireAngleTourne(std::string_view texte, int16_t pas);
+
+// The rounded value plus `pas` when it fits in 16 bits; nothing otherwise.
+std::optional<int16_t> LireEntier16(std::string_view texte, int16_t pas = 0);
+
+// The rounded value brought into [minimum, maximum] (0 for a text that is no
+// number, then brought in too).
+int16_t LireEntierEntre(std::string_view texte, int16_t minimum, int16_t maximum);
+
 // A track width in mil, 9 to 1000: the remainder of the rounded absolute
 // value by 1001, raised to 9.
 int16_t LireLargeurPiste(std::string_view texte);

@@ -142,3 +142,11 @@ void TournerGroupe(GroupeObjets& groupe, int16_t cx, int16_t cy, int16_t pas)
     AppliquerImages(groupe, Rotation(cx, cy, pas));
     PourChaqueAngle(groupe, [pas](int16_t& angle) { angle = static_cast<int16_t>(angle + pas); });
 }
+
+bool TournerPointsGroupe(const GroupeObjets& groupe, int16_t cx, int16_t cy, int16_t pas)
+{
+    if (!ImagesTiennent(groupe, Rotation(cx, cy, pas)))
+        return false;
+    AppliquerImages(groupe, Rotation(cx, cy, pas));
+    return true;
+}

@@ -45,3 +45,6 @@ void DecalerGroupe(GroupeObjets& groupe, int32_t dx, int32_t dy);
 // its angle without folding it into one turn. Widths do not change.
 bool RotationPossible(const GroupeObjets& groupe, int16_t cx, int16_t cy, int16_t pas);
 void TournerGroupe(GroupeObjets& groupe, int16_t cx, int16_t cy, int16_t pas);
+// The points alone turned as above, every angle kept; false, with nothing
+// changed, when an image does not fit.
+bool TournerPointsGroupe(const GroupeObjets& groupe, int16_t cx, int16_t cy, int16_t pas);

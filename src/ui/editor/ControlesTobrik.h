@@ -129,6 +129,23 @@ struct ControlesTobrik {
     QListWidget* MC_ListeCateg;
     QListWidget* MC_ListeID;
 
+    // The pointer panel, OptionsMode(1), at the places of its design.
+    QLineEdit* MR_Ref;
+    QLineEdit* MR_Valeur;
+    QLineEdit* MR_Largeur;
+    QComboBox* MR_Face;
+    QLineEdit* MR_Angle;
+    QLabel* MR_LabelEti;
+    QLabel* Label3;
+    // Read-only; the coefficient it shows, per mille, is MR_CoefPastTag.
+    QLineEdit* MR_CoefPast;
+    int16_t MR_CoefPastTag = 1000;
+    QLabel* MR_Explications;
+    // The copper-text panel, OptionsModeTxtCu.
+    QLabel* MT_LblAngle;
+    QLineEdit* MT_Angle;
+    QComboBox* MT_Face;
+    QLabel* MT_Explications;
     // The track panel, OptionsMode(3), top to bottom.
     QLabel* Label4;
     QLineEdit* MP_Largeur;

@@ -23,9 +23,11 @@
 #include "ui/macros/MacroEdit.h"
 #include "ui/output/Sauver_Gif.h"
 #include "ui/output/Sauver_TyponGif.h"
+#include "ui/editor/TexteCuEdit.h"
 #include "ui/common/AfficheurModal.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QEvent>
 #include <QFrame>
 
@@ -99,6 +101,10 @@ void Tobrik::Menu_LangueChanger_Click()
         LireMotsFaceGrille();
         TextesInitiauxADJ();
         TraduireListes();
+        if (Aiguillage.Souris.ModeSouris == ModesSouris::Pointeur)
+            AdjExplicationsPointeur();
+        else
+            MR_Explications->setText(QString::fromStdString(etat_.Langue.MessageLangue("Tobrik", "EP_Rien")));
         // The layout fits the panels to the face list's new entries and
         // draws the previews' cover pane in the new language.
         Form_Resize();

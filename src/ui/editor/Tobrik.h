@@ -49,6 +49,7 @@ class PressePapiers;
 class PressePapiersQt;
 class Select_File;
 class TypImpr;
+class TexteCuEdit;
 struct DispositionTobrik;
 struct EtatApplication;
 struct LigneCommande;
@@ -233,8 +234,39 @@ private:
     void Form_Resize();
     void PlacerZonesVariables(const DispositionTobrik& disposition);
     void CreerPanneauComposant();
+    // A side panel changed size: the place-component lists share its height.
+    void OptionsMode_Resize(int index);
     void CreerPanneauPiste();
-    void RemplirFaces();
+    // A face list with the four faces of a component, keeping its index.
+    void RemplirFaces(QComboBox& liste);
+    // The coefficient chosen in the popup opened at a release over a
+    // coefficient box (position in the box), or the old one on cancel.
+    int16_t ChoisirCoefPast(const QLineEdit& boite, QPointF position, int16_t ancien);
+
+    // The pointer panel.
+    void CreerPanneauPointeur();
+    void MR_CoefPast_MouseUp(QPointF position);
+    void MR_CoefPastADJ(int16_t coefficient);
+    PanneauPointeur LirePanneauPointeur() const override;
+    void MontrerPrisePointeur(const Piste& pist) override;
+    void MontrerPrisePointeur(const Composant& compo, bool entier) override;
+    void MontrerPrisePointeur(const TexteCuivre& txtcu) override;
+    void EcrireAnglePointeur(int16_t angle) override;
+    void AdjExplicationsPointeur() override;
+    // The pointer's face list filled for a kind of object.
+    enum class FacesPointeur { Aucune, Piste, Composant, Texte };
+    void RemplirFacesPointeur(FacesPointeur faces, int16_t face, const QString& bulle);
+
+    // The copper texts: their panel, the Edit-menu command and the editor.
+    void CreerPanneauTexteCu();
+    PanneauTexteCu LirePanneauTexteCu() const override;
+    void EcrireAngleTexteCu(int16_t angle) override;
+    void MasquerPanneauTexteCu() override;
+    void M_EditionTexteCU_Click();
+    // Fills the editor from the text, shows it, and on OK copies it back
+    // (position, angle and selection kept) and marks the document modified.
+    void EditerTexteCuivre(TexteCuivre& texte);
+    TexteCuEdit& EditeurTexteCu();
     void AfficherPosition(const PointSouris& point, bool clic) override;
     void ArreterPrev() override;
     PanneauComposant LirePanneauComposant() const override;
@@ -315,6 +347,8 @@ private:
     // Made at first use, and afresh after their close box unloaded them.
     std::unique_ptr<Sauver_Gif> sauver_Gif_;
     std::unique_ptr<Sauver_TyponGif> sauver_TyponGif_;
+    std::unique_ptr<TexteCuEdit> texteCuEdit_;
+    FacesPointeur facesPointeur_ = FacesPointeur::Aucune;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
     QWidget* zoneClient_;

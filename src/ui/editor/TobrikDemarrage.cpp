@@ -84,10 +84,11 @@ SuiteProgramme Tobrik::Form_Load(const LigneCommande& ligne)
     }
 
     LireMotsFaceGrille();
-    RemplirFaces();
+    RemplirFaces(*MC_Face);
     TextesInitiauxADJ();
     LabelGrilleADJ();
     LabelGrilleADJ2();
+    AdjExplicationsPointeur();
 
     const ChargementTypesCompo chargement =
         ChargerTypesCompo(dossierProgramme_, etat_.Circuit.Liste_TypeCompo, ligne.SansBibliothequesProgramme(),

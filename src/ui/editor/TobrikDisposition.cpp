@@ -96,6 +96,8 @@ void Tobrik::CreerControles()
     OptionsModeTxtCu->setFrameShape(QFrame::StyledPanel);
     CreerPanneauComposant();
     CreerPanneauPiste();
+    CreerPanneauPointeur();
+    CreerPanneauTexteCu();
 
     ImagePCB = new ::ImagePCB(zoneClient_);
     // A new buffer is blank until the board is drawn into it.

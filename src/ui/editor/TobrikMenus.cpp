@@ -85,7 +85,7 @@ void Tobrik::CreerMenus()
     Menu_EditionCopierImage = Entree(*M_Edition, "Menu_EditionCopierImage", "Copier l'image");
     M_Edition->addSeparator();
     M_EditionInserer = Entree(*M_Edition, "M_EditionInserer", "Insérer un fichier...", "Ctrl+U");
-    M_EditionTexteCU = EnAttente(*M_Edition, "M_EditionTexteCU", "Insérer un texte cuivre...", "Ctrl+W");
+    M_EditionTexteCU = Entree(*M_Edition, "M_EditionTexteCU", "Insérer un texte cuivre...", "Ctrl+W");
     Menu_EditionTaille = Entree(*M_Edition, "Menu_EditionTaille", "Taille du circuit...", "Ctrl+T");
     M_Edition->addSeparator();
     M_EditionInfos = Entree(*M_Edition, "M_EditionInfos", "Informations sur le circuit...", "Ctrl+A");
@@ -187,6 +187,7 @@ void Tobrik::CreerMenus()
     relier(Menu_EditionCopierImage, [this] { Menu_EditionCopierImage_Click(); });
     relier(M_EditionInserer, [this] { M_EditionInserer_Click(); });
     relier(Menu_EditionTaille, [this] { Menu_EditionTaille_Click(); });
+    relier(M_EditionTexteCU, [this] { M_EditionTexteCU_Click(); });
     relier(M_EditionInfos, [this] { M_EditionInfos_Click(); });
     relier(M_EditionInfosDateAuto, [this] { M_EditionInfosDateAuto_Click(); });
     relier(M_EditionNumAuto, [this] { M_EditionNumAuto_Click(); });

@@ -1,6 +1,7 @@
 #include "ui/editor/Tobrik.h"
 
 #include "core/common/CasseCp1252.h"
+#include "core/editor/ListesPanneauComposant.h"
 #include "core/editor/ListesTypes.h"
 #include "core/editor/TexteCoefPast.h"
 #include "core/model/EtatApplication.h"
@@ -110,15 +111,28 @@ void Tobrik::CreerPanneauComposant()
     FiltreEvenement::Installer(*MC_CoefPast, QEvent::MouseButtonRelease, [this](QEvent& evenement) {
         MC_CoefPast_MouseUp(static_cast<QMouseEvent&>(evenement).position());
     });
+    for (std::size_t i = 0; i < OptionsMode.size(); ++i)
+        FiltreEvenement::Installer(*OptionsMode[i], QEvent::Resize,
+                                   [this, i](QEvent&) { OptionsMode_Resize(static_cast<int>(i)); });
 }
 
-void Tobrik::RemplirFaces()
+void Tobrik::OptionsMode_Resize(int)
 {
-    const int index = std::max(0, MC_Face->currentIndex());
-    MC_Face->clear();
+    // The fields above keep their places in the panel's column; the lists take
+    // the heights, and so the places, that the panel's height gives them.
+    const ListesPanneauComposant listes = DisposerListesComposant(TwipsY(OptionsMode[2]->height(), *this));
+    const int hauteur = std::max(0, PixelsY(listes.Hauteur, *this));
+    MC_ListeCateg->setFixedHeight(hauteur);
+    MC_ListeID->setFixedHeight(hauteur);
+}
+
+void Tobrik::RemplirFaces(QComboBox& liste)
+{
+    const int index = std::max(0, liste.currentIndex());
+    liste.clear();
     for (const char* suffixe : SuffixesFaces)
-        MC_Face->addItem(Qt8(MotFace + suffixe));
-    MC_Face->setCurrentIndex(index);
+        liste.addItem(Qt8(MotFace + suffixe));
+    liste.setCurrentIndex(index);
 }
 
 void Tobrik::RemplirListeCateg(bool remplirTypes)
@@ -157,7 +171,9 @@ void Tobrik::TraduireListes()
     MC_ListeCateg->setCurrentRow(categorie);
     MC_ListeID->setCurrentRow(type);
     AUT_MC_ListeID_Click = true;
-    RemplirFaces();
+    RemplirFaces(*MC_Face);
+    if (facesPointeur_ == FacesPointeur::Composant)
+        RemplirFaces(*MR_Face);
 }
 
 void Tobrik::TextesInitiauxADJ()
@@ -200,16 +216,20 @@ void Tobrik::MC_ListeID_Click()
     Label5->setVisible(etirable);
 }
 
-void Tobrik::MC_CoefPast_MouseUp(QPointF position)
+int16_t Tobrik::ChoisirCoefPast(const QLineEdit& boite, QPointF position, int16_t ancien)
 {
     if (!choixCoefPast_)
         choixCoefPast_ = std::make_unique<ChoixCoefPast>(etat_.Langue, etat_.Vue, afficheur_, this);
     // The popup opens centred on the pointer.
-    const QPoint ecran = MC_CoefPast->mapToGlobal(position.toPoint());
+    const QPoint ecran = boite.mapToGlobal(position.toPoint());
     float x = static_cast<float>(TwipsX(ecran.x(), *this));
     float y = static_cast<float>(TwipsY(ecran.y(), *this));
-    const int16_t ancien = MC_CoefPastTag;
-    MC_CoefPastADJ(choixCoefPast_->Msg_CoefPast(ancien, x, y));
+    return choixCoefPast_->Msg_CoefPast(ancien, x, y);
+}
+
+void Tobrik::MC_CoefPast_MouseUp(QPointF position)
+{
+    MC_CoefPastADJ(ChoisirCoefPast(*MC_CoefPast, position, MC_CoefPastTag));
 }
 
 void Tobrik::MC_CoefPastADJ(int16_t coefficient)

@@ -14,30 +14,14 @@ namespace {
 
 // One pixel per mil, no scrolling, a grid of 50 from the origin (400, 400),
 // started in mode 0. A plain type and a stretchable one are loaded.
-struct Souris : PlateauSelection {
-    AiguillageSouris& s = aiguillage;
-
-    Souris()
-    {
-        app.Vue.EchelleEcran = 1.0f;
-        app.Vue.PasGrille = 50;
-        app.Vue.OrigineX = app.Vue.OrigineY = 400;
-        app.Vue.LargeurImage = app.Vue.HauteurImage = 10000;
-        s.Demarrer();
-    }
+struct Souris : PlateauSouris {
+    Souris() : PlateauSouris(50, 400, 10000) {}
 
     // The mode entered at rest, then the action as a test sets it.
     void Etat(int16_t mode, std::string_view action)
     {
         EXPECT_TRUE(s.ChangerMode(mode));
         souris.ActionEnCours = action;
-    }
-    int Messages(const char* cle) const
-    {
-        int n = 0;
-        for (const auto& appel : boite.appels)
-            n += appel.texte == cle;
-        return n;
     }
 };
 

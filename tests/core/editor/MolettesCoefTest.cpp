@@ -101,6 +101,8 @@ TEST(MolettesCoef, PercentTextWithOneDecimal)
                {1, ",1%"}, {0, ",0%"}, {-15, "-1,5%"}};
     for (const auto& c : cas)
         EXPECT_EQ(TexteCoefPast(c.coef, ','), c.texte) << c.coef;
+    for (const auto& [coef, texte] : {std::pair{100, "10.0%"}, {1000, "100.0%"}, {10000, "1000.0%"}})
+        EXPECT_EQ(TexteCoefPast(static_cast<int16_t>(coef), '.'), texte) << coef;
 }
 
 TEST(MolettesCoef, PreviewDrawsSmallCoefficientsThreeTimesLarger)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/editor/BoutonsSouris.h"
 #include "core/editor/GroupeObjets.h"
 #include "core/editor/PointSouris.h"
 #include "core/editor/souris/AiguillageSouris.h"
@@ -37,6 +38,13 @@ public:
     int prevArretees = 0;
     PanneauComposant panneauComposant;
     PanneauPiste panneauPiste;
+    PanneauPointeur panneauPointeur;
+    PanneauTexteCu panneauTexteCu;
+    // What the pointer's picks showed, in order: "piste", "compo", "compo
+    // entier" or "texte".
+    std::vector<std::string> prises;
+    int explications = 0;
+    bool panneauTexteCuMasque = false;
 
     void AfficherPosition(const PointSouris& point, bool clic) override { positions.push_back({point.X, point.Y, clic}); }
     void ArreterPrev() override { ++prevArretees; }
@@ -44,6 +52,34 @@ public:
     void EcrirePanneauComposant(const PanneauComposant& panneau) override { panneauComposant = panneau; }
     PanneauPiste LirePanneauPiste() const override { return panneauPiste; }
     void ActualiserEnregistrer() override {}
+    PanneauPointeur LirePanneauPointeur() const override { return panneauPointeur; }
+    void MontrerPrisePointeur(const Piste& pist) override
+    {
+        prises.push_back("piste");
+        panneauPointeur.MR_Face = static_cast<int16_t>(pist.Face - 1);
+        panneauPointeur.MR_Largeur = std::to_string(pist.Largeur);
+    }
+    void MontrerPrisePointeur(const Composant& compo, bool entier) override
+    {
+        prises.push_back(entier ? "compo entier" : "compo");
+        panneauPointeur.MR_Face = static_cast<int16_t>(compo.Face - 1);
+        panneauPointeur.MR_Ref = compo.Ref;
+        panneauPointeur.MR_Valeur = compo.Valeur;
+        panneauPointeur.MR_CoefPast = compo.CoefPast;
+        if (entier)
+            panneauPointeur.MR_Angle = std::to_string(compo.angle);
+    }
+    void MontrerPrisePointeur(const TexteCuivre& txtcu) override
+    {
+        prises.push_back("texte");
+        panneauPointeur.MR_Face = static_cast<int16_t>(txtcu.Face - 1);
+        panneauPointeur.MR_Angle = std::to_string(txtcu.angle);
+    }
+    void EcrireAnglePointeur(int16_t angle) override { panneauPointeur.MR_Angle = std::to_string(angle); }
+    void AdjExplicationsPointeur() override { ++explications; }
+    PanneauTexteCu LirePanneauTexteCu() const override { return panneauTexteCu; }
+    void EcrireAngleTexteCu(int16_t angle) override { panneauTexteCu.MT_Angle = std::to_string(angle); }
+    void MasquerPanneauTexteCu() override { panneauTexteCuMasque = true; }
 
     void Dessiner(const Composant& compo, int16_t mode) override { Noter("compo" + Point(compo.X, compo.Y), mode); }
     void Dessiner(const Piste& pist, int16_t mode) override
@@ -75,7 +111,11 @@ public:
     {
         fantomes.clear();
         ++redessins;
+        if (vue)
+            vue->ImageFraiche = true;
     }
+    // The view whose picture a full redraw leaves clean, as the real one does.
+    VueCircuit* vue = nullptr;
 
     bool Montre(const std::string& debut) const
     {
@@ -116,6 +156,7 @@ struct PlateauSelection {
         type->Categ = "Circuits", type->ID = "DIL8";
         etirable->Categ = "Divers", etirable->ID = "Strap", etirable->Etirable = true;
         app.Circuit.Liste_TypeCompo = {type, etirable};
+        dessin.vue = &app.Vue;
         souris.ActionEnCours = ActionsSouris::SelectionUnParUn;
     }
 
@@ -157,5 +198,35 @@ struct PlateauSelection {
         return c.Liste_Composant.size() + c.Liste_Piste.size() + c.Liste_TexteCuivre.size() +
                c.Liste_CompoDeplace.size() + c.Liste_PisteDeplace.size() + c.Liste_TxtCUDeplace.size() +
                c.Liste_CompoPP.size() + c.Liste_PistePP.size() + c.Liste_TxtCUPP.size();
+    }
+};
+
+// The same board with the mouse started in mode 0 on a picture of one pixel
+// per mil, a grid of `pas` from the origin (`origine`, `origine`), and the
+// board's events given in pixels.
+struct PlateauSouris : PlateauSelection {
+    AiguillageSouris& s = aiguillage;
+
+    explicit PlateauSouris(int16_t pas = 1, int16_t origine = 0, int16_t taille = 32000)
+    {
+        app.Vue.EchelleEcran = 1.0f;
+        app.Vue.PasGrille = pas;
+        app.Vue.OrigineX = app.Vue.OrigineY = origine;
+        app.Vue.LargeurImage = app.Vue.HauteurImage = taille;
+        s.Demarrer();
+    }
+
+    void Clic(int x, int y, int16_t bouton = BoutonsSouris::Gauche, int16_t touches = 0)
+    {
+        s.Cliquer(bouton, touches, x, y);
+    }
+    void Bouge(int x, int y) { s.Bouger(0, 0, x, y); }
+    // How many message boxes showed the text of that key.
+    int Messages(const char* cle) const
+    {
+        int n = 0;
+        for (const auto& appel : boite.appels)
+            n += appel.texte == cle;
+        return n;
     }
 };

@@ -435,18 +435,17 @@ TEST_F(TobrikEditionTest, TheExplanationChangesOnlyWithTheActionAndAnEmptyPasteI
     EXPECT_EQ(Controles(tobrik).MM_Explications->text(), message("CollerExplications"));
 }
 
-TEST_F(TobrikEditionTest, TheColoursAndCopperTextEntriesHaveTheirCaptionsAndTheCopperTextOneWaitsForItsWindow)
+TEST_F(TobrikEditionTest, TheColoursAndCopperTextEntriesWorkUnderTheirCaptions)
 {
     struct Entree {
         QAction* ControlesTobrik::*action;
         const char* francais;
         const char* anglais;
         const char* raccourci;
-        bool active;
     };
     const Entree entrees[] = {
-        {&ControlesTobrik::M_EditionTexteCU, "Insérer un texte cuivre...", "Insert a copper text...", "Ctrl+W", false},
-        {&ControlesTobrik::Menu_AffichageCouleurs, "Couleurs...", "Colours...", "Ctrl+Y", true},
+        {&ControlesTobrik::M_EditionTexteCU, "Insérer un texte cuivre...", "Insert a copper text...", "Ctrl+W"},
+        {&ControlesTobrik::Menu_AffichageCouleurs, "Couleurs...", "Colours...", "Ctrl+Y"},
     };
     Tobrik& anglais = Demarrer({});
     // A window of its own, made after the start-up has translated the first:
@@ -458,7 +457,7 @@ TEST_F(TobrikEditionTest, TheColoursAndCopperTextEntriesHaveTheirCaptionsAndTheC
         EXPECT_EQ((Controles(anglais).*entree.action)->text(), QString(entree.anglais));
         for (Tobrik* tobrik : {&francais, &anglais}) {
             EXPECT_EQ((Controles(*tobrik).*entree.action)->shortcut(), QKeySequence(entree.raccourci)) << entree.francais;
-            EXPECT_EQ((Controles(*tobrik).*entree.action)->isEnabled(), entree.active) << entree.francais;
+            EXPECT_TRUE((Controles(*tobrik).*entree.action)->isEnabled()) << entree.francais;
         }
     }
 }
@@ -471,8 +470,8 @@ TEST_F(TobrikEditionTest, CopyThePictureGivesTheBoardPictureAndTheEditEntriesFol
     EXPECT_EQ(pressePapiers.images[0], Controles(tobrik).ImagePCB->Tampon().Image());
     EXPECT_TRUE(Controles(tobrik).M_EditionCouper->isEnabled());
     EXPECT_TRUE(Controles(tobrik).M_EditionInfos->isEnabled());
-    for (QAction* enAttente : {Controles(tobrik).M_EditionTexteCU, Controles(tobrik).M_EditionEditeurTypeCompo})
-        EXPECT_FALSE(enAttente->isEnabled()) << enAttente->objectName().toStdString();
+    EXPECT_TRUE(Controles(tobrik).M_EditionTexteCU->isEnabled());
+    EXPECT_FALSE(Controles(tobrik).M_EditionEditeurTypeCompo->isEnabled());
 }
 
 } // namespace

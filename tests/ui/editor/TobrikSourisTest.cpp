@@ -13,6 +13,7 @@
 #include "ui/editor/ImagePCB.h"
 #include "ui/editor/LabelCliquable.h"
 #include "ui/editor/PanneauxPrev.h"
+#include "ui/editor/TexteCuEdit.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/language/LNG_Choix.h"
 
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -46,9 +48,11 @@ class TobrikSourisTest : public ::testing::Test {
 protected:
     Tobrik& Demarrer()
     {
-        afficheur.reponse = [](QDialog& dialogue) {
+        afficheur.reponse = [this](QDialog& dialogue) {
             if (auto* choix = qobject_cast<LNG_Choix*>(&dialogue)) {
                 QTest::mouseClick(choix->Cmd_Annuler, Qt::LeftButton);
+            } else if (auto* editeur = qobject_cast<TexteCuEdit*>(&dialogue)) {
+                repondreTexte(*editeur);
             } else if (auto* coef = qobject_cast<ChoixCoefPast*>(&dialogue)) {
                 QTest::mouseClick(coef->ButP[1], Qt::LeftButton);
                 QTest::mouseClick(coef->ButP[1], Qt::LeftButton);
@@ -83,6 +87,11 @@ protected:
         Choisir(*Controles(tobrik).MC_ListeID, type);
     }
     QImage Tampon() const { return Controles(tobrik).ImagePCB->Tampon().Image().copy(); }
+
+    // How the copper-text editor is answered; cancelled unless a test says.
+    std::function<void(TexteCuEdit&)> repondreTexte = [](TexteCuEdit& editeur) {
+        QTest::mouseClick(editeur.BtAnnuler, Qt::LeftButton);
+    };
 
     DossierProgramme programme;
     DossierTemporaire documents;
@@ -387,3 +396,243 @@ TEST_F(TobrikSourisTest, TheListsShowThePreviewsTheBoardHidesThemAndAStretchable
 }
 
 } // namespace
+
+// A user's session: a copper text written in the editor, turned twice
+// backwards and placed; then the pointer takes a component, which takes a new
+// reference from the panel, moves, turns and goes down. The saved document
+// holds both as they were placed.
+TEST_F(TobrikSourisTest, ACopperTextAndADraggedComponentAreSavedAsPlaced)
+{
+    Mode(2);
+    ChoisirType("Integrated circuits", "DIP 8");
+    Controles(tobrik).MC_Ref->setText("IC1");
+    Bouger(A);
+    Cliquer(A);
+
+    repondreTexte = [](TexteCuEdit& editeur) {
+        QTest::keyClicks(editeur.FValeur, "GND");
+        editeur.FFace->setCurrentIndex(1);
+        QTest::mouseClick(editeur.BtOK, Qt::LeftButton);
+    };
+    QTest::keyClick(Controles(tobrik).ImagePCB, Qt::Key_W, Qt::ControlModifier);
+    ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::TexteCu);
+    EXPECT_TRUE(Controles(tobrik).OptionsModeTxtCu->isVisible());
+    EXPECT_EQ(Controles(tobrik).MT_Face->currentIndex(), 1);
+    Bouger(C);
+    Cliquer(C, Qt::RightButton, Qt::ShiftModifier);
+    Cliquer(C, Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_EQ(Controles(tobrik).MT_Angle->text(), "-180");
+    Cliquer(B);
+    EXPECT_FALSE(Controles(tobrik).OptionsModeTxtCu->isVisible());
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::CompoNonEtirable);
+    ASSERT_EQ(etat.Circuit.Liste_TexteCuivre.size(), 1u);
+
+    Mode(1);
+    EXPECT_EQ(Controles(tobrik).MR_Explications->text(),
+              QString::fromStdString(application.langue.MessageLangue("Tobrik", "EP_Rien")));
+    Cliquer(A);
+    ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::DeplacerComposant);
+    EXPECT_TRUE(Controles(tobrik).MR_Ref->isVisible());
+    EXPECT_TRUE(Controles(tobrik).MR_Angle->isVisible());
+    EXPECT_FALSE(Controles(tobrik).MR_Largeur->isVisible());
+    EXPECT_EQ(Controles(tobrik).MR_Ref->text(), "IC1");
+    EXPECT_EQ(Controles(tobrik).MR_Face->count(), 4);
+    EXPECT_TRUE(etat.Circuit.Liste_Composant.empty());
+    Controles(tobrik).MR_Ref->setText("U1");
+    QTest::mouseClick(Controles(tobrik).MR_CoefPast, Qt::RightButton);
+    EXPECT_EQ(Controles(tobrik).MR_CoefPastTag, 1200);
+    EXPECT_EQ(Controles(tobrik).MR_CoefPast->text(), "120.0%");
+    Bouger(D);
+    Cliquer(D, Qt::RightButton);
+    EXPECT_EQ(Controles(tobrik).MR_Angle->text(), "90");
+    Cliquer(D);
+    EXPECT_FALSE(Controles(tobrik).MR_Ref->isVisible());
+    EXPECT_FALSE(Controles(tobrik).MR_Face->isVisible());
+    VerifierComposants(etat.Circuit.Liste_Composant, {{"DIP 8", 2000, 800, 90, 1, "U1", 1200}});
+
+    const fs::path fichier = documents.Chemin() / "texte.krb";
+    choix.reponses.push_back(fichier.string());
+    Controles(tobrik).Menu_FichierEnregistrer->trigger();
+    const LectureDocument lu = LireDocument(LireFichierEntier(fichier).value_or(""), etat.Circuit.Liste_TypeCompo,
+                                            application.langue, boite);
+    ASSERT_EQ(lu.Issue, IssueLecture::Lu);
+    VerifierComposants(lu.Document.Liste_Composant, {{"DIP 8", 2000, 800, 90, 1, "U1", 1200}});
+    ASSERT_EQ(lu.Document.Liste_TexteCuivre.size(), 1u);
+    const TexteCuivre& texte = *lu.Document.Liste_TexteCuivre[0];
+    EXPECT_EQ(std::tie(texte.X, texte.Y, texte.angle, texte.Face), std::tuple(1500, 800, -180, 2));
+    EXPECT_EQ(texte.Valeur, "GND");
+    EXPECT_EQ(texte.FName, "Arial");
+    EXPECT_EQ(texte.FSize, 8.0f);
+    EXPECT_EQ(texte.Lien, 8);
+}
+
+namespace {
+
+// Any sequence of moves and right clicks of every drag, then the drop, leaves
+// the picture as a full redraw of the resulting board draws it (the object
+// alone on the board, so that the drop drawing it on top changes nothing).
+TEST_F(TobrikSourisTest, EveryDragLeavesThePictureAsAFullRedrawWouldDrawIt)
+{
+    const auto type = [&](const char* id) {
+        for (const auto& t : etat.Circuit.Liste_TypeCompo)
+            if (t->ID_Alias == id)
+                return t;
+        return std::shared_ptr<TypeCompo>();
+    };
+    const auto piste = [&] {
+        auto p = std::make_shared<Piste>();
+        for (auto [x, y] : {std::pair{1000, 800}, {1500, 800}, {2000, 800}, {2000, 1250}})
+            p->AddNoeud(static_cast<int16_t>(x), static_cast<int16_t>(y));
+        etat.Circuit.Liste_Piste.push_back(p);
+    };
+    const auto compo = [&](const char* id, int16_t x, int16_t y, int16_t x2, int16_t y2) {
+        auto c = std::make_shared<Composant>();
+        c->typec = type(id), c->X = x, c->Y = y, c->X2 = x2, c->Y2 = y2, c->Ref = "R";
+        ASSERT_TRUE(c->typec) << id;
+        etat.Circuit.Liste_Composant.push_back(c);
+    };
+    const auto texte = [&] {
+        auto t = std::make_shared<TexteCuivre>();
+        t->X = 1500, t->Y = 1000, t->Valeur = "T1", t->FTransparent = true;
+        etat.Circuit.Liste_TexteCuivre.push_back(t);
+    };
+    const struct {
+        const char* nom;
+        QPoint prise;
+        std::string_view action;
+    } cas[] = {
+        {"track", QPoint(150, 96), ActionsSouris::DeplacerPiste},
+        {"node", B, ActionsSouris::BougerNoeud},
+        {"component", C, ActionsSouris::DeplacerComposant},
+        {"end 1", A, ActionsSouris::BougerPastille1},
+        {"end 2", C, ActionsSouris::BougerPastille2},
+        {"text", QPoint(180, 120), ActionsSouris::DeplacerTexteCuivre},
+    };
+    const std::vector<std::vector<std::pair<QPoint, Qt::KeyboardModifiers>>> suites = {
+        {{QPoint(140, 110), Qt::NoModifier}, {QPoint(170, 120), Qt::ControlModifier},
+         {QPoint(150, 100), Qt::ShiftModifier | Qt::AltModifier}},
+        {{QPoint(200, 130), Qt::ShiftModifier}, {QPoint(130, 90), Qt::AltModifier}},
+        {},
+    };
+    Mode(1);
+    for (const auto& c : cas)
+        for (std::size_t n = 0; n < suites.size(); ++n) {
+            const std::string nom = std::string(c.nom) + " " + std::to_string(n);
+            etat.Circuit.Liste_Piste.clear();
+            etat.Circuit.Liste_Composant.clear();
+            etat.Circuit.Liste_TexteCuivre.clear();
+            const std::string_view quoi = c.nom;
+            if (quoi == "track" || quoi == "node")
+                piste();
+            else if (quoi == "component")
+                compo("DIP 8", 1500, 1250, 0, 0);
+            else if (quoi == "text")
+                texte();
+            else
+                compo("Wire strap", 1000, 800, 1500, 1250);
+            tobrik.RedessinerCircuit();
+            Cliquer(c.prise);
+            ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, c.action) << nom;
+            for (const auto& [point, touches] : suites[n]) {
+                Bouger(point);
+                Cliquer(point, Qt::RightButton, touches);
+            }
+            Bouger(QPoint(160, 115));
+            Cliquer(QPoint(160, 115));
+            EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Pointeur) << nom;
+            const QImage apres = Tampon();
+            tobrik.RedessinerCircuit();
+            EXPECT_EQ(apres, Tampon()) << nom;
+        }
+}
+
+// A copper text placed while a track is drawn or a pasted group floats: once
+// the track is ended or the group pasted, the picture is the full redraw's.
+TEST_F(TobrikSourisTest, ACopperTextPlacedInTheMiddleOfAnotherActionLeavesNoStrayGhost)
+{
+    repondreTexte = [](TexteCuEdit& editeur) {
+        editeur.FValeur->setText("T");
+        QTest::mouseClick(editeur.BtOK, Qt::LeftButton);
+    };
+    const auto inserer = [&] {
+        Controles(tobrik).M_EditionTexteCU->trigger();
+        ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::TexteCu);
+        Bouger(QPoint(200, 60));
+        Cliquer(QPoint(200, 60), Qt::RightButton);
+        Bouger(QPoint(210, 50));
+        Cliquer(QPoint(210, 50));
+    };
+
+    Mode(3);
+    Cliquer(A);
+    Bouger(B);
+    inserer();
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Piste2);
+    Bouger(C);
+    Cliquer(C, Qt::RightButton);
+    ASSERT_EQ(etat.Circuit.Liste_Piste.size(), 1u);
+    QImage apres = Tampon();
+    tobrik.RedessinerCircuit();
+    EXPECT_EQ(apres, Tampon()) << "track";
+
+    Mode(0);
+    Controles(tobrik).MM_SelectTout->click();
+    Controles(tobrik).MM_Copier->click();
+    Controles(tobrik).MM_Coller->click();
+    ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Coller);
+    Bouger(QPoint(100, 200));
+    inserer();
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Coller);
+    Bouger(QPoint(110, 230));
+    Cliquer(QPoint(110, 230));
+    EXPECT_EQ(etat.Circuit.Liste_TexteCuivre.size(), 3u);
+    apres = Tampon();
+    tobrik.RedessinerCircuit();
+    EXPECT_EQ(apres, Tampon()) << "pasted group";
+}
+
+} // namespace
+
+// Editing a copper text fills the editor from it; Annuler leaves the text as
+// it was, OK copies the editor's values back (place and angle kept) and
+// modifies the document. After the close box the next use starts afresh.
+TEST_F(TobrikSourisTest, EditingACopperTextChangesItOnlyOnOk)
+{
+    TexteCuivre texte;
+    texte.Lien = 5, texte.FName = "Police inconnue", texte.FSize = 12, texte.X = 700, texte.angle = 90;
+    AccesTobrik::EditerTexteCuivre(tobrik, texte);
+    EXPECT_EQ(texte.Lien, 5);
+    EXPECT_EQ(texte.FName, "Police inconnue");
+    EXPECT_FALSE(etat.DocumentModifie);
+
+    repondreTexte = [](TexteCuEdit& editeur) {
+        EXPECT_FALSE(editeur.FValeur->isEnabled());
+        EXPECT_EQ(editeur.FSize->text(), "12");
+        editeur.FLien[TexteCuEdit::LienLibre]->click();
+        editeur.FValeur->setText("VCC");
+        QTest::mouseClick(editeur.BtOK, Qt::LeftButton);
+    };
+    AccesTobrik::EditerTexteCuivre(tobrik, texte);
+    EXPECT_EQ(texte.Lien, 8);
+    EXPECT_EQ(texte.Valeur, "VCC");
+    EXPECT_EQ(texte.FName, "Arial");
+    EXPECT_EQ(texte.FSize, 12.0f);
+    EXPECT_EQ(std::tie(texte.X, texte.angle), std::tuple(700, 90));
+    EXPECT_TRUE(etat.DocumentModifie);
+
+    TexteCuEdit* premier = nullptr;
+    repondreTexte = [&premier](TexteCuEdit& editeur) {
+        premier = &editeur;
+        editeur.close();
+    };
+    AccesTobrik::EditerTexteCuivre(tobrik, texte);
+    EXPECT_EQ(texte.Valeur, "VCC");
+    repondreTexte = [&premier](TexteCuEdit& editeur) {
+        EXPECT_EQ(editeur.FSize->text(), "8") << "a fresh load";
+        EXPECT_TRUE(editeur.FValeur->text().isEmpty());
+        QTest::mouseClick(editeur.BtAnnuler, Qt::LeftButton);
+    };
+    Controles(tobrik).M_EditionTexteCU->trigger();
+    EXPECT_TRUE(etat.Circuit.Liste_TexteCuivre.empty());
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
+}

@@ -7,9 +7,9 @@
 #include "core/model/EtatApplication.h"
 
 AiguillageSouris::AiguillageSouris(EtatApplication& app, FenetreSouris& fenetre, BoiteMessage& boite)
-    : Selection(Souris, app, fenetre), Pointeur(Souris, app.Vue, Placer.Placement, Trace.Trace),
+    : Selection(Souris, app, fenetre), Pointeur(Souris, app, fenetre, Placer.Placement, Trace.Trace),
       Placer(Souris, app, fenetre), Trace(Souris, app, fenetre), app_(app), fenetre_(fenetre), boite_(boite),
-      origine_(Souris, app.Vue, fenetre)
+      origine_(Souris, app.Vue, fenetre), texteCu_(Souris, app, fenetre)
 {
 }
 
@@ -37,6 +37,8 @@ const ModeEdition* AiguillageSouris::ActionPonctuelle() const
 {
     if (Souris.ActionPonctuelle && Souris.ActionEnCours == ActionsSouris::Origine)
         return &origine_;
+    if (Souris.ActionPonctuelle && Souris.ActionEnCours == ActionsSouris::TexteCu)
+        return &texteCu_;
     return nullptr;
 }
 
@@ -108,6 +110,14 @@ bool AiguillageSouris::CommencerActionPonctuelle(std::string_view action)
     return true;
 }
 
+void AiguillageSouris::CommencerTexteCuivre(std::shared_ptr<TexteCuivre> texte)
+{
+    if (Souris.ModeSouris == ModesSouris::Pointeur)
+        Pointeur.Quitter();
+    texteCu_.TexteCuFlottant = std::move(texte);
+    CommencerActionPonctuelle(ActionsSouris::TexteCu);
+}
+
 bool AiguillageSouris::UndoPermis() const
 {
     const ModeEdition* ponctuelle = ActionPonctuelle();
@@ -135,6 +145,12 @@ bool AiguillageSouris::AccepterChangementAction()
 bool AiguillageSouris::AccepterCommande()
 {
     return !Refuser(ActionEditionEnCours(), "CommandeRefuseeMsg", "CommandeRefuseeTitre");
+}
+
+bool AiguillageSouris::AccepterTexteCuivre()
+{
+    const bool glissement = Souris.ModeSouris == ModesSouris::Pointeur && Pointeur.EditionEnCours();
+    return AccepterChangementAction() && !Refuser(glissement, "CommandeRefuseeMsg", "CommandeRefuseeTitre");
 }
 
 bool AiguillageSouris::Refuser(bool refuse, const char* cleMessage, const char* cleTitre)

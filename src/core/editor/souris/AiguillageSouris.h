@@ -2,6 +2,7 @@
 
 #include "core/editor/EtatSouris.h"
 #include "core/editor/souris/ActionOrigine.h"
+#include "core/editor/souris/ActionTexteCu.h"
 #include "core/editor/souris/ModePlacer.h"
 #include "core/editor/souris/ModePointeur.h"
 #include "core/editor/souris/ModeSelection.h"
@@ -62,6 +63,13 @@ public:
     // command go on; false when one is pending already.
     bool CommencerActionPonctuelle(std::string_view action);
 
+    // Edit > "Insérer un texte cuivre...", once AccepterTexteCuivre let it go
+    // on and the editor gave the text: in the pointer mode the floating
+    // objects are renewed, and the text follows the mouse until it is placed.
+    void CommencerTexteCuivre(std::shared_ptr<TexteCuivre> texte);
+    // The copper text being placed.
+    TexteCuivre& TexteCuFlottant() { return *texteCu_.TexteCuFlottant; }
+
     // The undo toggle runs by the rule of the mode, with the action as it
     // stands (a pending one-shot action included), and the one-shot action's;
     // never while a print or an image is being made.
@@ -80,6 +88,11 @@ public:
     // "CommandeRefuseeMsg" while an edit is under way. True when the command
     // may go on; the main window asks before opening a file chooser.
     bool AccepterCommande();
+    // For the copper-text command: refused as AccepterChangementAction
+    // refuses, and with "CommandeRefuseeMsg" while the pointer drags an object,
+    // which the text's floating objects would replace. A floating group, a
+    // track being drawn or a component being placed waits for the text.
+    bool AccepterTexteCuivre();
 
 private:
     // The pending one-shot action's handler; none when none is pending or
@@ -95,4 +108,5 @@ private:
     FenetreSouris& fenetre_;
     BoiteMessage& boite_;
     ActionOrigine origine_;
+    ActionTexteCu texteCu_;
 };
