@@ -5,6 +5,9 @@
 #include "core/model/EtatApplication.h"
 #include "ui/common/EspaceEcran.h"
 #include "ui/common/InfoProjet.h"
+#include "core/view3d/EnregistrerFichier3DG.h"
+#include "core/view3d/ListeObjets3D.h"
+#include "ui/view3d/Fenetres3D.h"
 #include "ui/common/Mess.h"
 #include "ui/common/OuvreurPagesQt.h"
 #include "ui/common/PrioriteMenus.h"
@@ -31,8 +34,13 @@ Tobrik::Tobrik(const ServicesFenetres& services)
       infoProjet_(std::make_unique<InfoProjet>(Services(), this)),
       espaceEcran_(std::make_unique<EspaceEcran>(Services(), this)),
       pres_(std::make_unique<Pres>()), pressePapiersQt_(std::make_unique<PressePapiersQt>()),
-      pressePapiers_(pressePapiersQt_.get())
+      pressePapiers_(pressePapiersQt_.get()), fenetres3D_(std::make_unique<Fenetres3D>(Services(), this))
 {
+    sortie_.LibererScene3D = [this] {
+        if (etat_.Scene3D)
+            etat_.Scene3D->Objets.clear();
+        etat_.Scene3D.reset();
+    };
     setObjectName("Tobrik");
     setWindowTitle("Tobrik");
     CreerMenus();
@@ -105,3 +113,7 @@ void Tobrik::AfficherMess(const std::string& texte)
 }
 
 void Tobrik::Menu_AffichageEcran_Click() { espaceEcran_->SetWorkArea(); }
+
+void Tobrik::Menu_AffichageVue3D_Click() { fenetres3D_->Menu_AffichageVue3D_Click(); }
+
+void Tobrik::Menu_FichierEnregistrer3D_Click() { EnregistrerFichier3DG(etat_, choixFichier_, boite_); }

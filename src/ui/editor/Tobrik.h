@@ -28,6 +28,7 @@ class AfficheurModal;
 class BoiteMessage;
 class ChoixCoefPast;
 class ChoixFichier;
+class Fenetres3D;
 class CommandesSelection;
 class EspaceEcran;
 class InfoProjet;
@@ -165,6 +166,7 @@ private:
     void M_EditionInserer_Click();
     void Menu_EditionCopierImage_Click();
     void Menu_FichierActuKRT_Click();
+    void Menu_FichierEnregistrer3D_Click();
 
     // The exit, for File > Quitter and the close box; the window stays when
     // it is refused.
@@ -185,6 +187,9 @@ private:
     void Menu_AffichageGuide_Click();
     void Menu_AffichageZoomPrev_Click();
     void Menu_AffichageEcran_Click();
+    void Menu_AffichageVue3D_Click();
+    // The 3D viewer's windows.
+    Fenetres3D& Fenetres3DCircuit() { return *fenetres3D_; }
     void M_EditionInfosDateAuto_Click();
     void M_EditionNumAuto_Click();
     void Menu_LangueChanger_Click();
@@ -259,6 +264,7 @@ private:
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
+    std::unique_ptr<Fenetres3D> fenetres3D_;
     QWidget* zoneClient_;
     // The circuit texts that linked copper texts show, for the renderers.
     TextesInfosCircuit infos_{};
