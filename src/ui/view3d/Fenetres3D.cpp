@@ -1,10 +1,12 @@
 #include "ui/view3d/Fenetres3D.h"
 
+#include "core/common/ParametresOperateur.h"
 #include "core/model/EtatApplication.h"
 #include "core/view3d/SceneCourante3D.h"
 #include "core/view3d/Scenes3D.h"
 #include "ui/common/AfficheurModal.h"
 #include "ui/common/PlacerFenetre.h"
+#include "ui/common/ReglerControle.h"
 #include "ui/language/TraductionFeuilles.h"
 #include "ui/view3d/Params3D.h"
 #include "ui/view3d/Visu3D.h"
@@ -46,13 +48,13 @@ void Fenetres3D::AfficherScene(const std::function<void(ListeObjets3D&, bool, bo
         return;
     construire(SceneCourante3D(services_.Etat), plaquetteSolide, courbesPrecises);
     Visu3D& visu = visu_ ? *visu_ : CreerVisu();
-    visu.AffAuto->setChecked(false);
-    visu.VueX->setText(depart.VueX);
-    visu.VueY->setText(depart.VueY);
-    visu.VueZ->setText(depart.VueZ);
+    ReglerControle(*visu.AffAuto, false);
+    ReglerControle(*visu.VueX, depart.VueX);
+    ReglerControle(*visu.VueY, depart.VueY);
+    ReglerControle(*visu.VueZ, depart.VueZ);
     visu.RAR->setValue(depart.RAR);
-    visu.K->setText(depart.K);
-    visu.AffAuto->setChecked(true);
+    ReglerControle(*visu.K, depart.K);
+    ReglerControle(*visu.AffAuto, true);
     visu.show();
 }
 
@@ -68,7 +70,8 @@ Params3D& Fenetres3D::Params()
 
 Visu3D& Fenetres3D::CreerVisu()
 {
-    visu_ = new Visu3D(services_.Etat, *this, parent_);
+    const std::string credit = LireParametresOperateur(services_.DossierProgramme).Valeur(CleCredit3D);
+    visu_ = new Visu3D(services_.Etat, *this, credit, parent_);
     AppliquerLangueFeuille(services_.Etat.Langue, *visu_);
     visu_->Traduire();
     Image().show();

@@ -5,6 +5,7 @@
 #include "core/view3d/ListeObjets3D.h"
 #include "core/view3d/SceneCourante3D.h"
 #include "ui/common/CreerControle.h"
+#include "ui/common/ReglerControle.h"
 #include "ui/editor/ImagePCB.h"
 #include "ui/view3d/Fenetres3D.h"
 #include "ui/view3d/Visu3D2.h"
@@ -49,13 +50,13 @@ QString Nom(const char* base, int index) { return QString("%1%2").arg(base).arg(
 
 } // namespace
 
-Visu3D::Visu3D(EtatApplication& etat, Fenetres3D& fenetres, QWidget* parent)
+Visu3D::Visu3D(EtatApplication& etat, Fenetres3D& fenetres, const std::string& credit, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
       etat_(etat), fenetres_(fenetres)
 {
     setObjectName("Visu3D");
-    setWindowTitle("Visu 3D");
+    setWindowTitle(QString::fromStdString("Visu 3D - " + credit));
     CreerControles();
     Relier();
 }
@@ -230,33 +231,28 @@ void Visu3D::Relier()
         Redessiner();
     });
     for (QLineEdit* vue : {VueX, VueY, VueZ})
-        connect(vue, &QLineEdit::textChanged, this, [this] { Redessiner(); });
+        RelierControle(*vue, [this] { Redessiner(); });
     const std::array<QLineEdit*, 5> boites{VueX, VueY, VueZ, D, K};
     for (size_t i = 0; i < boites.size(); ++i)
         for (const int signe : {-1, 1}) {
             QPushButton* bouton = signe < 0 ? BoutonsMoins[i] : BoutonsPlus[i];
             QLineEdit* boite = boites[i];
             connect(bouton, &QPushButton::clicked, this, [this, boite, signe] {
-                boite->setText(QString::fromStdString(PasBouton(boite->text().toStdString(), etat_.Increment3D, signe)));
+                ReglerControle(*boite,
+                               QString::fromStdString(PasBouton(boite->text().toStdString(), etat_.Increment3D, signe)));
                 Redessiner();
             });
         }
     for (QRadioButton* mode : Visu)
-        connect(mode, &QRadioButton::toggled, this, [this](bool choisi) {
-            if (choisi)
-                Redessiner();
-        });
+        RelierControle(*mode, [this] { Redessiner(); });
     for (QRadioButton* option : Option)
-        connect(option, &QRadioButton::toggled, this, [this](bool choisi) {
-            if (choisi)
-                Traduire();
-        });
-    connect(Inc, &QLineEdit::textChanged, this, [this](const QString& texte) {
-        if (const auto increment = LireIncrement(texte.toStdString()))
+        RelierControle(*option, [this] { Traduire(); });
+    RelierControle(*Inc, [this] {
+        if (const auto increment = LireIncrement(Inc->text().toStdString()))
             etat_.Increment3D = *increment;
     });
-    connect(PasA, &QLineEdit::textChanged, this, [this](const QString& texte) {
-        if (const auto pas = LirePasAngle(texte.toStdString()))
+    RelierControle(*PasA, [this] {
+        if (const auto pas = LirePasAngle(PasA->text().toStdString()))
             for (QScrollBar* barre : {AngleY, AngleX, RAX, RAY, RAR, LAX, LAY})
                 barre->setPageStep(*pas);
     });
@@ -323,7 +319,7 @@ void Visu3D::Trace_Click()
 void Visu3D::Command1_Click()
 {
     const bool auto_ = AffAuto->isChecked();
-    AffAuto->setChecked(false);
+    ReglerControle(*AffAuto, false);
     AngleY->setValue(0);
     AngleX->setValue(0);
     RAR->setValue(ValeursReset3D.RAR);
@@ -331,12 +327,12 @@ void Visu3D::Command1_Click()
     RAY->setValue(90);
     LAX->setValue(0);
     LAY->setValue(0);
-    VueX->setText(ValeursReset3D.VueX);
-    VueY->setText(ValeursReset3D.VueY);
-    VueZ->setText(ValeursReset3D.VueZ);
-    D->setText(DistanceReset3D);
-    K->setText(ValeursReset3D.K);
-    AffAuto->setChecked(auto_);
+    ReglerControle(*VueX, ValeursReset3D.VueX);
+    ReglerControle(*VueY, ValeursReset3D.VueY);
+    ReglerControle(*VueZ, ValeursReset3D.VueZ);
+    ReglerControle(*D, DistanceReset3D);
+    ReglerControle(*K, ValeursReset3D.K);
+    ReglerControle(*AffAuto, auto_);
 }
 
 ValeursGlisse3D Visu3D::ValeursActuelles() const
@@ -358,7 +354,9 @@ ValeursGlisse3D Visu3D::ValeursActuelles() const
 
 void Visu3D::EcrireGlisse(const ValeursGlisse3D& v, const Glisse3D::Changements& c)
 {
-    const auto texte = [](QLineEdit* boite, float valeur) { boite->setText(QString::fromStdString(TexteVisu3D(valeur))); };
+    const auto texte = [](QLineEdit* boite, float valeur) {
+        ReglerControle(*boite, QString::fromStdString(TexteVisu3D(valeur)));
+    };
     const auto barre = [](QScrollBar* b, float valeur) { b->setValue(static_cast<int>(ArrondiPair(valeur))); };
     if (c.VueX)
         texte(VueX, v.VueX);

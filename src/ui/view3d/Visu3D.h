@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <string>
 
 class Fenetres3D;
 class QAction;
@@ -24,7 +25,8 @@ struct EtatApplication;
 class Visu3D : public QWidget {
     Q_OBJECT
 public:
-    Visu3D(EtatApplication& etat, Fenetres3D& fenetres, QWidget* parent = nullptr);
+    // `credit` follows "Visu 3D - " in the caption.
+    Visu3D(EtatApplication& etat, Fenetres3D& fenetres, const std::string& credit, QWidget* parent = nullptr);
 
     QLineEdit* VueX;
     QLineEdit* VueY;
