@@ -1,5 +1,6 @@
 #include "ApplicationBench.h"
 #include "CircuitDense.h"
+#include "MesureRapport.h"
 #include "core/view3d/ListeObjets3D.h"
 #include "core/view3d/OrdrePeintre.h"
 #include "core/view3d/ReglagesVisu3D.h"
@@ -100,14 +101,7 @@ template <class Action>
 void MesurerTriangles(benchmark::State& state, Scene3DDense& s, Action action)
 {
     const double peintre = TempsPeintre(s);
-    double total = 0;
-    for (auto _ : state) {
-        const auto debut = std::chrono::steady_clock::now();
-        action();
-        benchmark::DoNotOptimize(s.Image.Image().constBits());
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-    }
-    const double parTrace = total / static_cast<double>(state.iterations());
+    const double parTrace = bench::TempsMoyen(state, s.Image, action);
     const double faces = static_cast<double>(s.Faces);
     state.counters["triangles"] = faces;
     state.counters["triangles_par_s"] = faces / parTrace;

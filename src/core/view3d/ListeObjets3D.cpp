@@ -233,15 +233,18 @@ void ListeObjets3D::TraceTriangle(int16_t TX1, int16_t TY1, int16_t TX2, int16_t
     // reaching far beyond the picture as cheap as the part that shows.
     const double premiereLigne = 0;
     const double derniereLigne = static_cast<double>(Image1.ScaleHeight()) - 1;
-    const auto ligne = [&](double y, double x1, double x2) {
-        Image1.Line(static_cast<float>(x1), static_cast<float>(y), static_cast<float>(x2), static_cast<float>(y));
+    // Rows y0 to y1, from the long side A-C to the side P-Q.
+    const auto remplir = [&](double y0, double y1, const Sommet& P, const Sommet& Q) {
+        for (double y = std::max(y0, premiereLigne); y <= std::min(y1, derniereLigne); ++y) {
+            const double x1 = A.X + (y - A.Y) * (C.X - A.X) / (C.Y - A.Y);
+            const double x2 = P.X + (y - P.Y) * (Q.X - P.X) / (Q.Y - P.Y);
+            Image1.Line(static_cast<float>(x1), static_cast<float>(y), static_cast<float>(x2), static_cast<float>(y));
+        }
     };
     if (B.Y > A.Y)
-        for (double y = std::max(A.Y, premiereLigne); y <= std::min(B.Y, derniereLigne); ++y)
-            ligne(y, A.X + (y - A.Y) * (C.X - A.X) / (C.Y - A.Y), A.X + (y - A.Y) * (B.X - A.X) / (B.Y - A.Y));
+        remplir(A.Y, B.Y, A, B);
     if (C.Y > B.Y)
-        for (double y = std::max(B.Y + 1, premiereLigne); y <= std::min(C.Y, derniereLigne); ++y)
-            ligne(y, A.X + (y - A.Y) * (C.X - A.X) / (C.Y - A.Y), B.X + (y - B.Y) * (C.X - B.X) / (C.Y - B.Y));
+        remplir(B.Y + 1, C.Y, B, C);
     Image1.Line(static_cast<float>(A.X), static_cast<float>(A.Y), static_cast<float>(B.X), static_cast<float>(B.Y));
     Image1.Line(static_cast<float>(A.X), static_cast<float>(A.Y), static_cast<float>(C.X), static_cast<float>(C.Y));
     Image1.Line(static_cast<float>(B.X), static_cast<float>(B.Y), static_cast<float>(C.X), static_cast<float>(C.Y));

@@ -55,31 +55,29 @@ void Glisse3D::Debuter(int16_t x, int16_t y, const ValeursGlisse3D& depart)
     valeurs_ = depart;
 }
 
-float Glisse3D::Borner(float valeur, float bas, float haut, float& depart)
+float Glisse3D::Reancrer(float valeur, float& depart)
 {
-    if (valeur > haut)
-        valeur = haut;
-    else if (valeur < bas)
-        valeur = bas;
-    else
-        return valeur;
     x0_ = x_;
     y0_ = y_;
     depart = valeur;
     return valeur;
 }
 
+float Glisse3D::Borner(float valeur, float bas, float haut, float& depart)
+{
+    if (valeur > haut)
+        return Reancrer(haut, depart);
+    if (valeur < bas)
+        return Reancrer(bas, depart);
+    return valeur;
+}
+
 float Glisse3D::Enrouler(float valeur, float& depart)
 {
     if (valeur > 180)
-        valeur = -180;
-    else if (valeur < -180)
-        valeur = 180;
-    else
-        return valeur;
-    x0_ = x_;
-    y0_ = y_;
-    depart = valeur;
+        return Reancrer(-180, depart);
+    if (valeur < -180)
+        return Reancrer(180, depart);
     return valeur;
 }
 

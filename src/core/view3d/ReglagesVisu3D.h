@@ -78,6 +78,8 @@ private:
     float Borner(float valeur, float bas, float haut, float& depart);
     // Wrapped within -180 to 180: past one end, it starts again at the other.
     float Enrouler(float valeur, float& depart);
+    // The drag starts again at the mouse from `valeur`.
+    float Reancrer(float valeur, float& depart);
 
     int16_t x0_ = 0, y0_ = 0;
     int16_t x_ = 0, y_ = 0;

@@ -357,29 +357,20 @@ void Visu3D::EcrireGlisse(const ValeursGlisse3D& v, const Glisse3D::Changements&
     const auto texte = [](QLineEdit* boite, float valeur) {
         ReglerControle(*boite, QString::fromStdString(TexteVisu3D(valeur)));
     };
-    const auto barre = [](QScrollBar* b, float valeur) { b->setValue(static_cast<int>(ArrondiPair(valeur))); };
     if (c.VueX)
         texte(VueX, v.VueX);
     if (c.VueY)
         texte(VueY, v.VueY);
     if (c.VueZ)
         texte(VueZ, v.VueZ);
-    if (c.AngleX)
-        barre(AngleX, v.AngleX);
-    if (c.AngleY)
-        barre(AngleY, v.AngleY);
-    if (c.RAR)
-        barre(RAR, v.RAR);
-    if (c.RAX)
-        barre(RAX, v.RAX);
-    if (c.RAY)
-        barre(RAY, v.RAY);
-    if (c.LI)
-        barre(LI, v.LI);
-    if (c.LAX)
-        barre(LAX, v.LAX);
-    if (c.LAY)
-        barre(LAY, v.LAY);
+    // In the order of the drag's formulas: the vertical quantity first.
+    const std::pair<bool, std::pair<QScrollBar*, float>> barres[] = {
+        {c.AngleX, {AngleX, v.AngleX}}, {c.AngleY, {AngleY, v.AngleY}}, {c.RAR, {RAR, v.RAR}},
+        {c.RAX, {RAX, v.RAX}},          {c.RAY, {RAY, v.RAY}},          {c.LI, {LI, v.LI}},
+        {c.LAX, {LAX, v.LAX}},          {c.LAY, {LAY, v.LAY}}};
+    for (const auto& [change, barre] : barres)
+        if (change)
+            barre.first->setValue(static_cast<int>(ArrondiPair(barre.second)));
 }
 
 void Visu3D::closeEvent(QCloseEvent* evenement)
