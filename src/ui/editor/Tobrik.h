@@ -97,6 +97,8 @@ public:
     // unless a test gives its own.
     void UtiliserPressePapiers(PressePapiers& pressePapiers);
     SortieTobrik& Sortie() { return sortie_; }
+    // The 3D viewer's windows.
+    Fenetres3D& Fenetres3DCircuit() { return *fenetres3D_; }
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -188,8 +190,6 @@ private:
     void Menu_AffichageZoomPrev_Click();
     void Menu_AffichageEcran_Click();
     void Menu_AffichageVue3D_Click();
-    // The 3D viewer's windows.
-    Fenetres3D& Fenetres3DCircuit() { return *fenetres3D_; }
     void M_EditionInfosDateAuto_Click();
     void M_EditionNumAuto_Click();
     void Menu_LangueChanger_Click();
