@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +182,14 @@ TEST_F(Fenetres3DTest, ClosingTheControlWindowUnloadsItAndTheStepStartsAgain)
     visu->PasA->setText("10");
     EXPECT_EQ(visu->RAR->pageStep(), 10);
     EXPECT_EQ(visu->LI->pageStep(), 1);
+
+    // The picture window's close box unloads it; the next drawing brings a new one.
+    QPointer<Visu3D2> image = &fenetres.Image();
+    image->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(image.isNull());
+    visu->Trace_Click();
+    EXPECT_TRUE(fenetres.Image().isVisible());
 
     visu->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
