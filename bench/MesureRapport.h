@@ -23,10 +23,10 @@ inline double TempsRemplissage(ImageQt& image)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count() / Fois;
 }
 
+// Mean seconds of one run of the action, the picture it draws into kept.
 template <class Action>
-void Mesurer(benchmark::State& state, ImageQt& image, Action action)
+double TempsMoyen(benchmark::State& state, const ImageQt& image, Action action)
 {
-    const double plancher = TempsRemplissage(image);
     double total = 0;
     for (auto _ : state) {
         const auto debut = std::chrono::steady_clock::now();
@@ -34,7 +34,14 @@ void Mesurer(benchmark::State& state, ImageQt& image, Action action)
         benchmark::DoNotOptimize(image.Image().constBits());
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
     }
-    state.counters["rapport"] = total / static_cast<double>(state.iterations()) / plancher;
+    return total / static_cast<double>(state.iterations());
+}
+
+template <class Action>
+void Mesurer(benchmark::State& state, ImageQt& image, Action action)
+{
+    const double plancher = TempsRemplissage(image);
+    state.counters["rapport"] = TempsMoyen(state, image, action) / plancher;
     state.counters["remplissage_us"] = plancher * 1e6;
 }
 

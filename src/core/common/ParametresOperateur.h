@@ -18,6 +18,8 @@ inline constexpr std::string_view CleAdresseManuels = "AdresseManuels";
 inline constexpr std::string_view CleAdresseAuteur = "AdresseAuteur";
 inline constexpr std::string_view CleAdressePaiement = "AdressePaiement";
 inline constexpr std::string_view CleBoutonChiffre = "BoutonChiffre";
+// The credit line after "Visu 3D - " in the 3D viewer's caption.
+inline constexpr std::string_view CleCredit3D = "Credit3D";
 
 struct ParametresOperateur {
     std::map<std::string, std::string, std::less<>> Valeurs;

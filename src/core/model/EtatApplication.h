@@ -9,7 +9,11 @@
 #include "core/model/VueCircuit.h"
 #include "core/model/Html_Data.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
+
+class ListeObjets3D;
 
 // The state of the running program, owned by the application object and
 // passed by reference to whatever reads or writes it; a test builds its own.
@@ -31,4 +35,10 @@ struct EtatApplication {
     std::string TexteFinKRB;   // trailing text of the open document, kept unchanged
     // Type names and categories are shown in English.
     bool NomsAlias = false;
+
+    // The one 3D scene, made on first use (see SceneCourante3D); held by
+    // pointer because the 3D model lies above the model's layer.
+    std::shared_ptr<ListeObjets3D> Scene3D;
+    // Step of the 3D window's + and - buttons and factor of its viewpoint drags.
+    int16_t Increment3D = 1;
 };

@@ -9,6 +9,9 @@
 #include "ui/common/GestionnaireKRT.h"
 #include "ui/common/PrefCouleurs.h"
 #include "ui/common/InfoProjet.h"
+#include "core/view3d/EnregistrerFichier3DG.h"
+#include "core/view3d/ListeObjets3D.h"
+#include "ui/view3d/Fenetres3D.h"
 #include "ui/common/Mess.h"
 #include "ui/common/OuvreurPagesQt.h"
 #include "ui/common/PrioriteMenus.h"
@@ -48,8 +51,13 @@ Tobrik::Tobrik(const ServicesFenetres& services)
       pres_(std::make_unique<Pres>()),
       choixTaille_(std::make_unique<ChoixTaille>(etat_.Langue, etat_.Espace.EspaceTravail, this)),
       pressePapiersQt_(std::make_unique<PressePapiersQt>()),
-      pressePapiers_(pressePapiersQt_.get())
+      pressePapiers_(pressePapiersQt_.get()), fenetres3D_(std::make_unique<Fenetres3D>(Services(), this))
 {
+    sortie_.LibererScene3D = [this] {
+        if (etat_.Scene3D)
+            etat_.Scene3D->Objets.clear();
+        etat_.Scene3D.reset();
+    };
     setObjectName("Tobrik");
     setWindowTitle("Tobrik");
     CreerMenus();
@@ -170,3 +178,6 @@ void Tobrik::Menu_FichierGestionnaireKRT_Click()
     MontrerRecherche(gestionnaireKRT_, Services(),
                      [this](const std::filesystem::path& chemin) { AjouterFichierKRT(chemin); }, this);
 }
+void Tobrik::Menu_AffichageVue3D_Click() { fenetres3D_->Menu_AffichageVue3D_Click(); }
+
+void Tobrik::Menu_FichierEnregistrer3D_Click() { EnregistrerFichier3DG(etat_, choixFichier_, boite_); }

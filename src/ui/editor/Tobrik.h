@@ -29,6 +29,7 @@ class BoiteMessage;
 class ChoixCoefPast;
 class ChoixTaille;
 class ChoixFichier;
+class Fenetres3D;
 class CommandesSelection;
 class EspaceEcran;
 class ImpImpr;
@@ -108,6 +109,8 @@ public:
     // unless a test gives its own.
     void UtiliserPressePapiers(PressePapiers& pressePapiers);
     SortieTobrik& Sortie() { return sortie_; }
+    // The 3D viewer's windows.
+    Fenetres3D& Fenetres3DCircuit() { return *fenetres3D_; }
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -188,6 +191,7 @@ private:
     // condensateur...": the macro dialog on that page, then its tracks
     // pasted.
     void M_MacroChoix_Click(int16_t index);
+    void Menu_FichierEnregistrer3D_Click();
 
     // The exit, for File > Quitter and the close box; the window stays when
     // it is refused.
@@ -209,6 +213,7 @@ private:
     void Menu_AffichageZoomPrev_Click();
     void Menu_AffichageEcran_Click();
     void Menu_AffichageCouleurs_Click();
+    void Menu_AffichageVue3D_Click();
     void M_EditionInfosDateAuto_Click();
     void M_EditionNumAuto_Click();
     void Menu_LangueChanger_Click();
@@ -351,6 +356,7 @@ private:
     FacesPointeur facesPointeur_ = FacesPointeur::Aucune;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
+    std::unique_ptr<Fenetres3D> fenetres3D_;
     QWidget* zoneClient_;
     // The circuit texts that linked copper texts show, for the renderers.
     TextesInfosCircuit infos_{};

@@ -73,7 +73,7 @@ void Tobrik::CreerMenus()
     Menu_FichierQuitter = Entree(*Menu_Fichier, "Menu_FichierQuitter", "Quitter");
     Lanceurs = AjouterLanceursFichier(*Menu_Fichier, Menu_FichierDon);
     // The 3D export sits between the artwork images and the dossier.
-    Menu_FichierEnregistrer3D = EnAttente(*Menu_Fichier, "Menu_FichierEnregistrer3D", "Enregistrer pour 3D Studio...");
+    Menu_FichierEnregistrer3D = Entree(*Menu_Fichier, "Menu_FichierEnregistrer3D", "Enregistrer pour 3D Studio...");
     Menu_Fichier->insertAction(Lanceurs.Menu_FichierEnregistrerHTML, Menu_FichierEnregistrer3D);
 
     M_Edition = Menu(barre, "M_Edition", "Edition");
@@ -108,7 +108,7 @@ void Tobrik::CreerMenus()
     Menu_Affichage->addSeparator();
     Menu_AffichageNomenclature = EnAttente(*Menu_Affichage, "Menu_AffichageNomenclature", "Nomenclature...");
     Menu_AffichageVerifRef = EnAttente(*Menu_Affichage, "Menu_AffichageVerifRef", "Vérifier les références...");
-    Menu_AffichageVue3D = EnAttente(*Menu_Affichage, "Menu_AffichageVue3D", "Vue en 3D...");
+    Menu_AffichageVue3D = Entree(*Menu_Affichage, "Menu_AffichageVue3D", "Vue en 3D...");
 
     Menu_Layers = Menu(barre, "Menu_Layers", "Couches");
     const char* couches[] = {"Cuivre face 1", "Cuivre face 2", "Solide", "Texte"};
@@ -180,6 +180,8 @@ void Tobrik::CreerMenus()
     Lanceurs.Menu_FichierEnregistrerGIF->setEnabled(true);
     relier(Lanceurs.Menu_FichierEnregistrerTyponGIF, [this] { Menu_FichierEnregistrerTyponGIF_Click(); });
     Lanceurs.Menu_FichierEnregistrerTyponGIF->setEnabled(true);
+    relier(Menu_FichierEnregistrer3D, [this] { Menu_FichierEnregistrer3D_Click(); });
+    relier(Menu_AffichageVue3D, [this] { Menu_AffichageVue3D_Click(); });
     relier(M_EditionUndo, [this] { M_EditionUndo_Click(); });
     relier(M_EditionCouper, [this] { M_EditionCouper_Click(); });
     relier(M_EditionCopier, [this] { M_EditionCopier_Click(); });

@@ -1,0 +1,17 @@
+#pragma once
+
+struct EtatCircuit;
+class ListeObjets3D;
+
+// The scenes built from the board. Each empties the scene first; the board is
+// only read.
+
+// The 3D view: the board inside its margins (a grey box with `plaquetteSolide`,
+// else its wire frame) and every body of every component, one scene unit per
+// 250 mil.
+void ConstruireScene3DCircuit(ListeObjets3D& scene, const EtatCircuit& circuit, bool plaquetteSolide,
+                              bool courbesPrecises);
+
+// The export: a slab over the whole work area, margins included, and every
+// body with precise curves, one unit per 50 mil.
+void ConstruireScene3DExport(ListeObjets3D& scene, const EtatCircuit& circuit);
