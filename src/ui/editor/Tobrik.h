@@ -192,6 +192,9 @@ private:
     void LabelGrille_Click();
     void LabelLayer_MouseDown(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);
 
+    // ---------------------------------------------------------------- help
+    void Menu_AideAide_Click();
+
     void CreerMenus();
     void CreerControles();
     void CreerPanneauSelection();

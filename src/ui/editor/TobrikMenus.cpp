@@ -163,7 +163,7 @@ void Tobrik::CreerMenus()
     Menu_LangueAnglais->setVisible(false);
 
     Menu_Aide = Menu(barre, "Menu_Aide", "?");
-    Menu_AideAide = EnAttente(*Menu_Aide, "Menu_AideAide", "Aide en ligne...", "Shift+F1");
+    Menu_AideAide = Entree(*Menu_Aide, "Menu_AideAide", "Aide en ligne...", "Shift+F1");
     Menu_AideInternet = EnAttente(*Menu_Aide, "Menu_AideInternet", "Site Internet de l'auteur...");
     Menu_AideAPropos = EnAttente(*Menu_Aide, "Menu_AideAPropos", "A propos de Tobrik...");
 
@@ -210,4 +210,5 @@ void Tobrik::CreerMenus()
     relier(Menu_GrilleVisible, [this] { Menu_GrilleVisible_Click(); });
     relier(Menu_GrilleOrigine, [this] { Menu_GrilleOrigine_Click(); });
     relier(Menu_LangueChanger, [this] { Menu_LangueChanger_Click(); });
+    relier(Menu_AideAide, [this] { Menu_AideAide_Click(); });
 }
