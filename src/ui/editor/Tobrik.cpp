@@ -13,6 +13,7 @@
 #include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/Pres.h"
 #include "ui/editor/PressePapiersQt.h"
+#include "ui/typeeditor/TypeCompoEdit.h"
 #include "ui/common/AfficheurModal.h"
 
 #include <QCloseEvent>
@@ -40,6 +41,10 @@ Tobrik::Tobrik(const ServicesFenetres& services)
     CreerControles();
     AfficherReglages();
     ActualiserEnregistrer();
+    // The exit asks an open editor to close, and stops when it refuses.
+    sortie_.FermerTypeCompoEdit = [this] {
+        return typeCompoEdit_ && typeCompoEdit_->isVisible() && typeCompoEdit_->FermerTypeCompoEdit();
+    };
 }
 
 Tobrik::~Tobrik() = default;

@@ -38,6 +38,7 @@ class Pres;
 class PressePapiers;
 class PressePapiersQt;
 class Select_File;
+class TypeCompoEdit;
 struct DispositionTobrik;
 struct EtatApplication;
 struct LigneCommande;
@@ -165,6 +166,8 @@ private:
     void M_EditionInserer_Click();
     void Menu_EditionCopierImage_Click();
     void Menu_FichierActuKRT_Click();
+    // Shows the component-type editor unless it is visible already.
+    void M_EditionEditeurTypeCompo_Click();
 
     // The exit, for File > Quitter and the close box; the window stays when
     // it is refused.
@@ -260,6 +263,7 @@ private:
     std::unique_ptr<EspaceEcran> espaceEcran_;
     std::unique_ptr<Pres> pres_;
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
+    std::unique_ptr<TypeCompoEdit> typeCompoEdit_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
     QWidget* zoneClient_;

@@ -92,7 +92,7 @@ void Tobrik::CreerMenus()
     M_EditionInfosDateAuto = Coche(*M_Edition, "M_EditionInfosDateAuto", "Mise à jour automatique de la date");
     M_EditionNumAuto = Coche(*M_Edition, "M_EditionNumAuto", "Numérotation automatique");
     M_Edition->addSeparator();
-    M_EditionEditeurTypeCompo = EnAttente(*M_Edition, "M_EditionEditeurTypeCompo", "Editeur de composants...", "Ctrl+E");
+    M_EditionEditeurTypeCompo = Entree(*M_Edition, "M_EditionEditeurTypeCompo", "Editeur de composants...", "Ctrl+E");
 
     Menu_Affichage = Menu(barre, "Menu_Affichage", "Affichage");
     Menu_AffichageGuide = Coche(*Menu_Affichage, "Menu_AffichageGuide", "Guides visibles");
@@ -187,6 +187,7 @@ void Tobrik::CreerMenus()
     relier(M_EditionInfos, [this] { M_EditionInfos_Click(); });
     relier(M_EditionInfosDateAuto, [this] { M_EditionInfosDateAuto_Click(); });
     relier(M_EditionNumAuto, [this] { M_EditionNumAuto_Click(); });
+    relier(M_EditionEditeurTypeCompo, [this] { M_EditionEditeurTypeCompo_Click(); });
     relier(Menu_AffichageGuide, [this] { Menu_AffichageGuide_Click(); });
     relier(Menu_AffichageZoomPrev, [this] { Menu_AffichageZoomPrev_Click(); });
     relier(Menu_AffichageEcran, [this] { Menu_AffichageEcran_Click(); });

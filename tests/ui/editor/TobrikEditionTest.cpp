@@ -470,8 +470,8 @@ TEST_F(TobrikEditionTest, CopyThePictureGivesTheBoardPictureAndTheEditEntriesFol
     EXPECT_EQ(pressePapiers.images[0], Controles(tobrik).ImagePCB->Tampon().Image());
     EXPECT_TRUE(Controles(tobrik).M_EditionCouper->isEnabled());
     EXPECT_TRUE(Controles(tobrik).M_EditionInfos->isEnabled());
-    for (QAction* enAttente : {Controles(tobrik).M_EditionTexteCU, Controles(tobrik).M_EditionEditeurTypeCompo})
-        EXPECT_FALSE(enAttente->isEnabled()) << enAttente->objectName().toStdString();
+    EXPECT_FALSE(Controles(tobrik).M_EditionTexteCU->isEnabled());
+    EXPECT_TRUE(Controles(tobrik).M_EditionEditeurTypeCompo->isEnabled());
 }
 
 } // namespace
