@@ -174,6 +174,7 @@ public:
     enum Vue { VueFace, VueDessus, VueGauche };
     TypeCompoEditVue& FenetreVue(Vue vue);
     bool VueExiste(Vue vue) const;
+    // The naming dialog, created at its first use.
     TypeCompoEditNouv& DialogueNoms();
 
 protected:

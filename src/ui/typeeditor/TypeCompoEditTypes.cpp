@@ -92,10 +92,15 @@ void TypeCompoEdit::CD_TypeCompo_Nouveau_Click()
     }
     Liste_TypeCompoEdit.push_back(type);
     {
+        // A drop-down list selects the first entry added to it by itself: the
+        // new type is selected once, below, which makes it current.
         const QSignalBlocker silence(Choix_ID);
         const QSignalBlocker silenceAlias(Choix_ID_Alias);
+        const int ancien = Choix_ID->currentIndex();
         Choix_ID->addItem(Q(type->ID));
         Choix_ID_Alias->addItem(Q(type->ID_Alias));
+        Choix_ID->setCurrentIndex(ancien);
+        Choix_ID_Alias->setCurrentIndex(ancien);
     }
     ReglerControle(*Choix_ID, Choix_ID->count() - 1);
 }
