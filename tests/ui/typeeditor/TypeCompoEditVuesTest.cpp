@@ -1,11 +1,14 @@
 #include "EditeurEssai.h"
 
+#include "core/language/ChargerFichierLangue.h"
 #include "core/model/Couches.h"
 #include "ui/common/Twips.h"
 #include "ui/editor/BoiteImage.h"
 #include "ui/typeeditor/TypeCompoEditVue.h"
 
 #include <QAction>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -174,4 +177,21 @@ TEST_F(TypeCompoEditVuesTest, MinimisingHidesTheViewsAndRestoringShowsTheTickedO
     EXPECT_TRUE(Face().isVisible());
     EXPECT_TRUE(Dessous().isVisible());
     EXPECT_FALSE(Droite().isVisible());
+}
+
+TEST_F(TypeCompoEditVuesTest, InEnglishTheEditorAndItsViewsTakeTheirCaptions)
+{
+    ASSERT_TRUE(ChargerFichierLangue(etat.Langue, std::filesystem::path(TOBRIK_PROGRAM_DIR) / "TobrikEN.LNG"));
+    editeur.FermerTypeCompoEdit();
+    Face().close();
+    QCoreApplication::processEvents();
+    editeur.Form_Load();
+    EXPECT_EQ(editeur.CD_TypeCompo_Nouveau->text(), "New");
+    EXPECT_EQ(editeur.M_Zoom[3]->text(), "Zoom X10");
+    EXPECT_EQ(editeur.M_AffichageTracer->text(), "Draw");
+    EXPECT_EQ(editeur.windowTitle().toStdString(), etat.Langue.MessageLangue("TypeCompoEdit", "MeCaption2"));
+    EXPECT_EQ(Face().windowTitle(), "Front view (X,Y)");
+    auto& nouv = editeur.DialogueNoms();
+    nouv.Charger();
+    EXPECT_EQ(nouv.Option_Etirable->text(), "Stretchable component");
 }
