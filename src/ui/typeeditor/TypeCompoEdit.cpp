@@ -351,22 +351,24 @@ void TypeCompoEdit::CreerZoneSolides(QWidget& zone)
     const char* infos[] = {"Coordonnée X du centre du solide", "Coordonnée Y du centre du solide",
                            "Hauteur du solide (distance entre le C.I. et le solide)", "Taille selon X du solide",
                            "Taille selon Y du solide", "Taille selon Z du solide"};
+    // Position, sizes and angle in three columns right of the colour box.
     for (size_t i = 0; i < 6; ++i) {
-        const double gaucheLabel = i < 3 ? 900 : 3960;
+        const double gaucheLabel = i < 3 ? 1800 : 3480;
+        const double largeurLabel = i < 3 ? 735 : 1455;
         const double haut = 5520 + 360 * static_cast<double>(i % 3);
         Label_S[i] = CreerControle<QLabel>(&zone, nomsLabels[i], textesLabels[i]);
-        placer(*Label_S[i], gaucheLabel, haut, i < 3 ? 1095 : 1455, HauteurChamp);
+        placer(*Label_S[i], gaucheLabel, haut, largeurLabel, HauteurChamp);
         Choix_S[i] = CreerControle<QLineEdit>(&zone, nomsChamps[i]);
         Choix_S[i]->setReadOnly(true);
         Choix_S[i]->setToolTip(infos[i]);
-        placer(*Choix_S[i], gaucheLabel + (i < 3 ? 1095 : 1455), haut, 855, HauteurChamp);
+        placer(*Choix_S[i], gaucheLabel + largeurLabel, haut, 855, HauteurChamp);
     }
     Label_SAngle = CreerControle<QLabel>(&zone, "Label_SAngle", "Angle :");
-    placer(*Label_SAngle, 6360, 5520, 735, HauteurChamp);
+    placer(*Label_SAngle, 5880, 5520, 735, HauteurChamp);
     Choix_SAngle = CreerControle<QLineEdit>(&zone, "Choix_SAngle");
     Choix_SAngle->setReadOnly(true);
     Choix_SAngle->setToolTip("Angle de rotation dans le plan XY du composant");
-    placer(*Choix_SAngle, 7095, 5520, 855, HauteurChamp);
+    placer(*Choix_SAngle, 6615, 5520, 855, HauteurChamp);
 
     auto* label17 = CreerControle<QLabel>(&zone, "Label17", "Couleur :");
     placer(*label17, 60, 6390, 780, HauteurChamp);
