@@ -1,5 +1,7 @@
 #include "ui/editor/Tobrik.h"
 
+#include "ui/common/EntreesMenu.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -19,32 +21,6 @@ QMenu* SousMenu(QMenu& parent, const char* nom, const char* legende)
     QMenu* menu = parent.addMenu(legende);
     menu->setObjectName(nom);
     return menu;
-}
-
-QAction* Entree(QMenu& menu, const QString& nom, const QString& legende, const char* raccourci = "")
-{
-    QAction* action = menu.addAction(legende);
-    action->setObjectName(nom);
-    if (*raccourci)
-        action->setShortcut(QKeySequence(raccourci));
-    return action;
-}
-
-// An entry that bears a check mark; the handler sets the mark from the
-// settings, so Qt's own toggling is overridden at once.
-QAction* Coche(QMenu& menu, const QString& nom, const QString& legende, const char* raccourci = "")
-{
-    QAction* action = Entree(menu, nom, legende, raccourci);
-    action->setCheckable(true);
-    return action;
-}
-
-// An entry whose window does not exist in the program yet.
-QAction* EnAttente(QMenu& menu, const char* nom, const char* legende, const char* raccourci = "")
-{
-    QAction* action = Entree(menu, nom, legende, raccourci);
-    action->setEnabled(false);
-    return action;
 }
 
 QString NomElement(const char* nom, int index) { return QString("%1(%2)").arg(nom).arg(index); }

@@ -5,6 +5,7 @@
 #include "core/model/Couches.h"
 #include "core/model/EtatApplication.h"
 #include "ui/common/CreerControle.h"
+#include "ui/common/EntreesMenu.h"
 #include "ui/common/Mess.h"
 #include "ui/common/OuvrirManuel.h"
 #include "ui/common/PlacerFenetre.h"
@@ -43,30 +44,6 @@ constexpr double LargeurColonne = 2175;
 const QColor Gris192(192, 192, 192);
 const QColor CyanClair(192, 255, 255);
 const QColor JaunePale(255, 255, 192);
-
-QAction* Entree(QMenu& menu, const char* nom, const char* legende, const char* raccourci = "")
-{
-    QAction* action = menu.addAction(legende);
-    action->setObjectName(nom);
-    if (*raccourci)
-        action->setShortcut(QKeySequence(raccourci));
-    return action;
-}
-
-QAction* Coche(QMenu& menu, const char* nom, const char* legende, const char* raccourci = "")
-{
-    QAction* action = Entree(menu, nom, legende, raccourci);
-    action->setCheckable(true);
-    return action;
-}
-
-// An entry whose command comes with a window the editor does not have yet.
-QAction* EnAttente(QMenu& menu, const char* nom, const char* legende, const char* raccourci = "")
-{
-    QAction* action = Entree(menu, nom, legende, raccourci);
-    action->setEnabled(false);
-    return action;
-}
 
 void Colorer(QWidget& controle, const QColor& couleur)
 {
@@ -165,6 +142,11 @@ void TypeCompoEdit::CreerMenus()
     relier(M_AideAide, [this] { M_AideAide_Click(); });
 }
 
+void TypeCompoEdit::Placer(QWidget& controle, double gauche, double haut, double largeur, double hauteur)
+{
+    controle.setGeometry(RectanglePixels(RectangleTwips{gauche, haut, largeur, hauteur}, *this));
+}
+
 void TypeCompoEdit::CreerControles()
 {
     zoneClient_ = new QWidget(this);
@@ -192,17 +174,14 @@ void TypeCompoEdit::CreerControles()
 
 void TypeCompoEdit::CreerZoneType(QWidget& zone)
 {
-    auto placer = [this](QWidget& controle, double gauche, double haut, double largeur, double hauteur) {
-        controle.setGeometry(RectanglePixels(RectangleTwips{gauche, haut, largeur, hauteur}, *this));
-    };
     Label_Etirable = CreerControle<QLabel>(&zone, "Label_Etirable", "Type : Non étirable");
-    placer(*Label_Etirable, 60, 120, 2415, HauteurChamp);
+    Placer(*Label_Etirable, 60, 120, 2415, HauteurChamp);
     LabelFR = CreerControle<QLabel>(&zone, "LabelFR", "FR");
     LabelEN = CreerControle<QLabel>(&zone, "LabelEN", "EN");
     LabelFR->setAlignment(Qt::AlignCenter);
     LabelEN->setAlignment(Qt::AlignCenter);
-    placer(*LabelFR, 2520, 120, 615, HauteurChamp);
-    placer(*LabelEN, 3240, 120, 615, HauteurChamp);
+    Placer(*LabelFR, 2520, 120, 615, HauteurChamp);
+    Placer(*LabelEN, 3240, 120, 615, HauteurChamp);
 
     CD_TypeCompo_Modifier = CreerControle<QPushButton>(&zone, "CD_TypeCompo_Modifier", "Modifier");
     CD_TypeCompo_Nouveau = CreerControle<QPushButton>(&zone, "CD_TypeCompo_Nouveau", "Nouveau");
@@ -210,30 +189,30 @@ void TypeCompoEdit::CreerZoneType(QWidget& zone)
     CD_TypeCompo_Modifier->setToolTip("Modifie l'ID du composant en cours");
     CD_TypeCompo_Nouveau->setToolTip("Créé un nouveau composant");
     CD_TypeCompo_Supprimer->setToolTip("Supprime le composant en cours");
-    placer(*CD_TypeCompo_Modifier, 4260, 60, 1215, 375);
-    placer(*CD_TypeCompo_Nouveau, 5520, 60, 1215, 375);
-    placer(*CD_TypeCompo_Supprimer, 6780, 60, 1215, 375);
+    Placer(*CD_TypeCompo_Modifier, 4260, 60, 1215, 375);
+    Placer(*CD_TypeCompo_Nouveau, 5520, 60, 1215, 375);
+    Placer(*CD_TypeCompo_Supprimer, 6780, 60, 1215, 375);
     connect(CD_TypeCompo_Modifier, &QPushButton::clicked, this, [this] { CD_TypeCompo_Modifier_Click(); });
     connect(CD_TypeCompo_Nouveau, &QPushButton::clicked, this, [this] { CD_TypeCompo_Nouveau_Click(); });
     connect(CD_TypeCompo_Supprimer, &QPushButton::clicked, this, [this] { CD_TypeCompo_Supprimer_Click(); });
 
     // Created hidden and disabled; nothing shows it.
     Retourner = CreerControle<QPushButton>(&zone, "Retourner");
-    placer(*Retourner, 6480, 540, 435, 435);
+    Placer(*Retourner, 6480, 540, 435, 435);
     Retourner->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     Retourner->hide();
     Retourner->setEnabled(false);
     connect(Retourner, &QPushButton::clicked, this, [this] { Retourner_Click(); });
 
     auto* label1 = CreerControle<QLabel>(&zone, "Label1", "ID :");
-    placer(*label1, 60, 600, 855, HauteurChamp);
+    Placer(*label1, 60, 600, 855, HauteurChamp);
     auto* label2 = CreerControle<QLabel>(&zone, "Label2", "Catégorie :");
-    placer(*label2, 60, 1080, 855, HauteurChamp);
+    Placer(*label2, 60, 1080, 855, HauteurChamp);
 
     Choix_ID = CreerControle<QComboBox>(&zone, "Choix_ID");
     Choix_ID_Alias = CreerControle<QComboBox>(&zone, "Choix_ID_Alias");
-    placer(*Choix_ID, 960, 600, LargeurColonne, HauteurChamp);
-    placer(*Choix_ID_Alias, 3240, 600, LargeurColonne, HauteurChamp);
+    Placer(*Choix_ID, 960, 600, LargeurColonne, HauteurChamp);
+    Placer(*Choix_ID_Alias, 3240, 600, LargeurColonne, HauteurChamp);
     for (QComboBox* liste : {Choix_ID, Choix_ID_Alias})
         liste->setToolTip("ID du composant en cours");
     RelierControle(*Choix_ID, [this] { Choix_ID_Click(); });
@@ -241,8 +220,8 @@ void TypeCompoEdit::CreerZoneType(QWidget& zone)
 
     Choix_Categ = CreerControle<LabelCliquable>(&zone, "Choix_Categ");
     Choix_Categ_ALias = CreerControle<LabelCliquable>(&zone, "Choix_Categ_ALias");
-    placer(*Choix_Categ, 960, 1080, LargeurColonne, HauteurChamp);
-    placer(*Choix_Categ_ALias, 3240, 1080, LargeurColonne, HauteurChamp);
+    Placer(*Choix_Categ, 960, 1080, LargeurColonne, HauteurChamp);
+    Placer(*Choix_Categ_ALias, 3240, 1080, LargeurColonne, HauteurChamp);
     for (LabelCliquable* label : {Choix_Categ, Choix_Categ_ALias}) {
         Colorer(*label, Qt::white);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -255,10 +234,10 @@ void TypeCompoEdit::CreerZoneType(QWidget& zone)
     SelRapide_Label_Alias = CreerControle<QLabel>(&zone, "SelRapide_Label_Alias");
     SelRapide_Liste = CreerControle<ListeRapide>(&zone, "SelRapide_Liste");
     SelRapide_Liste_Alias = CreerControle<ListeRapide>(&zone, "SelRapide_Liste_Alias");
-    placer(*SelRapide_Label, 960, 1080, LargeurColonne, HauteurChamp);
-    placer(*SelRapide_Label_Alias, 3240, 1080, LargeurColonne, HauteurChamp);
-    placer(*SelRapide_Liste, 960, 1380, LargeurColonne, 5130);
-    placer(*SelRapide_Liste_Alias, 3240, 1380, LargeurColonne, 5130);
+    Placer(*SelRapide_Label, 960, 1080, LargeurColonne, HauteurChamp);
+    Placer(*SelRapide_Label_Alias, 3240, 1080, LargeurColonne, HauteurChamp);
+    Placer(*SelRapide_Liste, 960, 1380, LargeurColonne, 5130);
+    Placer(*SelRapide_Liste_Alias, 3240, 1380, LargeurColonne, 5130);
     for (QWidget* controle : std::initializer_list<QWidget*>{SelRapide_Label, SelRapide_Label_Alias, SelRapide_Liste,
                                                              SelRapide_Liste_Alias}) {
         Colorer(*controle, CyanClair);
@@ -274,26 +253,23 @@ void TypeCompoEdit::CreerZoneType(QWidget& zone)
 
 void TypeCompoEdit::CreerZonePastilles(QWidget& zone)
 {
-    auto placer = [this](QWidget& controle, double gauche, double haut, double largeur, double hauteur) {
-        controle.setGeometry(RectanglePixels(RectangleTwips{gauche, haut, largeur, hauteur}, *this));
-    };
     // The fields show their element; typing into them comes with their
     // editors.
     auto champ = [&](const char* nom, const char* info, double gauche, double haut) {
         auto* boite = CreerControle<QLineEdit>(&zone, nom);
         boite->setReadOnly(true);
         boite->setToolTip(info);
-        placer(*boite, gauche, haut, 855, HauteurChamp);
+        Placer(*boite, gauche, haut, 855, HauteurChamp);
         return boite;
     };
     auto etiquette = [&](const char* nom, const char* texte, double gauche, double haut, double largeur) {
         auto* label = CreerControle<QLabel>(&zone, nom, texte);
-        placer(*label, gauche, haut, largeur, HauteurChamp);
+        Placer(*label, gauche, haut, largeur, HauteurChamp);
         return label;
     };
     Choix_Pastille = CreerControle<QListWidget>(&zone, "Choix_Pastille");
     Choix_Pastille->setToolTip("Liste des pastilles et des pattes");
-    placer(*Choix_Pastille, 60, 1680, 7920, 1095);
+    Placer(*Choix_Pastille, 60, 1680, 7920, 1095);
     connect(Choix_Pastille, &QListWidget::itemClicked, this, [this] { Choix_Pastille_Click(); });
 
     Choix_PTyp = CreerControle<BoiteImage>(&zone, "Choix_PTyp");
@@ -316,7 +292,7 @@ void TypeCompoEdit::CreerZonePastilles(QWidget& zone)
     // the pad editors.
     Check_Patte->setAttribute(Qt::WA_TransparentForMouseEvents);
     Check_Patte->setFocusPolicy(Qt::NoFocus);
-    placer(*Check_Patte, 4080, 2880, 1095, HauteurChamp);
+    Placer(*Check_Patte, 4080, 2880, 1095, HauteurChamp);
     const char* nomsLabels[] = {"Label_PPX", "Label_PPY", "Label_PPZ"};
     const char* textesLabels[] = {"PX :", "PY :", "PZ :"};
     const char* nomsChamps[] = {"Choix_PPX", "Choix_PPY", "Choix_PPZ"};
@@ -331,12 +307,9 @@ void TypeCompoEdit::CreerZonePastilles(QWidget& zone)
 
 void TypeCompoEdit::CreerZoneSolides(QWidget& zone)
 {
-    auto placer = [this](QWidget& controle, double gauche, double haut, double largeur, double hauteur) {
-        controle.setGeometry(RectanglePixels(RectangleTwips{gauche, haut, largeur, hauteur}, *this));
-    };
     Choix_Solide = CreerControle<QListWidget>(&zone, "Choix_Solide");
     Choix_Solide->setToolTip("Liste des solides");
-    placer(*Choix_Solide, 60, 4320, 7920, 1095);
+    Placer(*Choix_Solide, 60, 4320, 7920, 1095);
     connect(Choix_Solide, &QListWidget::itemClicked, this, [this] { Choix_Solide_Click(); });
 
     Choix_STyp = CreerControle<BoiteImage>(&zone, "Choix_STyp");
@@ -357,26 +330,26 @@ void TypeCompoEdit::CreerZoneSolides(QWidget& zone)
         const double largeurLabel = i < 3 ? 735 : 1455;
         const double haut = 5520 + 360 * static_cast<double>(i % 3);
         Label_S[i] = CreerControle<QLabel>(&zone, nomsLabels[i], textesLabels[i]);
-        placer(*Label_S[i], gaucheLabel, haut, largeurLabel, HauteurChamp);
+        Placer(*Label_S[i], gaucheLabel, haut, largeurLabel, HauteurChamp);
         Choix_S[i] = CreerControle<QLineEdit>(&zone, nomsChamps[i]);
         Choix_S[i]->setReadOnly(true);
         Choix_S[i]->setToolTip(infos[i]);
-        placer(*Choix_S[i], gaucheLabel + largeurLabel, haut, 855, HauteurChamp);
+        Placer(*Choix_S[i], gaucheLabel + largeurLabel, haut, 855, HauteurChamp);
     }
     Label_SAngle = CreerControle<QLabel>(&zone, "Label_SAngle", "Angle :");
-    placer(*Label_SAngle, 5880, 5520, 735, HauteurChamp);
+    Placer(*Label_SAngle, 5880, 5520, 735, HauteurChamp);
     Choix_SAngle = CreerControle<QLineEdit>(&zone, "Choix_SAngle");
     Choix_SAngle->setReadOnly(true);
     Choix_SAngle->setToolTip("Angle de rotation dans le plan XY du composant");
-    placer(*Choix_SAngle, 6615, 5520, 855, HauteurChamp);
+    Placer(*Choix_SAngle, 6615, 5520, 855, HauteurChamp);
 
     auto* label17 = CreerControle<QLabel>(&zone, "Label17", "Couleur :");
-    placer(*label17, 60, 6390, 780, HauteurChamp);
+    Placer(*label17, 60, 6390, 780, HauteurChamp);
     Choix_SCouleur3D = CreerControle<QLabel>(&zone, "Choix_SCouleur3D");
     Choix_SCouleur3D->setFrameStyle(QFrame::Box | QFrame::Plain);
     Choix_SCouleur3D->setToolTip(
         "Cliquer ici pour choisir la couleur du solide utilisée dans la visualisation en 3D du composant");
-    placer(*Choix_SCouleur3D, 840, 6360, 855, HauteurChamp);
+    Placer(*Choix_SCouleur3D, 840, 6360, 855, HauteurChamp);
 }
 
 void TypeCompoEdit::ReglerEtatInitial()

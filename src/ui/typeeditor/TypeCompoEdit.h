@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/language/CleMessage.h"
 #include "core/model/Liste.h"
 #include "core/model/TypeCompo.h"
 #include "ui/common/ServicesFenetres.h"
@@ -27,6 +28,7 @@ class QPushButton;
 class TypeCompoEditNouv;
 class TypeCompoEditVue;
 enum class ModeNoms;
+struct NomsSaisis;
 
 // The component-type editor: a modeless window beside the main window that
 // edits one component-type library of its own (independent of the types
@@ -170,6 +172,14 @@ public:
     QLineEdit* Choix_SAngle;
     QLabel* Choix_SCouleur3D;
 
+    // The keys of the messages that refuse names: one missing, a clash, and
+    // their title.
+    struct RefusNoms {
+        CleMessage manquant;
+        CleMessage conflit;
+        CleMessage titre;
+    };
+
     // The three view windows, created at their first use.
     enum Vue { VueFace, VueDessus, VueGauche };
     TypeCompoEditVue& FenetreVue(Vue vue);
@@ -185,6 +195,8 @@ protected:
 private:
     void CreerMenus();
     void CreerControles();
+    // Places a control by its design place in twips.
+    void Placer(QWidget& controle, double gauche, double haut, double largeur, double hauteur);
     void CreerZoneType(QWidget& zone);
     void CreerZonePastilles(QWidget& zone);
     void CreerZoneSolides(QWidget& zone);
@@ -201,6 +213,9 @@ private:
     void OuvrirSelectionRapide(bool anglais);
     void ChoisirDansSelectionRapide(bool anglais);
     void RemplirCategoriesDialogue(ModeNoms mode);
+    // The names of the mode are given and clash with no type but the one
+    // renamed; otherwise says why and gives false.
+    bool NomsAcceptes(const NomsSaisis& noms, ModeNoms mode, const TypeCompo* renomme, const RefusNoms& refus);
     void Vues_Resize(Vue origine);
     void PlacerVues();
     void AfficherVues();

@@ -18,6 +18,13 @@ namespace {
 
 QString Q(const std::string& texte) { return QString::fromStdString(texte); }
 
+const TypeCompoEdit::RefusNoms RefusNouveau{CleMessage{"TypeCompoEdit", "TypeNouveauErreur2Msg"},
+                                            CleMessage{"TypeCompoEdit", "TypeNouveauErreur1Msg"},
+                                            CleMessage{"TypeCompoEdit", "TypeNouveauErreurTitre"}};
+const TypeCompoEdit::RefusNoms RefusModifier{CleMessage{"TypeCompoEdit", "TypeModifierErreur2Msg"},
+                                             CleMessage{"TypeCompoEdit", "TypeModifierErreur1Msg"},
+                                             CleMessage{"TypeCompoEdit", "TypeModifierErreurTitre"}};
+
 // Appends to a category list of the dialog the categories it lacks; the list
 // never loses an entry.
 void CompleterListe(QComboBox& liste, const Liste<TypeCompo>& edites, const Liste<TypeCompo>& charges, bool anglais)
@@ -62,6 +69,20 @@ void TypeCompoEdit::RemplirCategoriesDialogue(ModeNoms mode)
         CompleterListe(*dialogue.ListeCateg_Alias, Liste_TypeCompoEdit, charges, true);
 }
 
+bool TypeCompoEdit::NomsAcceptes(const NomsSaisis& noms, ModeNoms mode, const TypeCompo* renomme,
+                                 const RefusNoms& refus)
+{
+    const CleMessage* message = nullptr;
+    if (NomsManquants(noms, mode))
+        message = &refus.manquant;
+    else if (NomsEnConflit(Liste_TypeCompoEdit, noms, mode, renomme))
+        message = &refus.conflit;
+    const Langue& langue = services_.Etat.Langue;
+    if (message)
+        services_.Boite.Afficher(langue.MessageLangue(*message), langue.MessageLangue(refus.titre), BoutonsMessage::OK);
+    return message == nullptr;
+}
+
 void TypeCompoEdit::CD_TypeCompo_Nouveau_Click()
 {
     SelRapide_Liste_LostFocus();
@@ -74,15 +95,8 @@ void TypeCompoEdit::CD_TypeCompo_Nouveau_Click()
     // Marked modified before the checks: a refused name leaves it so.
     M_FichierEnregistrer->setEnabled(true);
     const NomsSaisis noms = LireNoms(dialogue);
-    const std::string titre = Mot("TypeNouveauErreurTitre");
-    if (NomsManquants(noms, mode)) {
-        services_.Boite.Afficher(Mot("TypeNouveauErreur2Msg"), titre, BoutonsMessage::OK);
+    if (!NomsAcceptes(noms, mode, nullptr, RefusNouveau))
         return;
-    }
-    if (NomsEnConflit(Liste_TypeCompoEdit, noms, mode)) {
-        services_.Boite.Afficher(Mot("TypeNouveauErreur1Msg"), titre, BoutonsMessage::OK);
-        return;
-    }
     auto type = std::make_shared<TypeCompo>();
     DonnerNoms(*type, noms, mode);
     type->Etirable = dialogue.Option_Etirable->isChecked();
@@ -129,15 +143,8 @@ void TypeCompoEdit::CD_TypeCompo_Modifier_Click()
         return;
     M_FichierEnregistrer->setEnabled(true);
     const NomsSaisis noms = LireNoms(dialogue);
-    const std::string titre = Mot("TypeModifierErreurTitre");
-    if (NomsManquants(noms, mode)) {
-        services_.Boite.Afficher(Mot("TypeModifierErreur2Msg"), titre, BoutonsMessage::OK);
+    if (!NomsAcceptes(noms, mode, type, RefusModifier))
         return;
-    }
-    if (NomsEnConflit(Liste_TypeCompoEdit, noms, mode, type)) {
-        services_.Boite.Afficher(Mot("TypeModifierErreur1Msg"), titre, BoutonsMessage::OK);
-        return;
-    }
     DonnerNoms(*type, noms, mode);
     Choix_Categ->setText(Q(type->Categ));
     Choix_Categ_ALias->setText(Q(type->Categ_Alias));

@@ -1,20 +1,11 @@
 #include "core/typeeditor/NomsTypeCompo.h"
+#include "core/documents/FixtureBibliotheque.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
-
-std::shared_ptr<TypeCompo> Type(std::string id, std::string categ, std::string idAlias, std::string categAlias)
-{
-    auto type = std::make_shared<TypeCompo>();
-    type->ID = std::move(id);
-    type->Categ = std::move(categ);
-    type->ID_Alias = std::move(idAlias);
-    type->Categ_Alias = std::move(categAlias);
-    return type;
-}
 
 TEST(NomsTypeCompo, TheModeComesFromBilingualEditingThenTheInterfaceLanguage)
 {
@@ -37,7 +28,7 @@ TEST(NomsTypeCompo, OnlyTheNamesOfTheModeMustBeGiven)
 
 TEST(NomsTypeCompo, ClashesCompareThePairsOfTheModeWithoutCase)
 {
-    const Liste<TypeCompo> liste = {Type("R", "Résistance", "Res", "Resistor"), Type("C", "Condo", "Cap", "Capacitor")};
+    const Liste<TypeCompo> liste = {TypeNomme("R", "Résistance", "Res", "Resistor"), TypeNomme("C", "Condo", "Cap", "Capacitor")};
     struct Cas {
         NomsSaisis noms;
         ModeNoms mode;
@@ -73,7 +64,7 @@ TEST(NomsTypeCompo, OutsideBilingualEditingBothLanguagesTakeTheEditedNames)
         {ModeNoms::Anglais, {"Res", "Resistor", "Res", "Resistor"}},
     };
     for (const Cas& c : cas) {
-        auto type = Type("a", "b", "c", "d");
+        auto type = TypeNomme("a", "b", "c", "d");
         DonnerNoms(*type, noms, c.mode);
         EXPECT_EQ(type->ID, c.attendu.ID);
         EXPECT_EQ(type->Categ, c.attendu.Categ);
@@ -84,8 +75,8 @@ TEST(NomsTypeCompo, OutsideBilingualEditingBothLanguagesTakeTheEditedNames)
 
 TEST(NomsTypeCompo, CategoriesOnlyGrowAndKeepTheSpellingMetFirst)
 {
-    const Liste<TypeCompo> liste = {Type("1", "Divers", "1", "Misc"), Type("2", "DIVERS", "2", ""),
-                                    Type("3", "Résistance", "3", "misc")};
+    const Liste<TypeCompo> liste = {TypeNomme("1", "Divers", "1", "Misc"), TypeNomme("2", "DIVERS", "2", ""),
+                                    TypeNomme("3", "Résistance", "3", "misc")};
     std::vector<std::string> categories = {"divers"};
     AjouterCategories(categories, liste, false);
     EXPECT_EQ(categories, (std::vector<std::string>{"divers", "Résistance"}));

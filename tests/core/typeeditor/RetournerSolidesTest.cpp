@@ -1,21 +1,15 @@
 #include "core/model/TypeCompo.h"
 #include "core/typeeditor/RetournerSolides.h"
+#include "support/TypeCompoEssai.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-Solide Corps(int16_t typ, int16_t y, int16_t z, int16_t tx, int16_t ty, int16_t tz, int16_t angle)
+// A body at X 33 in red, which turning over keeps.
+Solide Rouge(int16_t typ, int16_t y, int16_t z, int16_t tx, int16_t ty, int16_t tz, int16_t angle)
 {
-    Solide s;
-    s.Typ = typ;
-    s.X = 33;
-    s.Y = y;
-    s.Z = z;
-    s.TX = tx;
-    s.TY = ty;
-    s.TZ = tz;
-    s.angle = angle;
+    Solide s = ::Corps(typ, 33, y, z, tx, ty, tz, angle);
     s.Couleur3D = 255;
     return s;
 }
@@ -37,11 +31,11 @@ TEST(RetournerSolides, EachPrimitiveTurnsAQuarterAboutX)
 {
     TypeCompo type;
     type.Liste_Solide = {
-        Corps(0, 10, 50, 1, 40, 100, 0),   // box: TY and TZ exchanged
-        Corps(2, 0, 200, 200, 200, 400, 0), // standing cylinder lies down
-        Corps(1, 0, 0, 400, 200, 200, 270), // lying across: stands up
-        Corps(1, 5, 6, 400, 200, 100, 0),  // lying along X: TY and TZ exchanged
-        Corps(6, 5, 6, 7, 8, 9, 10),        // others keep sizes and angle
+        Rouge(0, 10, 50, 1, 40, 100, 0),   // box: TY and TZ exchanged
+        Rouge(2, 0, 200, 200, 200, 400, 0), // standing cylinder lies down
+        Rouge(1, 0, 0, 400, 200, 200, 270), // lying across: stands up
+        Rouge(1, 5, 6, 400, 200, 100, 0),  // lying along X: TY and TZ exchanged
+        Rouge(6, 5, 6, 7, 8, 9, 10),        // others keep sizes and angle
     };
     type.AddPastille(1, 2, 1, 80, 26);
     RetournerSolides(type);
@@ -57,7 +51,7 @@ TEST(RetournerSolides, EachPrimitiveTurnsAQuarterAboutX)
 TEST(RetournerSolides, ACylinderTurnedTwiceStandsAsBefore)
 {
     TypeCompo type;
-    type.Liste_Solide = {Corps(2, 0, 200, 200, 200, 400, 0)};
+    type.Liste_Solide = {Rouge(2, 0, 200, 200, 200, 400, 0)};
     RetournerSolides(type);
     RetournerSolides(type);
     // Two quarter turns put the body upside down: its centre's Y and Z change sign.

@@ -41,6 +41,15 @@ inline constexpr std::string_view BibliothequeEssai =
     "3,70,32,-100,0\r\n"
     "0\r\n";
 
+// The entries of a drop-down list.
+inline QStringList Entrees(const QComboBox& liste)
+{
+    QStringList entrees;
+    for (int i = 0; i < liste.count(); ++i)
+        entrees << liste.itemText(i);
+    return entrees;
+}
+
 // The component-type editor on test services, open at the top-left of a
 // 15360 x 10800 twips screen area, its language not loaded (messages read as
 // their keys).
@@ -87,14 +96,6 @@ public:
             (etirable ? nouv->Option_Etirable : nouv->Option_NonEtirable)->setChecked(true);
             nouv->Cmd_OK_Click();
         };
-    }
-
-    QStringList Entrees(const QComboBox& liste) const
-    {
-        QStringList entrees;
-        for (int i = 0; i < liste.count(); ++i)
-            entrees << liste.itemText(i);
-        return entrees;
     }
 
     DossierTemporaire dossier;

@@ -1,3 +1,5 @@
+#include "EditeurEssai.h"
+
 #include "core/common/FichierDisque.h"
 #include "support/AccesTobrik.h"
 #include "support/AfficheurModalProgramme.h"
@@ -67,14 +69,6 @@ protected:
     {
         noms = std::move(nouveaux);
         Editeur()->CD_TypeCompo_Nouveau->click();
-    }
-
-    static QStringList Entrees(const QComboBox& liste)
-    {
-        QStringList entrees;
-        for (int i = 0; i < liste.count(); ++i)
-            entrees << liste.itemText(i);
-        return entrees;
     }
 
     DossierProgramme programme;

@@ -1,6 +1,7 @@
 #include "EditeurEssai.h"
 
 #include "core/model/Couches.h"
+#include "support/TypeCompoEssai.h"
 #include "ui/common/Twips.h"
 #include "ui/editor/BoiteImage.h"
 #include "ui/editor/LabelCliquable.h"
@@ -20,20 +21,7 @@ namespace {
 
 class TypeCompoEditListesTest : public ::testing::Test, public EditeurEssai {
 protected:
-    TypeCompoEditListesTest()
-    {
-        auto& mots = etat.Langue.TextesMessages["TypeCompoEdit"];
-        mots["ChoixPast1"] = "[round]";
-        mots["ChoixPast3"] = "[square]";
-        mots["ChoixPast6"] = "[tall]";
-        mots["ChoixSol0"] = "[box]";
-        mots["ChoixSol5"] = "[segment]";
-        mots["Calibre"] = "[Calibre]";
-        mots["Trou"] = "[Trou]";
-        mots["Patte"] = "[Patte]";
-        mots["PastilleGauche"] = "[left]";
-        mots["PastilleDroite"] = "[right]";
-    }
+    TypeCompoEditListesTest() { AjouterMotsEssai(etat.Langue); }
 
     QStringList Lignes(const QListWidget& liste) const
     {
