@@ -76,6 +76,8 @@ void Tobrik::Menu_LangueChanger_Click()
     case ResultatChoixLangue::Chargee:
         traductionsQt_.Appliquer(etat_.Langue);
         etat_.NomsAlias = NomsAliasSelonLangue(etat_.Langue.NomLangue());
+        if (typeCompoEdit_ && typeCompoEdit_->isVisible())
+            typeCompoEdit_->LangueChangee();
         LireMotsFaceGrille();
         TextesInitiauxADJ();
         TraduireListes();

@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 class BoiteImage;
@@ -56,6 +57,10 @@ public:
 
     // Opens the editor from its design state.
     void Form_Load();
+    // After the main window loaded another language (the captions are
+    // translated already): the colour box's tooltip, the lists, the solid
+    // panel and the name columns in the new language.
+    void LangueChangee();
     // Asks before unsaved changes are lost; true when the user refused and the
     // editor stays as it was, false once it is closed.
     bool FermerTypeCompoEdit();
@@ -228,4 +233,6 @@ private:
     std::unique_ptr<TypeCompoEditNouv> nouv_;
     std::array<QPointer<TypeCompoEditVue>, 3> vues_;
     QWidget* zoneClient_ = nullptr;
+    // The colour the 3D-colour box shows, once a solid has been shown.
+    std::optional<int64_t> couleurSolide_;
 };

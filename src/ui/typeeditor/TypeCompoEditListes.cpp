@@ -185,6 +185,7 @@ void TypeCompoEdit::Actu_Solide()
     Choix_SAngle->setStyleSheet("background-color: white");
     Choix_SAngle->setText(N(solide->angle));
     const int64_t couleur = solide->Couleur3D;
+    couleurSolide_ = couleur;
     Choix_SCouleur3D->setStyleSheet(QString("background-color: rgb(%1, %2, %3)")
                                         .arg(couleur & 0xFF)
                                         .arg((couleur >> 8) & 0xFF)
@@ -193,6 +194,17 @@ void TypeCompoEdit::Actu_Solide()
     for (size_t i = 0; i < Choix_S.size(); ++i)
         Label_S[i]->setVisible(!Choix_S[i]->isHidden());
     Label_SAngle->setVisible(!Choix_SAngle->isHidden());
+}
+
+void TypeCompoEdit::LangueChangee()
+{
+    const Langue& langue = services_.Etat.Langue;
+    if (couleurSolide_)
+        Choix_SCouleur3D->setToolTip(Q(langue.MessageLangue("TypeCompoEdit", "ChoixSCouleur3D.TTT") + " [" +
+                                       NomCouleur(*couleurSolide_, langue) + "]"));
+    Actu_TypeCompo();
+    Actu_Solide();
+    Bi_Adj();
 }
 
 void TypeCompoEdit::Ligne_Pastille(const Pastille& pastille, int index, bool etirable)

@@ -275,3 +275,17 @@ TEST_F(TypeCompoEditListesTest, HelpOpensTheTypeEditorsPartOfTheManual)
     editeur.M_AideAide->trigger();
     ASSERT_EQ(pages.Pages.size(), 1u);
 }
+
+TEST_F(TypeCompoEditListesTest, AnotherLanguageRewritesTheListsAndTheNameColumns)
+{
+    Ouvrir(BibliothequeEssai);
+    etat.Langue.TextesMessages["TypeCompoEdit"]["ChoixPast3"] = "Carr\xc3\xa9";
+    etat.Langue.TextesMessages["TypeCompoEdit"]["ChoixSCouleur3D.TTT"] = "Couleur";
+    etat.NomsAlias = true;
+    editeur.LangueChangee();
+    EXPECT_TRUE(editeur.Choix_Pastille->item(0)->text().startsWith("Carr\xc3\xa9   (-100; 0)"));
+    EXPECT_FALSE(editeur.Choix_ID->isVisibleTo(&editeur));
+    EXPECT_TRUE(editeur.Choix_ID_Alias->isVisibleTo(&editeur));
+    // The panel shows the last solid again, its tooltip in the language.
+    EXPECT_TRUE(editeur.Choix_SCouleur3D->toolTip().startsWith("Choix_SCouleur3D.TTT ["));
+}
