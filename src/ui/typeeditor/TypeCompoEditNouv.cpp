@@ -83,6 +83,9 @@ void TypeCompoEditNouv::CreerControles()
     for (QComboBox* liste : {ListeCateg, ListeCateg_Alias}) {
         liste->setEditable(true);
         liste->setInsertPolicy(QComboBox::NoInsert);
+        // A category is typed as the user types it: no completion from the
+        // entries ("Transistor" must not become "Transistors").
+        liste->setCompleter(nullptr);
         liste->setToolTip("Choisissez une catégorie ou saisissez-en une nouvelle.");
     }
     Traduire = CreerControle<QCheckBox>(this, "Traduire", "Essayer de traduire automatiquement la catégorie");

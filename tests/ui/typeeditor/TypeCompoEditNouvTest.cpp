@@ -288,3 +288,19 @@ TEST_F(TypeCompoEditNouvTest, TheCloseBoxBringsBackTheDesignDefaults)
     EXPECT_TRUE(n.Option_NonEtirable->isChecked());
     EXPECT_TRUE(n.Traduire->isChecked());
 }
+
+TEST_F(TypeCompoEditNouvTest, ACategoryTypedIsTakenAsTypedWithoutCompletion)
+{
+    auto charge = std::make_shared<TypeCompo>();
+    charge->Categ = "Transistors";
+    etat.Circuit.Liste_TypeCompo.push_back(charge);
+    afficheur.reponse = [](QDialog& dialogue) {
+        auto& nouv = static_cast<TypeCompoEditNouv&>(dialogue);
+        QTest::keyClicks(nouv.TexteID, "Q1");
+        QTest::keyClicks(nouv.ListeCateg->lineEdit(), "Transistor");
+        nouv.Cmd_OK_Click();
+    };
+    editeur.CD_TypeCompo_Nouveau_Click();
+    ASSERT_EQ(editeur.Liste_TypeCompoEdit.size(), 1u);
+    EXPECT_EQ(Courant().Categ, "Transistor");
+}
