@@ -1,9 +1,13 @@
 // Feeds arbitrary bytes to the component-type library reader, then appends
 // what it accepts to a list twice, so that the clash report is built too.
-// Whatever the reader accepts must hold leads on existing pads only.
+// Whatever the reader accepts must hold leads on existing pads only, and,
+// written again by the library writer and read back, must give the same types
+// and elements in the same order.
 #include "core/common/BoiteMuette.h"
+#include "core/documents/EcritureKRT.h"
 #include "core/documents/LectureKRT.h"
 #include "core/documents/LireFichierKRT.h"
+#include "core/documents/MemesTypes.h"
 #include "core/language/Langue.h"
 
 #include <cstdint>
@@ -28,5 +32,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string rapport = AjouterTypesLus(liste, lus.Types, "fuzz.krt", langue);
     if (!lus.Types.empty() && rapport.empty())
         std::abort();
+
+    if (lus.Etat == EtatLectureKRT::Lue) {
+        const auto octets = TexteFichierKRT("KRT", lus.Types);
+        if (!octets)
+            std::abort();
+        const TypesLusKRT relus = LireTypesKRT(*octets, "KRT", false, langue, boite);
+        if (relus.Etat != EtatLectureKRT::Lue || !MemesTypesRelus(lus.Types, relus.Types))
+            std::abort();
+    }
     return 0;
 }

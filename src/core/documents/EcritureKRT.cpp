@@ -25,16 +25,24 @@ void EcrireType(EcrivainItems& ecrivain, const TypeCompo& type)
 
 } // namespace
 
-IssueEcritureKRT EcrireFichierKRT(const std::filesystem::path& chemin, const Liste<TypeCompo>& types)
+std::optional<std::string> TexteFichierKRT(std::string_view sorte, const Liste<TypeCompo>& types)
 {
     EcrivainItems ecrivain;
-    EnteteFichier(ecrivain, SorteBibliotheque(chemin));
+    EnteteFichier(ecrivain, sorte);
     ecrivain.Ecrire(Compte{types.size()});
     for (const auto& type : types)
         EcrireType(ecrivain, *type);
     if (ecrivain.EnErreur())
+        return std::nullopt;
+    return std::string(ecrivain.Octets());
+}
+
+IssueEcritureKRT EcrireFichierKRT(const std::filesystem::path& chemin, const Liste<TypeCompo>& types)
+{
+    const std::optional<std::string> octets = TexteFichierKRT(SorteBibliotheque(chemin), types);
+    if (!octets)
         return IssueEcritureKRT::TropDElements;
-    if (EcrireFichierAtomique(chemin, ecrivain.Octets()))
+    if (EcrireFichierAtomique(chemin, *octets))
         return IssueEcritureKRT::EchecDisque;
     return IssueEcritureKRT::Ecrite;
 }

@@ -27,6 +27,7 @@
 #include "ui/output/Sauver_Gif.h"
 #include "ui/output/Sauver_TyponGif.h"
 #include "ui/editor/TexteCuEdit.h"
+#include "ui/typeeditor/TypeCompoEdit.h"
 #include "ui/common/AfficheurModal.h"
 
 #include <QCloseEvent>
@@ -66,6 +67,10 @@ Tobrik::Tobrik(const ServicesFenetres& services)
     CreerControles();
     AfficherReglages();
     ActualiserEnregistrer();
+    // The exit asks an open editor to close, and stops when it refuses.
+    sortie_.FermerTypeCompoEdit = [this] {
+        return typeCompoEdit_ && typeCompoEdit_->isVisible() && typeCompoEdit_->FermerTypeCompoEdit();
+    };
 }
 
 Tobrik::~Tobrik()
@@ -106,6 +111,8 @@ void Tobrik::Menu_LangueChanger_Click()
     case ResultatChoixLangue::Chargee:
         traductionsQt_.Appliquer(etat_.Langue);
         etat_.NomsAlias = NomsAliasSelonLangue(etat_.Langue.NomLangue());
+        if (typeCompoEdit_ && typeCompoEdit_->isVisible())
+            typeCompoEdit_->LangueChangee();
         LireMotsFaceGrille();
         TextesInitiauxADJ();
         TraduireListes();

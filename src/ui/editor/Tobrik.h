@@ -51,6 +51,7 @@ class PressePapiersQt;
 class Select_File;
 class TypImpr;
 class TexteCuEdit;
+class TypeCompoEdit;
 struct DispositionTobrik;
 struct EtatApplication;
 struct LigneCommande;
@@ -192,6 +193,8 @@ private:
     // pasted.
     void M_MacroChoix_Click(int16_t index);
     void Menu_FichierEnregistrer3D_Click();
+    // Shows the component-type editor unless it is visible already.
+    void M_EditionEditeurTypeCompo_Click();
 
     // The exit, for File > Quitter and the close box; the window stays when
     // it is refused.
@@ -354,6 +357,7 @@ private:
     std::unique_ptr<Sauver_TyponGif> sauver_TyponGif_;
     std::unique_ptr<TexteCuEdit> texteCuEdit_;
     FacesPointeur facesPointeur_ = FacesPointeur::Aucune;
+    std::unique_ptr<TypeCompoEdit> typeCompoEdit_;
     std::unique_ptr<PressePapiersQt> pressePapiersQt_;
     PressePapiers* pressePapiers_;
     std::unique_ptr<Fenetres3D> fenetres3D_;

@@ -7,6 +7,7 @@
 #include "core/model/EtatApplication.h"
 #include "ui/editor/ImagePCB.h"
 #include "ui/editor/PressePapiers.h"
+#include "ui/typeeditor/TypeCompoEdit.h"
 
 #include <QCoreApplication>
 
@@ -54,4 +55,12 @@ void Tobrik::Menu_FichierActuKRT_Click()
     RemplirListeCateg(false);
     boite_.Afficher(rapport, "Tobrik", BoutonsMessage::OK);
     RedessinerCircuit();
+}
+
+void Tobrik::M_EditionEditeurTypeCompo_Click()
+{
+    if (!typeCompoEdit_)
+        typeCompoEdit_ = std::make_unique<TypeCompoEdit>(Services(), this);
+    if (!typeCompoEdit_->isVisible())
+        typeCompoEdit_->Form_Load();
 }

@@ -1,5 +1,7 @@
 #include "ui/editor/Tobrik.h"
 
+#include "ui/common/EntreesMenu.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -19,32 +21,6 @@ QMenu* SousMenu(QMenu& parent, const char* nom, const char* legende)
     QMenu* menu = parent.addMenu(legende);
     menu->setObjectName(nom);
     return menu;
-}
-
-QAction* Entree(QMenu& menu, const QString& nom, const QString& legende, const char* raccourci = "")
-{
-    QAction* action = menu.addAction(legende);
-    action->setObjectName(nom);
-    if (*raccourci)
-        action->setShortcut(QKeySequence(raccourci));
-    return action;
-}
-
-// An entry that bears a check mark; the handler sets the mark from the
-// settings, so Qt's own toggling is overridden at once.
-QAction* Coche(QMenu& menu, const QString& nom, const QString& legende, const char* raccourci = "")
-{
-    QAction* action = Entree(menu, nom, legende, raccourci);
-    action->setCheckable(true);
-    return action;
-}
-
-// An entry whose window does not exist in the program yet.
-QAction* EnAttente(QMenu& menu, const char* nom, const char* legende, const char* raccourci = "")
-{
-    QAction* action = Entree(menu, nom, legende, raccourci);
-    action->setEnabled(false);
-    return action;
 }
 
 QString NomElement(const char* nom, int index) { return QString("%1(%2)").arg(nom).arg(index); }
@@ -92,7 +68,7 @@ void Tobrik::CreerMenus()
     M_EditionInfosDateAuto = Coche(*M_Edition, "M_EditionInfosDateAuto", "Mise à jour automatique de la date");
     M_EditionNumAuto = Coche(*M_Edition, "M_EditionNumAuto", "Numérotation automatique");
     M_Edition->addSeparator();
-    M_EditionEditeurTypeCompo = EnAttente(*M_Edition, "M_EditionEditeurTypeCompo", "Editeur de composants...", "Ctrl+E");
+    M_EditionEditeurTypeCompo = Entree(*M_Edition, "M_EditionEditeurTypeCompo", "Editeur de composants...", "Ctrl+E");
 
     Menu_Affichage = Menu(barre, "Menu_Affichage", "Affichage");
     Menu_AffichageGuide = Coche(*Menu_Affichage, "Menu_AffichageGuide", "Guides visibles");
@@ -193,6 +169,7 @@ void Tobrik::CreerMenus()
     relier(M_EditionInfos, [this] { M_EditionInfos_Click(); });
     relier(M_EditionInfosDateAuto, [this] { M_EditionInfosDateAuto_Click(); });
     relier(M_EditionNumAuto, [this] { M_EditionNumAuto_Click(); });
+    relier(M_EditionEditeurTypeCompo, [this] { M_EditionEditeurTypeCompo_Click(); });
     relier(Menu_AffichageGuide, [this] { Menu_AffichageGuide_Click(); });
     relier(Menu_AffichageZoomPrev, [this] { Menu_AffichageZoomPrev_Click(); });
     relier(Menu_AffichageEcran, [this] { Menu_AffichageEcran_Click(); });

@@ -9,16 +9,6 @@
 
 namespace {
 
-std::shared_ptr<TypeCompo> TypeNomme(std::string id, std::string categ, std::string idAlias, std::string categAlias)
-{
-    auto type = std::make_shared<TypeCompo>();
-    type->ID = std::move(id);
-    type->Categ = std::move(categ);
-    type->ID_Alias = std::move(idAlias);
-    type->Categ_Alias = std::move(categAlias);
-    return type;
-}
-
 class LireFichierKRTTest : public ::testing::Test {
 protected:
     Langue langue;

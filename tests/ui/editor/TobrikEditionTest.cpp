@@ -471,7 +471,7 @@ TEST_F(TobrikEditionTest, CopyThePictureGivesTheBoardPictureAndTheEditEntriesFol
     EXPECT_TRUE(Controles(tobrik).M_EditionCouper->isEnabled());
     EXPECT_TRUE(Controles(tobrik).M_EditionInfos->isEnabled());
     EXPECT_TRUE(Controles(tobrik).M_EditionTexteCU->isEnabled());
-    EXPECT_FALSE(Controles(tobrik).M_EditionEditeurTypeCompo->isEnabled());
+    EXPECT_TRUE(Controles(tobrik).M_EditionEditeurTypeCompo->isEnabled());
 }
 
 } // namespace

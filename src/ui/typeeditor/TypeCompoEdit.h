@@ -1,0 +1,238 @@
+#pragma once
+
+#include "core/language/CleMessage.h"
+#include "core/model/Liste.h"
+#include "core/model/TypeCompo.h"
+#include "ui/common/ServicesFenetres.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+class BoiteImage;
+class LabelCliquable;
+class ListeRapide;
+class Mess;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class TypeCompoEditNouv;
+class TypeCompoEditVue;
+enum class ModeNoms;
+struct NomsSaisis;
+
+// The component-type editor: a modeless window beside the main window that
+// edits one component-type library of its own (independent of the types
+// loaded for the board), shows one type at a time in its lists and panels,
+// and draws it in three view windows docked beside it.
+//
+// The library's unsaved-changes flag is the enabled state of File >
+// "Enregistrer". The French ID list's selection names the current type; the
+// English list always stands on the same index. Closing the editor unloads
+// it: its next opening (Form_Load) starts from the design state.
+class TypeCompoEdit : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TypeCompoEdit(const ServicesFenetres& services, QWidget* parent = nullptr);
+    ~TypeCompoEdit() override;
+
+    // The library being edited, in library order: item i is entry i of both
+    // ID lists.
+    Liste<TypeCompo> Liste_TypeCompoEdit;
+    // Set while the editor itself selects in the ID lists, so that the
+    // English list does not echo its selection back.
+    bool DCIAC = false;
+    // The library's file; empty for a library not saved yet.
+    std::string NomFichierKRT;
+
+    // Opens the editor from its design state.
+    void Form_Load();
+    // After the main window loaded another language (the captions are
+    // translated already): the colour box's tooltip, the lists, the solid
+    // panel and the name columns in the new language.
+    void LangueChangee();
+    // Asks before unsaved changes are lost; true when the user refused and the
+    // editor stays as it was, false once it is closed.
+    bool FermerTypeCompoEdit();
+
+    TypeCompo* TypeCompoCourant() const;
+    Pastille* PastilleCourant() const;
+    Patte* PatteCourant() const;
+    Solide* SolideCourant() const;
+
+    void Actu_TypeCompo();
+    void Actu_Pastille();
+    void Actu_Solide();
+    void Ligne_Pastille(const Pastille& pastille, int index, bool etirable);
+    void Ligne_Solide(const Solide& solide, int index);
+    void Bi_Adj();
+    void Dess_TypeCompo(bool VFace, bool VDessus, bool VGauche);
+    void SelRapide_Liste_LostFocus();
+    void SelRapide_Liste_Alias_LostFocus();
+
+    // ---- Handlers.
+    void M_FichierNouveau_Click();
+    void M_FichierOuvrir_Click();
+    void M_FichierEnregistrer_Click();
+    void M_FichierEnregistrerSous_Click();
+    void M_FichierFermer_Click();
+    void M_Bilingue_Click();
+    void M_BilingueInfo_Click();
+    void M_AffichageAuto_Click();
+    void M_AffichageTracer_Click();
+    void M_AideAide_Click();
+    void M_VueFace_Click();
+    void M_VueDessus_Click();
+    void M_VueGauche_Click();
+    void M_Zoom_Click(int index);
+    void Choix_ID_Click();
+    void Choix_ID_Alias_Click();
+    void Choix_Categ_Click();
+    void Choix_Categ_ALias_Click();
+    void SelRapide_Liste_MouseDown();
+    void SelRapide_Liste_Alias_MouseDown();
+    void Choix_Pastille_Click();
+    void Choix_Solide_Click();
+    void CD_TypeCompo_Nouveau_Click();
+    void CD_TypeCompo_Modifier_Click();
+    void CD_TypeCompo_Supprimer_Click();
+    void Retourner_Click();
+    void Form_Click();
+
+    // ---- Menus.
+    QAction* M_FichierNouveau;
+    QAction* M_FichierOuvrir;
+    QAction* M_FichierEnregistrer;
+    QAction* M_FichierEnregistrerSous;
+    QAction* M_FichierFermer;
+    QAction* M_EditionCOpier;
+    QAction* M_EditionColler;
+    QAction* M_EditionImporter;
+    QAction* M_Bilingue;
+    QAction* M_BilingueInfo;
+    QAction* M_BilingueCateg;
+    QAction* M_VueFace;
+    QAction* M_VueDessus;
+    QAction* M_VueGauche;
+    QAction* M_AffichageAuto;
+    QAction* M_AffichageTracer;
+    QAction* M_AffichageTracer3D;
+    // By zoom factor 1, 2, 5, 10.
+    std::array<QAction*, 4> M_Zoom;
+    QAction* M_MesureConseil;
+    QAction* M_MesureImprimer;
+    QAction* M_AideAide;
+
+    // ---- Type area.
+    QLabel* Label_Etirable;
+    QLabel* LabelFR;
+    QLabel* LabelEN;
+    QPushButton* CD_TypeCompo_Modifier;
+    QPushButton* CD_TypeCompo_Nouveau;
+    QPushButton* CD_TypeCompo_Supprimer;
+    QPushButton* Retourner;
+    QComboBox* Choix_ID;
+    QComboBox* Choix_ID_Alias;
+    LabelCliquable* Choix_Categ;
+    LabelCliquable* Choix_Categ_ALias;
+    QLabel* SelRapide_Label;
+    QLabel* SelRapide_Label_Alias;
+    ListeRapide* SelRapide_Liste;
+    ListeRapide* SelRapide_Liste_Alias;
+    // The stage of each quick selection: "1" while it lists categories.
+    QString SelRapide_Label_Tag;
+    QString SelRapide_Label_Alias_Tag;
+
+    // ---- Pad area.
+    QListWidget* Choix_Pastille;
+    BoiteImage* Choix_PTyp;
+    QLabel* Label_PX;
+    QLabel* Label_PY;
+    QLineEdit* Choix_PX;
+    QLineEdit* Choix_PY;
+    QLineEdit* Choix_PCal;
+    QLabel* Label_PDiamT;
+    QLineEdit* Choix_PCalT;
+    QCheckBox* Check_Patte;
+    std::array<QLabel*, 3> Label_PP;     // PX, PY, PZ
+    std::array<QLineEdit*, 3> Choix_PP;  // Choix_PPX, Choix_PPY, Choix_PPZ
+
+    // ---- Solid area.
+    QListWidget* Choix_Solide;
+    BoiteImage* Choix_STyp;
+    // SX, SY, SZ, STX, STY, STZ.
+    std::array<QLabel*, 6> Label_S;
+    std::array<QLineEdit*, 6> Choix_S;
+    QLabel* Label_SAngle;
+    QLineEdit* Choix_SAngle;
+    QLabel* Choix_SCouleur3D;
+
+    // The keys of the messages that refuse names: one missing, a clash, and
+    // their title.
+    struct RefusNoms {
+        CleMessage manquant;
+        CleMessage conflit;
+        CleMessage titre;
+    };
+
+    // The three view windows, created at their first use.
+    enum Vue { VueFace, VueDessus, VueGauche };
+    TypeCompoEditVue& FenetreVue(Vue vue);
+    bool VueExiste(Vue vue) const;
+    // The naming dialog, created at its first use.
+    TypeCompoEditNouv& DialogueNoms();
+
+protected:
+    void closeEvent(QCloseEvent* evenement) override;
+    void changeEvent(QEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+private:
+    void CreerMenus();
+    void CreerControles();
+    // Places a control by its design place in twips.
+    void Placer(QWidget& controle, double gauche, double haut, double largeur, double hauteur);
+    void CreerZoneType(QWidget& zone);
+    void CreerZonePastilles(QWidget& zone);
+    void CreerZoneSolides(QWidget& zone);
+    void ReglerEtatInitial();
+    void DefinirTitre(const std::string& texte);
+    std::string Mot(const char* cle) const;
+    bool ConfirmerPerte(const char* texte, const char* titre);
+    void SauveKRT(const std::filesystem::path& chemin);
+    // Fills both ID lists from the library without running their handlers.
+    void RemplirListesID();
+    // Selects entry `index` of both lists, the French list first, with the
+    // English list's echo held off.
+    void SelectionnerType(int index);
+    void OuvrirSelectionRapide(bool anglais);
+    void ChoisirDansSelectionRapide(bool anglais);
+    void RemplirCategoriesDialogue(ModeNoms mode);
+    // The names of the mode are given and clash with no type but the one
+    // renamed; otherwise says why and gives false.
+    bool NomsAcceptes(const NomsSaisis& noms, ModeNoms mode, const TypeCompo* renomme, const RefusNoms& refus);
+    void Vues_Resize(Vue origine);
+    void PlacerVues();
+    void AfficherVues();
+    QAction*& EntreeVue(Vue vue);
+    void BasculerVue(Vue vue);
+    bool Bilingue() const;
+
+    ServicesFenetres services_;
+    std::unique_ptr<Mess> mess_;
+    std::unique_ptr<TypeCompoEditNouv> nouv_;
+    std::array<QPointer<TypeCompoEditVue>, 3> vues_;
+    QWidget* zoneClient_ = nullptr;
+    // The colour the 3D-colour box shows, once a solid has been shown.
+    std::optional<int64_t> couleurSolide_;
+};

@@ -1,0 +1,40 @@
+#include "ui/typeeditor/TypeCompoEditVue.h"
+
+#include "core/common/RectangleTwips.h"
+#include "ui/common/CreerControle.h"
+#include "ui/common/Twips.h"
+#include "ui/editor/BoiteImage.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+
+TypeCompoEditVue::TypeCompoEditVue(const char* nom, const QString& legende, const RectangleTwips& place,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(nom);
+    setWindowTitle(legende);
+    ImageVue = CreerControle<BoiteImage>(this, "ImageVue");
+    const QColor fond = palette().color(QPalette::Base);
+    ImageVue->Image().BackColor(static_cast<uint32_t>(fond.red() + 256 * fond.green() + 65536 * fond.blue()));
+    setGeometry(RectanglePixels(place, *this));
+    ImageVue->Placer(rect());
+    ImageVue->Image().Cls();
+}
+
+void TypeCompoEditVue::resizeEvent(QResizeEvent* evenement)
+{
+    QWidget::resizeEvent(evenement);
+    if (isMinimized())
+        return;
+    ImageVue->Placer(rect());
+    if (Form_Resize)
+        Form_Resize();
+}
+
+void TypeCompoEditVue::closeEvent(QCloseEvent* evenement)
+{
+    evenement->accept();
+    if (Form_Unload)
+        Form_Unload();
+}
