@@ -36,6 +36,18 @@ struct Impression {
     CircuitRendu Rendu{Circuit.Circuit, Circuit.Vue, Circuit.Couleurs, Circuit.Reglages, Circuit.Infos};
 };
 
+// The printed drawing's size in printer pixels, as the print renderers take
+// it: pages hold 32-bit coordinates, far beyond a picture's.
+struct EtenduePage {
+    int32_t Largeur;
+    int32_t Hauteur;
+};
+
+EtenduePage EtendueImprimee(const EtatCircuit& circuit, double echelle)
+{
+    return {PixelArrondi<int32_t>(circuit.TailleX * echelle), PixelArrondi<int32_t>(circuit.TailleY * echelle)};
+}
+
 double Secondes(const std::function<void()>& action)
 {
     const auto debut = std::chrono::steady_clock::now();
@@ -48,7 +60,7 @@ double ImprimerPdf(Impression& impression, double echelle, int faces, const Dess
 {
     QTemporaryDir dossier;
     const std::filesystem::path fichier = std::filesystem::path(dossier.path().toStdString()) / "dense.pdf";
-    const auto etendue = EtendueImageCircuit(impression.Circuit.Circuit, echelle);
+    const EtenduePage etendue = EtendueImprimee(impression.Circuit.Circuit, echelle);
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setOutputFormat(QPrinter::PdfFormat);
     imprimante.setResolution(1200);
@@ -105,7 +117,7 @@ void BM_ImpressionTyponsPdf(benchmark::State& state)
     };
     for (auto _ : state) SaufHorsLimites(state, [&] {
         double unePiece = 0;
-        const auto etendue = EtendueImageCircuit(impression.Circuit.Circuit, echelle);
+        const EtenduePage etendue = EtendueImprimee(impression.Circuit.Circuit, echelle);
         if (etendue.Largeur <= ImageDessin::TailleMaximale && etendue.Hauteur <= ImageDessin::TailleMaximale) {
             ImageQt image(etendue.Largeur, etendue.Hauteur);
             unePiece = Secondes([&] {

@@ -10,7 +10,7 @@
 #include "ui/common/ServicesFenetres.h"
 #include "ui/common/Twips.h"
 #include "ui/common/AfficheurModal.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -11,7 +11,7 @@
 #include "ui/common/ServicesFenetres.h"
 #include "ui/common/SystemeDossiersLinux.h"
 #include "ui/common/Twips.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -6,7 +6,7 @@
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/TexteMultiligne.h"
 #include "ui/common/Twips.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

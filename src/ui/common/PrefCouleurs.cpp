@@ -12,7 +12,7 @@
 #include "ui/common/SeparateurDecimal.h"
 #include "ui/common/ServicesFenetres.h"
 #include "ui/common/Twips.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QKeyEvent>
 #include <QLabel>

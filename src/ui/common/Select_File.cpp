@@ -9,7 +9,7 @@
 #include "ui/common/ServicesFenetres.h"
 #include "ui/common/Twips.h"
 #include "ui/common/AfficheurModal.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -7,10 +7,10 @@
 #include "ui/common/CreerControle.h"
 #include "ui/common/SeparateurDecimal.h"
 #include "ui/common/Twips.h"
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 #include "ui/editor/DessinMolette.h"
 #include "ui/common/AfficheurModal.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

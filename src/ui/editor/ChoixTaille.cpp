@@ -4,7 +4,7 @@
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/SeparateurDecimal.h"
 #include "ui/common/Twips.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QFrame>
 #include <QLabel>

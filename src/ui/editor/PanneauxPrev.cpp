@@ -6,7 +6,7 @@
 #include "core/model/TypeCompo.h"
 #include "core/render/DessinTypeCompo.h"
 #include "ui/common/CreerControle.h"
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/ReglerControle.h"
 #include "ui/common/SeparateurDecimal.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -11,8 +11,8 @@
 #include "core/render/ErreurRendu.h"
 #include "core/render/RedessinerCircuit.h"
 #include "ui/common/SeparateurDecimal.h"
-#include "ui/editor/ImagePCB.h"
-#include "ui/editor/LabelCliquable.h"
+#include "ui/common/ImagePCB.h"
+#include "ui/common/LabelCliquable.h"
 
 #include <QAction>
 #include <QCursor>

@@ -16,11 +16,11 @@
 #include "ui/common/InfoProjet.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/Twips.h"
-#include "ui/editor/ImagePCB.h"
+#include "ui/common/ImagePCB.h"
 #include "ui/editor/PanneauxPrev.h"
 #include "ui/editor/Pres.h"
 #include "ui/editor/TexteInterne.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QCoreApplication>
 

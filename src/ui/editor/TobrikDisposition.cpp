@@ -7,9 +7,9 @@
 #include "ui/common/SeparateurDecimal.h"
 #include "ui/common/Twips.h"
 #include "ui/editor/BoutonsModeSouris.h"
-#include "ui/editor/BoutonsSourisQt.h"
-#include "ui/editor/ImagePCB.h"
-#include "ui/editor/LabelCliquable.h"
+#include "ui/common/BoutonsSourisQt.h"
+#include "ui/common/ImagePCB.h"
+#include "ui/common/LabelCliquable.h"
 #include "ui/editor/PanneauxPrev.h"
 #include "ui/editor/TouchesSourisQt.h"
 

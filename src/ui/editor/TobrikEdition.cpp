@@ -5,7 +5,7 @@
 #include "core/editor/InsertionDocument.h"
 #include "core/editor/RelireBibliotheques.h"
 #include "core/model/EtatApplication.h"
-#include "ui/editor/ImagePCB.h"
+#include "ui/common/ImagePCB.h"
 #include "ui/editor/PressePapiers.h"
 #include "ui/typeeditor/TypeCompoEdit.h"
 

@@ -1,7 +1,7 @@
 #include "ui/editor/Tobrik.h"
 
 #include "core/model/EtatApplication.h"
-#include "ui/editor/ImagePCB.h"
+#include "ui/common/ImagePCB.h"
 
 ImageDessin& Tobrik::ImageEcran() { return ImagePCB->Tampon(); }
 

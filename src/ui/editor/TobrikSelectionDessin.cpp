@@ -2,7 +2,7 @@
 
 #include "core/editor/DessinSelectionEcran.h"
 #include "core/render/ErreurRendu.h"
-#include "ui/editor/ImagePCB.h"
+#include "ui/common/ImagePCB.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "core/render/ErreurRendu.h"
 #include "ui/common/SeparateurDecimal.h"
 #include "ui/editor/BoutonsModeSouris.h"
-#include "ui/editor/ImagePCB.h"
-#include "ui/editor/LabelCliquable.h"
+#include "ui/common/ImagePCB.h"
+#include "ui/common/LabelCliquable.h"
 #include "ui/editor/PanneauxPrev.h"
 
 #include <QAction>

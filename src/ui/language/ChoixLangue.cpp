@@ -4,7 +4,7 @@
 #include "core/language/ListerFichiersLangue.h"
 #include "ui/common/AfficheurModal.h"
 #include "ui/language/LNG_Choix.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QGuiApplication>
 #include <QListWidget>

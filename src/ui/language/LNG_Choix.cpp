@@ -1,7 +1,7 @@
 #include "ui/language/LNG_Choix.h"
 
 #include "ui/common/Twips.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QHBoxLayout>
 #include <QListWidget>

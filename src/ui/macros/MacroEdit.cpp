@@ -17,8 +17,8 @@
 #include "ui/common/SeparateurDecimal.h"
 #include "ui/common/ServicesFenetres.h"
 #include "ui/common/Twips.h"
-#include "ui/editor/BoiteImage.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/BoiteImage.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QCloseEvent>
 #include <QFrame>

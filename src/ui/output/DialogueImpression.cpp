@@ -10,7 +10,7 @@
 #include "ui/common/CreerControle.h"
 #include "ui/common/Imprimantes.h"
 #include "ui/common/TravailImpression.h"
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 #include "ui/render/ImpressionQt.h"
 #include "ui/render/PageQt.h"
 

@@ -11,7 +11,7 @@
 #include "ui/common/CreerControle.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/ServicesFenetres.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 #include "ui/common/CoteFichiers.h"
 #include "ui/output/ImageGIFQt.h"
 #include "core/render/CadreRendu.h"

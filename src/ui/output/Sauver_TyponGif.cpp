@@ -8,7 +8,7 @@
 #include "core/render/ExempleTypon.h"
 #include "core/render/RenduTypon.h"
 #include "ui/common/CreerControle.h"
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 #include "ui/common/CoteFichiers.h"
 #include "ui/render/ImageQt.h"
 #include "ui/render/ImpressionQt.h"

@@ -9,8 +9,8 @@
 #include "ui/common/Imprimantes.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/Twips.h"
-#include "ui/editor/BoiteImage.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/BoiteImage.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,8 +8,8 @@
 #include "ui/common/AfficheurModal.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/Twips.h"
-#include "ui/editor/BoiteImage.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/BoiteImage.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QCloseEvent>
 #include <QEvent>

@@ -9,8 +9,8 @@
 #include "core/typeeditor/PanneauSolide.h"
 #include "ui/common/ReglerControle.h"
 #include "ui/common/SeparateurDecimal.h"
-#include "ui/editor/BoiteImage.h"
-#include "ui/editor/LabelCliquable.h"
+#include "ui/common/BoiteImage.h"
+#include "ui/common/LabelCliquable.h"
 #include "ui/typeeditor/ListeRapide.h"
 
 #include <QCheckBox>

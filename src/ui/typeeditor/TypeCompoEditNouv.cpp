@@ -8,7 +8,7 @@
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/ReglerControle.h"
 #include "ui/common/Twips.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

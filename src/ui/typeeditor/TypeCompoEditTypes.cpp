@@ -5,7 +5,7 @@
 #include "core/typeeditor/NomsTypeCompo.h"
 #include "core/typeeditor/RetournerSolides.h"
 #include "ui/common/ReglerControle.h"
-#include "ui/editor/LabelCliquable.h"
+#include "ui/common/LabelCliquable.h"
 #include "ui/typeeditor/TypeCompoEditNouv.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "core/common/RectangleTwips.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/Twips.h"
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 
 #include <QCloseEvent>
 #include <QPalette>

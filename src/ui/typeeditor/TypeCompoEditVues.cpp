@@ -5,8 +5,8 @@
 #include "core/render/DessinTypeCompo.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/Twips.h"
-#include "ui/editor/BoiteImage.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/BoiteImage.h"
+#include "ui/common/TraductionFeuilles.h"
 #include "ui/typeeditor/TypeCompoEditVue.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "ui/common/AfficheurModal.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/ReglerControle.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 #include "ui/view3d/Params3D.h"
 #include "ui/view3d/Visu3D.h"
 #include "ui/view3d/Visu3D2.h"

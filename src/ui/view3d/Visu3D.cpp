@@ -6,7 +6,7 @@
 #include "core/view3d/SceneCourante3D.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/ReglerControle.h"
-#include "ui/editor/ImagePCB.h"
+#include "ui/common/ImagePCB.h"
 #include "ui/view3d/Fenetres3D.h"
 #include "ui/view3d/Visu3D2.h"
 

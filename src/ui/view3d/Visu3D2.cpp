@@ -3,8 +3,8 @@
 #include "core/common/Arrondi.h"
 #include "core/model/EtatApplication.h"
 #include "ui/common/Twips.h"
-#include "ui/editor/ImagePCB.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/ImagePCB.h"
+#include "ui/common/TraductionFeuilles.h"
 #include "ui/view3d/Fenetres3D.h"
 #include "ui/view3d/Visu3D.h"
 

@@ -3,7 +3,7 @@
 #include "core/model/VueCircuit.h"
 #include "support/AfficheurModalProgramme.h"
 #include "ui/common/Twips.h"
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 #include "ui/editor/ChoixCoefPast.h"
 
 #include <QLabel>

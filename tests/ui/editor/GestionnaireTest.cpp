@@ -12,7 +12,7 @@
 #include "ui/common/GestionnaireKRT.h"
 #include "ui/common/Mess.h"
 #include "ui/editor/ApplicationTobrik.h"
-#include "ui/editor/ImagePCB.h"
+#include "ui/common/ImagePCB.h"
 #include "ui/editor/Tobrik.h"
 
 #include <QAction>

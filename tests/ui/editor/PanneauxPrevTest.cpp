@@ -3,7 +3,7 @@
 #include "core/model/EtatApplication.h"
 #include "core/render/DessinTypeCompo.h"
 #include "support/BoiteMessageEnregistree.h"
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 #include "ui/editor/PanneauxPrev.h"
 
 #include <QApplication>

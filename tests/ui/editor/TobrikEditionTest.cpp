@@ -12,7 +12,7 @@
 #include "ui/common/Mess.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/BoutonsModeSouris.h"
-#include "ui/editor/ImagePCB.h"
+#include "ui/common/ImagePCB.h"
 #include "ui/editor/PressePapiers.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/language/LNG_Choix.h"

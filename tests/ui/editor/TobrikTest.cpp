@@ -10,8 +10,8 @@
 #include "support/DossierProgramme.h"
 #include "ui/common/Twips.h"
 #include "ui/editor/ApplicationTobrik.h"
-#include "ui/editor/ImagePCB.h"
-#include "ui/editor/LabelCliquable.h"
+#include "ui/common/ImagePCB.h"
+#include "ui/common/LabelCliquable.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/language/LNG_Choix.h"
 

@@ -3,7 +3,7 @@
 #include "support/DossierTemporaire.h"
 #include "ui/language/ChoixLangue.h"
 #include "ui/language/LNG_Choix.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QLabel>
 #include <QListWidget>

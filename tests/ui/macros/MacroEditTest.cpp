@@ -5,7 +5,7 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "ui/common/SeparateurDecimal.h"
 #include "ui/common/ServicesFenetres.h"
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 #include "ui/macros/MacroEdit.h"
 
 #include <QLabel>

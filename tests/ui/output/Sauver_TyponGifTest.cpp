@@ -6,7 +6,7 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
 #include "ui/common/ServicesFenetres.h"
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 #include "ui/common/CoteFichiers.h"
 #include "ui/output/Sauver_TyponGif.h"
 

@@ -4,7 +4,7 @@
 #include "core/render/CadreRendu.h"
 #include "core/render/ErreurRendu.h"
 #include "core/render/RenduTypon.h"
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 #include "ui/output/TypImpr.h"
 #include "ui/render/ImageQt.h"
 

@@ -1,6 +1,6 @@
 #include "core/render/RedessinerCircuit.h"
 #include "support/EtatVueEditeur.h"
-#include "ui/editor/ImagePCB.h"
+#include "ui/common/ImagePCB.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "core/language/Langue.h"
 #include "core/model/Couches.h"
 #include "support/AfficheurModalProgramme.h"
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 #include "ui/typeeditor/TypeCompoEditChoixImg.h"
 
 #include <QTest>

@@ -3,8 +3,8 @@
 #include "core/model/Couches.h"
 #include "support/TypeCompoEssai.h"
 #include "ui/common/Twips.h"
-#include "ui/editor/BoiteImage.h"
-#include "ui/editor/LabelCliquable.h"
+#include "ui/common/BoiteImage.h"
+#include "ui/common/LabelCliquable.h"
 #include "ui/typeeditor/ListeRapide.h"
 
 #include <QAction>

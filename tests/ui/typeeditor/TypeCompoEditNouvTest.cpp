@@ -2,7 +2,7 @@
 
 #include "core/typeeditor/NomsTypeCompo.h"
 #include "ui/common/Twips.h"
-#include "ui/editor/LabelCliquable.h"
+#include "ui/common/LabelCliquable.h"
 
 #include <QAction>
 #include <QCheckBox>

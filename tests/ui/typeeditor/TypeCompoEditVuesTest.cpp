@@ -3,7 +3,7 @@
 #include "core/language/ChargerFichierLangue.h"
 #include "core/model/Couches.h"
 #include "ui/common/Twips.h"
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 #include "ui/typeeditor/TypeCompoEditVue.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
 #include "ui/common/ServicesFenetres.h"
-#include "ui/editor/ImagePCB.h"
+#include "ui/common/ImagePCB.h"
 #include "ui/view3d/Fenetres3D.h"
 #include "ui/view3d/Params3D.h"
 #include "ui/view3d/Visu3D.h"

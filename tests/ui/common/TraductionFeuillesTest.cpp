@@ -1,5 +1,5 @@
 #include "core/language/Langue.h"
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "ui/editor/LabelCliquable.h"
+#include "ui/common/LabelCliquable.h"
 
 #include <QMouseEvent>
 

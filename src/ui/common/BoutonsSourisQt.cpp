@@ -1,4 +1,4 @@
-#include "ui/editor/BoutonsSourisQt.h"
+#include "ui/common/BoutonsSourisQt.h"
 
 #include "core/editor/BoutonsSouris.h"
 

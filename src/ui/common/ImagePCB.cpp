@@ -1,4 +1,4 @@
-#include "ui/editor/ImagePCB.h"
+#include "ui/common/ImagePCB.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

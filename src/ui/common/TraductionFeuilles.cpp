@@ -1,4 +1,4 @@
-#include "ui/language/TraductionFeuilles.h"
+#include "ui/common/TraductionFeuilles.h"
 
 #include "core/language/Langue.h"
 

@@ -1,6 +1,6 @@
-#include "ui/editor/BoiteImage.h"
+#include "ui/common/BoiteImage.h"
 
-#include "ui/editor/BoutonsSourisQt.h"
+#include "ui/common/BoutonsSourisQt.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
