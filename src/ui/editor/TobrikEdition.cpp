@@ -60,7 +60,7 @@ void Tobrik::Menu_FichierActuKRT_Click()
 void Tobrik::M_EditionEditeurTypeCompo_Click()
 {
     if (!typeCompoEdit_)
-        typeCompoEdit_ = std::make_unique<TypeCompoEdit>(Services(), this);
+        typeCompoEdit_ = std::make_unique<TypeCompoEdit>(Services(), *fenetres3D_, this);
     if (!typeCompoEdit_->isVisible())
         typeCompoEdit_->Form_Load();
 }

@@ -56,9 +56,9 @@ void Colorer(QWidget& controle, const QColor& couleur)
 
 } // namespace
 
-TypeCompoEdit::TypeCompoEdit(const ServicesFenetres& services, QWidget* parent)
+TypeCompoEdit::TypeCompoEdit(const ServicesFenetres& services, Fenetres3D& vues3D, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      services_(services),
+      services_(services), vues3D_(vues3D),
       mess_(std::make_unique<Mess>(services.Etat.Langue, services.Etat.Espace.EspaceTravail, this))
 {
     setObjectName("TypeCompoEdit");
@@ -108,7 +108,7 @@ void TypeCompoEdit::CreerMenus()
     vues->addSeparator();
     M_AffichageAuto = Coche(*vues, "M_AffichageAuto", "Auto trace");
     M_AffichageTracer = Entree(*vues, "M_AffichageTracer", "Tracer", "F5");
-    M_AffichageTracer3D = EnAttente(*vues, "M_AffichageTracer3D", "Visualisation 3D");
+    M_AffichageTracer3D = Entree(*vues, "M_AffichageTracer3D", "Visualisation 3D");
     vues->addSeparator();
     const char* zooms[] = {"Zoom X1", "Zoom X2", "Zoom X5", "Zoom X10"};
     const char* nomsZoom[] = {"M_Zoom(1)", "M_Zoom(2)", "M_Zoom(5)", "M_Zoom(10)"};
@@ -136,6 +136,7 @@ void TypeCompoEdit::CreerMenus()
     relier(M_VueGauche, [this] { M_VueGauche_Click(); });
     relier(M_AffichageAuto, [this] { M_AffichageAuto_Click(); });
     relier(M_AffichageTracer, [this] { M_AffichageTracer_Click(); });
+    relier(M_AffichageTracer3D, [this] { M_AffichageTracer3D_Click(); });
     const int facteurs[] = {1, 2, 5, 10};
     for (size_t i = 0; i < M_Zoom.size(); ++i)
         relier(M_Zoom[i], [this, facteur = facteurs[i]] { M_Zoom_Click(facteur); });

@@ -15,6 +15,7 @@
 #include <string>
 
 class BoiteImage;
+class Fenetres3D;
 class LabelCliquable;
 class ListeRapide;
 class Mess;
@@ -39,11 +40,12 @@ struct NomsSaisis;
 // The library's unsaved-changes flag is the enabled state of File >
 // "Enregistrer". The French ID list's selection names the current type; the
 // English list always stands on the same index. Closing the editor unloads
-// it: its next opening (Form_Load) starts from the design state.
+// it: its next opening (Form_Load) starts from the design state. Its 3D
+// preview opens the program's one 3D viewer, shared with the board's view.
 class TypeCompoEdit : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TypeCompoEdit(const ServicesFenetres& services, QWidget* parent = nullptr);
+    TypeCompoEdit(const ServicesFenetres& services, Fenetres3D& vues3D, QWidget* parent = nullptr);
     ~TypeCompoEdit() override;
 
     // The library being edited, in library order: item i is entry i of both
@@ -90,6 +92,7 @@ public:
     void M_BilingueInfo_Click();
     void M_AffichageAuto_Click();
     void M_AffichageTracer_Click();
+    void M_AffichageTracer3D_Click();
     void M_AideAide_Click();
     void M_VueFace_Click();
     void M_VueDessus_Click();
@@ -229,6 +232,7 @@ private:
     bool Bilingue() const;
 
     ServicesFenetres services_;
+    Fenetres3D& vues3D_;
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<TypeCompoEditNouv> nouv_;
     std::array<QPointer<TypeCompoEditVue>, 3> vues_;

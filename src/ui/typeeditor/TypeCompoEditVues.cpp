@@ -3,13 +3,17 @@
 #include "core/common/RectangleTwips.h"
 #include "core/model/EtatApplication.h"
 #include "core/render/DessinTypeCompo.h"
+#include "core/view3d/ReglagesVisu3D.h"
+#include "core/view3d/Scenes3D.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/Twips.h"
 #include "ui/common/BoiteImage.h"
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/typeeditor/TypeCompoEditVue.h"
+#include "ui/view3d/Fenetres3D.h"
 
 #include <QAction>
+#include <QComboBox>
 
 namespace {
 
@@ -166,4 +170,18 @@ void TypeCompoEdit::Dess_TypeCompo(bool VFace, bool VDessus, bool VGauche)
          services_.Etat.Couleurs.CouleursNormal, Echelle, vue.PasGrilleAff);
     for (BoiteImage* image : {&face, &dessus, &gauche})
         image->Image().Refresh();
+}
+
+void TypeCompoEdit::M_AffichageTracer3D_Click()
+{
+    SelRapide_Liste_LostFocus();
+    if (!TypeCompoCourant())
+        return;
+    // The scene holds the type by pointer, as a board component would.
+    const std::shared_ptr<TypeCompo> type = Liste_TypeCompoEdit[static_cast<size_t>(Choix_ID->currentIndex())];
+    vues3D_.AfficherScene(
+        [&type](ListeObjets3D& scene, bool plaquetteSolide, bool courbesPrecises) {
+            ConstruireScene3DTypeCompo(scene, type, plaquetteSolide, courbesPrecises);
+        },
+        DepartTypeCompo3D);
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -181,4 +182,96 @@ TEST(Scene3DTest, BoardScene)
     ConstruireScene3DCircuit(scene, circuit, true, true);
     ASSERT_EQ(scene.Objets.size(), 3u);
     EXPECT_EQ(scene.Objets[0].Les_triangles.size(), 12u);
+}
+
+TEST(Scene3DTest, TypePreviewSquare)
+{
+    const float s = 1.0f / 250;
+    ListeObjets3D scene;
+    scene.Objets.resize(4);
+    ConstruireScene3DTypeCompo(scene, TypeAvec({}), true, false);
+    ASSERT_EQ(scene.Objets.size(), 1u) << "a type without solids shows the square alone";
+    const Volume& grille = scene.Objets[0];
+    EXPECT_EQ(grille.Coul, 192 + 256 * 192 + 65536 * 192);
+    EXPECT_EQ(grille.vrai_X, 0);
+    EXPECT_EQ(grille.vrai_Y, 0);
+    EXPECT_EQ(grille.vrai_Z, 0);
+    ASSERT_EQ(grille.Les_points.size(), 900u);
+    ASSERT_EQ(grille.Les_triangles.size(), 1682u);
+    ASSERT_EQ(grille.Les_lignes.size(), 4u);
+    struct Coin {
+        int numero;
+        float x, y;
+    };
+    for (const Coin& c : {Coin{1, 0, 0}, Coin{2, 100, 0}, Coin{30, 2900, 0}, Coin{31, 0, 100}, Coin{871, 0, 2900},
+                          Coin{900, 2900, 2900}}) {
+        const Point* p = grille.PointNumero(c.numero);
+        ASSERT_NE(p, nullptr);
+        EXPECT_FLOAT_EQ(p->vrai_X, c.x * s) << c.numero;
+        EXPECT_FLOAT_EQ(p->vrai_Y, c.y * s) << c.numero;
+        EXPECT_EQ(p->vrai_Z, 0) << c.numero;
+    }
+    // Two faces per cell, row by row; the last cell closes on point 900.
+    const Triangle& premier = grille.Les_triangles[0];
+    const Triangle& second = grille.Les_triangles[1];
+    const Triangle& dernier = grille.Les_triangles.back();
+    EXPECT_EQ((std::array{premier.pt1, premier.pt2, premier.pt3}), (std::array<int16_t, 3>{1, 2, 31}));
+    EXPECT_EQ((std::array{second.pt1, second.pt2, second.pt3}), (std::array<int16_t, 3>{32, 2, 31}));
+    EXPECT_EQ((std::array{dernier.pt1, dernier.pt2, dernier.pt3}), (std::array<int16_t, 3>{900, 870, 899}));
+    const std::array<std::array<int16_t, 2>, 4> bords{{{1, 30}, {1, 871}, {900, 30}, {900, 871}}};
+    for (size_t i = 0; i < bords.size(); ++i)
+        EXPECT_EQ((std::array{grille.Les_lignes[i].pt1, grille.Les_lignes[i].pt2}), bords[i]) << i;
+
+    ConstruireScene3DTypeCompo(scene, TypeAvec({}), false, false);
+    ASSERT_EQ(scene.Objets.size(), 1u);
+    const Volume& cadre = scene.Objets[0];
+    EXPECT_EQ(cadre.Les_points.size(), 8u);
+    EXPECT_EQ(cadre.Les_lignes.size(), 12u);
+    EXPECT_TRUE(cadre.Les_triangles.empty());
+    EXPECT_FLOAT_EQ(cadre.vrai_X, 6);
+    EXPECT_FLOAT_EQ(cadre.vrai_Y, 6);
+    EXPECT_FLOAT_EQ(cadre.vrai_Z, 0.1f);
+    EXPECT_FLOAT_EQ(cadre.Les_points[0].vrai_X, -6);
+    EXPECT_FLOAT_EQ(cadre.Les_points[6].vrai_Y, 6);
+    EXPECT_FLOAT_EQ(cadre.Les_points[6].vrai_Z, 0.1f);
+    EXPECT_EQ(cadre.Coul, 192 + 256 * 192 + 65536 * 192);
+}
+
+TEST(Scene3DTest, TypePreviewBodiesStandAtTheSquaresCentre)
+{
+    Solide disque;
+    disque.Typ = 6;
+    Solide cylindre = Boite(100, 40, 0, 0);
+    cylindre.Typ = 1;
+    struct Cas {
+        const char* nom;
+        bool etirable;
+        bool precis;
+        size_t pointsCylindre;
+    };
+    for (const Cas& c : {Cas{"plain", false, true, 62u}, Cas{"stretchable", true, false, 32u}}) {
+        ListeObjets3D scene;
+        ConstruireScene3DTypeCompo(scene, TypeAvec({Boite(100, 200, 300, 150), disque, cylindre}, c.etirable), true,
+                                   c.precis);
+        ASSERT_EQ(scene.Objets.size(), 3u) << c.nom << ": the square, the box, the cylinder; no disc";
+        const Volume& boite = scene.Objets[1];
+        EXPECT_FLOAT_EQ(boite.vrai_X, 6) << c.nom;
+        EXPECT_FLOAT_EQ(boite.vrai_Y, 6) << c.nom;
+        EXPECT_FLOAT_EQ(boite.vrai_Z, 0.1f) << c.nom;
+        Etendue x, y, z;
+        for (const Point& p : boite.Les_points) {
+            x.Ajouter(p.vrai_X);
+            y.Ajouter(p.vrai_Y);
+            z.Ajouter(p.vrai_Z);
+        }
+        // Unturned and upright whatever the type's pad distance: angle 0, face 1.
+        EXPECT_NEAR(x.min, -0.2f, 1e-6) << c.nom;
+        EXPECT_NEAR(x.max, 0.2f, 1e-6) << c.nom;
+        EXPECT_NEAR(y.min, -0.4f, 1e-6) << c.nom;
+        EXPECT_NEAR(y.max, 0.4f, 1e-6) << c.nom;
+        EXPECT_NEAR(z.min, 0, 1e-6) << c.nom << ": the body floats 25 mil over the grid";
+        EXPECT_NEAR(z.max, 1.2f, 1e-6) << c.nom;
+        EXPECT_EQ(scene.Objets[2].Les_points.size(), c.pointsCylindre) << c.nom;
+        EXPECT_EQ(boite.Coul, 0x102030) << c.nom;
+    }
 }

@@ -9,6 +9,7 @@
 #include "ui/common/ServicesFenetres.h"
 #include "ui/typeeditor/TypeCompoEdit.h"
 #include "ui/typeeditor/TypeCompoEditNouv.h"
+#include "ui/view3d/Fenetres3D.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -105,5 +106,6 @@ public:
     ChoixFichierProgramme fichiers;
     OuvreurPagesEnregistre pages;
     ServicesFenetres services{etat, dossier.Chemin(), boite, afficheur, &fichiers, &pages};
-    TypeCompoEdit editeur{services};
+    Fenetres3D vues3D{services, nullptr};
+    TypeCompoEdit editeur{services, vues3D};
 };
