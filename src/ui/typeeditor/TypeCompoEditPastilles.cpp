@@ -26,35 +26,45 @@ std::string Texte(const QLineEdit& champ) { return champ.text().toStdString(); }
 
 void TypeCompoEdit::CreerBoutonsPastille(QWidget& zone)
 {
-    auto bouton = [&](const char* nom, const char* texte, const char* info, double gauche, double haut,
-                      double largeur, void (TypeCompoEdit::*clic)()) {
-        auto* cd = CreerControle<QPushButton>(&zone, nom, texte);
-        cd->setToolTip(info);
-        Placer(*cd, gauche, haut, largeur, 315);
-        connect(cd, &QPushButton::clicked, this, [this, clic] { (this->*clic)(); });
-        return cd;
+    struct Bouton {
+        QPushButton* TypeCompoEdit::*membre;
+        const char* nom;
+        const char* texte;
+        const char* info;
+        double gauche, haut, largeur;
+        void (TypeCompoEdit::*clic)();
     };
-    CD_Pastille_Nouveau = bouton("CD_Pastille_Nouveau", "Nouveau", "Créé une nouvelle pastille", 6780, 2880, 1200,
-                                 &TypeCompoEdit::CD_Pastille_Nouveau_Click);
-    CD_Pastille_Supprimer = bouton("CD_Pastille_Supprimer", "Supprimer", "Supprime la pastille en cours", 6780,
-                                   3300, 1200, &TypeCompoEdit::CD_Pastille_Supprimer_Click);
-    // The step buttons stand in a row under the fields they step.
-    CD_Pastille_Bouger_XMoins = bouton("CD_Pastille_Bouger_XMoins", "\u25c4 X", "X -", 900, 3720, 615,
-                                       &TypeCompoEdit::CD_Pastille_Bouger_XMoins_Click);
-    CD_Pastille_Bouger_XPlus = bouton("CD_Pastille_Bouger_XPlus", "X \u25ba", "X +", 1530, 3720, 615,
-                                      &TypeCompoEdit::CD_Pastille_Bouger_XPlus_Click);
-    CD_Pastille_Bouger_YMoins = bouton("CD_Pastille_Bouger_YMoins", "\u25bc Y", "Y -", 60, 3720, 405,
-                                       &TypeCompoEdit::CD_Pastille_Bouger_YMoins_Click);
-    CD_Pastille_Bouger_YPlus = bouton("CD_Pastille_Bouger_YPlus", "\u25b2 Y", "Y +", 465, 3720, 405,
-                                      &TypeCompoEdit::CD_Pastille_Bouger_YPlus_Click);
-    CD_Pastille_Bouger_ZMoins = bouton("CD_Pastille_Bouger_ZMoins", "\u25bc D", "Diamètre -", 2280, 3720, 405,
-                                       &TypeCompoEdit::CD_Pastille_Bouger_ZMoins_Click);
-    CD_Pastille_Bouger_ZPlus = bouton("CD_Pastille_Bouger_ZPlus", "\u25b2 D", "Diamètre +", 2685, 3720, 405,
-                                      &TypeCompoEdit::CD_Pastille_Bouger_ZPlus_Click);
-    CD_Pastille_Bouger_TMoins = bouton("CD_Pastille_Bouger_TMoins", "\u25bc T", "Diamètre Trou  -", 3105, 3720, 405,
-                                       &TypeCompoEdit::CD_Pastille_Bouger_TMoins_Click);
-    CD_Pastille_Bouger_TPlus = bouton("CD_Pastille_Bouger_TPlus", "\u25b2 T", "Diamètre Trou +", 3510, 3720, 405,
-                                      &TypeCompoEdit::CD_Pastille_Bouger_TPlus_Click);
+    // New and Delete at the right; the step buttons in a row under the fields
+    // they step.
+    const Bouton boutons[] = {
+        {&TypeCompoEdit::CD_Pastille_Nouveau, "CD_Pastille_Nouveau", "Nouveau", "Créé une nouvelle pastille", 6780,
+         2880, 1200, &TypeCompoEdit::CD_Pastille_Nouveau_Click},
+        {&TypeCompoEdit::CD_Pastille_Supprimer, "CD_Pastille_Supprimer", "Supprimer", "Supprime la pastille en cours",
+         6780, 3300, 1200, &TypeCompoEdit::CD_Pastille_Supprimer_Click},
+        {&TypeCompoEdit::CD_Pastille_Bouger_YMoins, "CD_Pastille_Bouger_YMoins", "\u25bc Y", "Y -", 60, 3720, 405,
+         &TypeCompoEdit::CD_Pastille_Bouger_YMoins_Click},
+        {&TypeCompoEdit::CD_Pastille_Bouger_YPlus, "CD_Pastille_Bouger_YPlus", "\u25b2 Y", "Y +", 465, 3720, 405,
+         &TypeCompoEdit::CD_Pastille_Bouger_YPlus_Click},
+        {&TypeCompoEdit::CD_Pastille_Bouger_XMoins, "CD_Pastille_Bouger_XMoins", "\u25c4 X", "X -", 900, 3720, 615,
+         &TypeCompoEdit::CD_Pastille_Bouger_XMoins_Click},
+        {&TypeCompoEdit::CD_Pastille_Bouger_XPlus, "CD_Pastille_Bouger_XPlus", "X \u25ba", "X +", 1530, 3720, 615,
+         &TypeCompoEdit::CD_Pastille_Bouger_XPlus_Click},
+        {&TypeCompoEdit::CD_Pastille_Bouger_ZMoins, "CD_Pastille_Bouger_ZMoins", "\u25bc D", "Diamètre -", 2280, 3720,
+         405, &TypeCompoEdit::CD_Pastille_Bouger_ZMoins_Click},
+        {&TypeCompoEdit::CD_Pastille_Bouger_ZPlus, "CD_Pastille_Bouger_ZPlus", "\u25b2 D", "Diamètre +", 2685, 3720,
+         405, &TypeCompoEdit::CD_Pastille_Bouger_ZPlus_Click},
+        {&TypeCompoEdit::CD_Pastille_Bouger_TMoins, "CD_Pastille_Bouger_TMoins", "\u25bc T", "Diamètre Trou  -", 3105,
+         3720, 405, &TypeCompoEdit::CD_Pastille_Bouger_TMoins_Click},
+        {&TypeCompoEdit::CD_Pastille_Bouger_TPlus, "CD_Pastille_Bouger_TPlus", "\u25b2 T", "Diamètre Trou +", 3510,
+         3720, 405, &TypeCompoEdit::CD_Pastille_Bouger_TPlus_Click},
+    };
+    for (const Bouton& b : boutons) {
+        auto* cd = CreerControle<QPushButton>(&zone, b.nom, b.texte);
+        cd->setToolTip(b.info);
+        Placer(*cd, b.gauche, b.haut, b.largeur, 315);
+        connect(cd, &QPushButton::clicked, this, [this, clic = b.clic] { (this->*clic)(); });
+        this->*b.membre = cd;
+    }
 }
 
 QLineEdit& TypeCompoEdit::ChampDe(ChampPastille champ) const
