@@ -15,6 +15,7 @@
 #include "ui/common/LabelCliquable.h"
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/typeeditor/ListeRapide.h"
+#include "ui/typeeditor/TypeCompoEditChoixImg.h"
 #include "ui/typeeditor/TypeCompoEditNouv.h"
 #include "ui/typeeditor/TypeCompoEditVue.h"
 
@@ -23,6 +24,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -254,11 +256,11 @@ void TypeCompoEdit::CreerZoneType(QWidget& zone)
 
 void TypeCompoEdit::CreerZonePastilles(QWidget& zone)
 {
-    // The fields show their element; typing into them comes with their
-    // editors.
+    // The window sees each typed character first: it paints the field and
+    // applies it on Enter.
     auto champ = [&](const char* nom, const char* info, double gauche, double haut) {
         auto* boite = CreerControle<QLineEdit>(&zone, nom);
-        boite->setReadOnly(true);
+        boite->installEventFilter(this);
         boite->setToolTip(info);
         Placer(*boite, gauche, haut, 855, HauteurChamp);
         return boite;
@@ -289,10 +291,9 @@ void TypeCompoEdit::CreerZonePastilles(QWidget& zone)
     Choix_PCalT = champ("Choix_PCalT", "Diamètre du trou de la pastille", 3060, 3300);
     Check_Patte = CreerControle<QCheckBox>(&zone, "Check_Patte", "Patte");
     Check_Patte->setToolTip("Cocher cette case pour associer une patte à la pastille");
-    // It shows whether the pad has a lead; adding and removing one comes with
-    // the pad editors.
-    Check_Patte->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Check_Patte->setFocusPolicy(Qt::NoFocus);
+    // The user's clicks only: the pad refresh sets the mark without adding or
+    // removing a lead.
+    connect(Check_Patte, &QCheckBox::clicked, this, [this] { Check_Patte_Click(); });
     Placer(*Check_Patte, 4080, 2880, 1095, HauteurChamp);
     const char* nomsLabels[] = {"Label_PPX", "Label_PPY", "Label_PPZ"};
     const char* textesLabels[] = {"PX :", "PY :", "PZ :"};
@@ -304,6 +305,8 @@ void TypeCompoEdit::CreerZonePastilles(QWidget& zone)
         Label_PP[i] = etiquette(nomsLabels[i], textesLabels[i], 5280, haut, 495);
         Choix_PP[i] = champ(nomsChamps[i], infos[i], 5820, haut);
     }
+    Choix_PTyp->installEventFilter(this);
+    CreerBoutonsPastille(zone);
 }
 
 void TypeCompoEdit::CreerZoneSolides(QWidget& zone)
@@ -436,6 +439,18 @@ bool TypeCompoEdit::eventFilter(QObject* objet, QEvent* evenement)
 {
     if (objet == zoneClient_ && evenement->type() == QEvent::MouseButtonPress)
         Form_Click();
+    if (objet == Choix_PTyp && evenement->type() == QEvent::MouseButtonPress) {
+        Choix_PTyp_Click();
+        return true;
+    }
+    if (evenement->type() == QEvent::KeyPress)
+        if (const auto champ = ChampPastilleDe(objet)) {
+            const auto* touche = static_cast<QKeyEvent*>(evenement);
+            const bool entree = touche->key() == Qt::Key_Return || touche->key() == Qt::Key_Enter;
+            if (entree || !touche->text().isEmpty())
+                ChampPastille_KeyPress(*champ, entree ? 13 : touche->text().at(0).unicode());
+            return entree;
+        }
     return QMainWindow::eventFilter(objet, evenement);
 }
 

@@ -27,6 +27,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class TypeCompoEditChoixImg;
 class TypeCompoEditNouv;
 class TypeCompoEditVue;
 enum class ModeNoms;
@@ -105,6 +106,23 @@ public:
     void SelRapide_Liste_MouseDown();
     void SelRapide_Liste_Alias_MouseDown();
     void Choix_Pastille_Click();
+    // The pad and lead fields, in the order of ChampsPastille().
+    enum class ChampPastille { X, Y, Calibre, CalibreT, PX, PY, PZ };
+    // A character typed into a pad or lead field (13 for Enter): the field's
+    // Choix_PX_KeyPress .. Choix_PPZ_KeyPress.
+    void ChampPastille_KeyPress(ChampPastille champ, int KeyAscii);
+    void CD_Pastille_Bouger_XMoins_Click();
+    void CD_Pastille_Bouger_XPlus_Click();
+    void CD_Pastille_Bouger_YMoins_Click();
+    void CD_Pastille_Bouger_YPlus_Click();
+    void CD_Pastille_Bouger_ZMoins_Click();
+    void CD_Pastille_Bouger_ZPlus_Click();
+    void CD_Pastille_Bouger_TMoins_Click();
+    void CD_Pastille_Bouger_TPlus_Click();
+    void CD_Pastille_Nouveau_Click();
+    void CD_Pastille_Supprimer_Click();
+    void Check_Patte_Click();
+    void Choix_PTyp_Click();
     void Choix_Solide_Click();
     void CD_TypeCompo_Nouveau_Click();
     void CD_TypeCompo_Modifier_Click();
@@ -169,6 +187,19 @@ public:
     QCheckBox* Check_Patte;
     std::array<QLabel*, 3> Label_PP;     // PX, PY, PZ
     std::array<QLineEdit*, 3> Choix_PP;  // Choix_PPX, Choix_PPY, Choix_PPZ
+    QPushButton* CD_Pastille_Nouveau;
+    QPushButton* CD_Pastille_Supprimer;
+    QPushButton* CD_Pastille_Bouger_XMoins;
+    QPushButton* CD_Pastille_Bouger_XPlus;
+    QPushButton* CD_Pastille_Bouger_YMoins;
+    QPushButton* CD_Pastille_Bouger_YPlus;
+    QPushButton* CD_Pastille_Bouger_ZMoins;
+    QPushButton* CD_Pastille_Bouger_ZPlus;
+    QPushButton* CD_Pastille_Bouger_TMoins;
+    QPushButton* CD_Pastille_Bouger_TPlus;
+    QLineEdit& ChampDe(ChampPastille champ) const;
+    // The shape chooser, created at its first use.
+    TypeCompoEditChoixImg& ChoixImg();
 
     // ---- Solid area.
     QListWidget* Choix_Solide;
@@ -207,6 +238,7 @@ private:
     void Placer(QWidget& controle, double gauche, double haut, double largeur, double hauteur);
     void CreerZoneType(QWidget& zone);
     void CreerZonePastilles(QWidget& zone);
+    void CreerBoutonsPastille(QWidget& zone);
     void CreerZoneSolides(QWidget& zone);
     void ReglerEtatInitial();
     void DefinirTitre(const std::string& texte);
@@ -230,11 +262,20 @@ private:
     QAction*& EntreeVue(Vue vue);
     void BasculerVue(Vue vue);
     bool Bilingue() const;
+    // Redraws the views when "Auto trace" is ticked.
+    void RedessinerAuto();
+    // A field that takes the characters typed into it as key presses.
+    std::optional<ChampPastille> ChampPastilleDe(const QObject* objet) const;
+    // With a current pad, writes a step's text into the field, marks the
+    // library modified and applies the field as Enter would; a refused step
+    // (no text) does nothing.
+    void AppliquerPas(ChampPastille champ, std::optional<std::string> texte);
 
     ServicesFenetres services_;
     Fenetres3D& vues3D_;
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<TypeCompoEditNouv> nouv_;
+    std::unique_ptr<TypeCompoEditChoixImg> choixImg_;
     std::array<QPointer<TypeCompoEditVue>, 3> vues_;
     QWidget* zoneClient_ = nullptr;
     // The colour the 3D-colour box shows, once a solid has been shown.

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace {
 
@@ -95,7 +96,9 @@ void TypeCompoEdit::Actu_TypeCompo()
     Choix_Categ_ALias->setText(Q(type->Categ_Alias));
     Label_Etirable->setText(Q(Mot(type->Etirable ? "LabelEtirable_Etirable" : "LabelEtirable_NonEtirable")));
     // A stretchable type's pads are placed by its two ends.
-    for (QWidget* controle : std::initializer_list<QWidget*>{Choix_PX, Choix_PY}) {
+    for (QWidget* controle : std::initializer_list<QWidget*>{
+             Choix_PX, Choix_PY, CD_Pastille_Nouveau, CD_Pastille_Supprimer, CD_Pastille_Bouger_XMoins,
+             CD_Pastille_Bouger_XPlus, CD_Pastille_Bouger_YMoins, CD_Pastille_Bouger_YPlus}) {
         controle->setEnabled(!type->Etirable);
         controle->setVisible(!type->Etirable);
     }
@@ -159,6 +162,10 @@ void TypeCompoEdit::Actu_Pastille()
     }
     Choix_PCalT->setVisible(percee);
     Label_PDiamT->setVisible(percee);
+    for (QPushButton* bouton : {CD_Pastille_Bouger_TMoins, CD_Pastille_Bouger_TPlus}) {
+        bouton->setEnabled(percee);
+        bouton->setVisible(percee);
+    }
 }
 
 void TypeCompoEdit::Actu_Solide()
