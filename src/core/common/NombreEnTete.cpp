@@ -23,13 +23,16 @@ int ValeurChiffre(char c, int base)
 NombreEnTete LireEntierPrefixe(std::string_view texte, int base)
 {
     NombreEnTete resultat;
+    size_t lus = 0;
     for (const char c : texte) {
         const int chiffre = ValeurChiffre(c, base);
         if (chiffre < 0)
             break;
         resultat.valeur = resultat.valeur * base + chiffre;
         resultat.trouve = true;
+        ++lus;
     }
+    resultat.complet = resultat.trouve && lus == texte.size();
     resultat.simple = resultat.valeur > std::numeric_limits<float>::max() ? std::numeric_limits<float>::infinity()
                                                                            : static_cast<float>(resultat.valeur);
     return resultat;
@@ -124,12 +127,15 @@ NombreEnTete LireNombreEnTete(std::string_view texte)
         const size_t debut = exposant.size();
         for (; j < s.size() && EstChiffre(s[j]); ++j)
             exposant += s[j];
-        if (exposant.size() > debut)
+        if (exposant.size() > debut) {
             nombre += exposant;
+            i = j;
+        }
     }
 
     NombreEnTete resultat;
     resultat.trouve = true;
+    resultat.complet = i == s.size();
     const char* fin = nombre.data() + nombre.size();
     if (std::from_chars(nombre.data(), fin, resultat.valeur).ec == std::errc::result_out_of_range)
         resultat.valeur = HorsDomaine(nombre);

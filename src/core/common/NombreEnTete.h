@@ -14,6 +14,8 @@ struct NombreEnTete {
     double valeur = 0.0;
     float simple = 0.0f;
     bool trouve = false;
+    // The number took the whole text, spaces, tabs and line feeds aside.
+    bool complet = false;
 };
 
 NombreEnTete LireNombreEnTete(std::string_view texte);

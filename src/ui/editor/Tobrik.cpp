@@ -17,6 +17,7 @@
 #include "ui/common/PrioriteMenus.h"
 #include "ui/common/Select_File.h"
 #include "ui/common/ServicesFenetres.h"
+#include "ui/dossier/Nomenclature.h"
 #include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/ChoixTaille.h"
 #include "ui/editor/Pres.h"
@@ -186,5 +187,13 @@ void Tobrik::Menu_FichierGestionnaireKRT_Click()
                      [this](const std::filesystem::path& chemin) { AjouterFichierKRT(chemin); }, this);
 }
 void Tobrik::Menu_AffichageVue3D_Click() { fenetres3D_->Menu_AffichageVue3D_Click(); }
+
+void Tobrik::Menu_AffichageNomenclature_Click(bool Verif)
+{
+    if (!nomenclature_)
+        nomenclature_ = std::make_unique<Nomenclature>(Services(), *this, this);
+    nomenclature_->Show1(Verif);
+    RedessinerCircuit();
+}
 
 void Tobrik::Menu_FichierEnregistrer3D_Click() { EnregistrerFichier3DG(etat_, choixFichier_, boite_); }

@@ -27,6 +27,7 @@
 class AfficheurModal;
 class BoiteMessage;
 class ChoixCoefPast;
+class Nomenclature;
 class ChoixTaille;
 class ChoixFichier;
 class Fenetres3D;
@@ -217,6 +218,9 @@ private:
     void Menu_AffichageEcran_Click();
     void Menu_AffichageCouleurs_Click();
     void Menu_AffichageVue3D_Click();
+    // "Nomenclature..." and, with the duplicate check, "Vérifier les
+    // références...".
+    void Menu_AffichageNomenclature_Click(bool Verif);
     void M_EditionInfosDateAuto_Click();
     void M_EditionNumAuto_Click();
     void Menu_LangueChanger_Click();
@@ -350,6 +354,7 @@ private:
     std::unique_ptr<TypImpr> typImpr_;
     std::unique_ptr<ImpImpr> impImpr_;
     std::unique_ptr<ChoixTaille> choixTaille_;
+    std::unique_ptr<Nomenclature> nomenclature_;
     // Made at its first use, dropped when its close box destroys it.
     std::unique_ptr<MacroEdit> macroEdit_;
     // Made at first use, and afresh after their close box unloaded them.

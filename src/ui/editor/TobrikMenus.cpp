@@ -82,8 +82,8 @@ void Tobrik::CreerMenus()
     Menu_AffichageCouleurs = Entree(*Menu_Affichage, "Menu_AffichageCouleurs", "Couleurs...", "Ctrl+Y");
     Menu_AffichageEcran = Entree(*Menu_Affichage, "Menu_AffichageEcran", "Espace occupé à l'écran...");
     Menu_Affichage->addSeparator();
-    Menu_AffichageNomenclature = EnAttente(*Menu_Affichage, "Menu_AffichageNomenclature", "Nomenclature...");
-    Menu_AffichageVerifRef = EnAttente(*Menu_Affichage, "Menu_AffichageVerifRef", "Vérifier les références...");
+    Menu_AffichageNomenclature = Entree(*Menu_Affichage, "Menu_AffichageNomenclature", "Nomenclature...");
+    Menu_AffichageVerifRef = Entree(*Menu_Affichage, "Menu_AffichageVerifRef", "Vérifier les références...");
     Menu_AffichageVue3D = Entree(*Menu_Affichage, "Menu_AffichageVue3D", "Vue en 3D...");
 
     Menu_Layers = Menu(barre, "Menu_Layers", "Couches");
@@ -158,6 +158,8 @@ void Tobrik::CreerMenus()
     Lanceurs.Menu_FichierEnregistrerTyponGIF->setEnabled(true);
     relier(Menu_FichierEnregistrer3D, [this] { Menu_FichierEnregistrer3D_Click(); });
     relier(Menu_AffichageVue3D, [this] { Menu_AffichageVue3D_Click(); });
+    relier(Menu_AffichageNomenclature, [this] { Menu_AffichageNomenclature_Click(false); });
+    relier(Menu_AffichageVerifRef, [this] { Menu_AffichageNomenclature_Click(true); });
     relier(M_EditionUndo, [this] { M_EditionUndo_Click(); });
     relier(M_EditionCouper, [this] { M_EditionCouper_Click(); });
     relier(M_EditionCopier, [this] { M_EditionCopier_Click(); });
