@@ -3,6 +3,7 @@
 #include "core/common/NombresSaisis.h"
 #include "core/editor/DessinEdition.h"
 #include "core/editor/FenetreCircuit.h"
+#include "core/language/CleMessage.h"
 #include "core/language/Langue.h"
 #include "core/model/Composant.h"
 #include "core/model/Piste.h"
@@ -124,20 +125,31 @@ void Props::MontrerControles(bool composant)
     Label4->setVisible(!composant);
 }
 
-void Props::Placer(float& WindowsCX, float& WindowsCY, double largeur)
+void Props::Commencer(const CleMessage& caption)
+{
+    Charger();
+    EditionActive = false;
+    MotFace = langue_.MessageLangue("Tobrik", "Face");
+    setWindowTitle(Qt8(langue_.MessageLangue(caption)));
+}
+
+bool Props::Montrer(float& WindowsCX, float& WindowsCY, double largeur)
 {
     setFixedWidth(PixelsX(largeur, *this));
     WindowsCX = std::max(0.0f, WindowsCX);
     WindowsCY = std::max(0.0f, WindowsCY);
     move(PixelsX(WindowsCX, *this), PixelsY(WindowsCY, *this));
+    Tag.clear();
+    BoutonOK->setDefault(true);
+    EditionActive = true;
+    afficheur_.Afficher(*this);
+    EditionActive = false;
+    return Tag == "OK";
 }
 
 void Props::Piste(::Piste& PisteCourante, float& WindowsCX, float& WindowsCY, const BullesProps& bulles)
 {
-    Charger();
-    EditionActive = false;
-    MotFace = langue_.MessageLangue("Tobrik", "Face");
-    setWindowTitle(Qt8(langue_.MessageLangue("Props", "PisteCaption")));
+    Commencer(CleMessage{"Props", "PisteCaption"});
     CompoEdite = nullptr;
     PisteEditee = &PisteCourante;
     MontrerControles(false);
@@ -148,13 +160,7 @@ void Props::Piste(::Piste& PisteCourante, float& WindowsCX, float& WindowsCY, co
     const int16_t face = PisteCourante.Face;
     ReglerControle(*Face, face - 1);
     ReglerControle(*Largeur, QString::number(largeur));
-    Placer(WindowsCX, WindowsCY, LargeurPiste);
-    Tag.clear();
-    BoutonOK->setDefault(true);
-    EditionActive = true;
-    afficheur_.Afficher(*this);
-    EditionActive = false;
-    if (Tag != "OK") {
+    if (!Montrer(WindowsCX, WindowsCY, LargeurPiste)) {
         PisteCourante.Largeur = largeur;
         PisteCourante.Face = face;
     }
@@ -163,10 +169,7 @@ void Props::Piste(::Piste& PisteCourante, float& WindowsCX, float& WindowsCY, co
 
 void Props::Composant(::Composant& CompoCourant, float& WindowsCX, float& WindowsCY, const BullesProps& bulles)
 {
-    Charger();
-    EditionActive = false;
-    MotFace = langue_.MessageLangue("Tobrik", "Face");
-    setWindowTitle(Qt8(langue_.MessageLangue("Props", "ComposantCaption")));
+    Commencer(CleMessage{"Props", "ComposantCaption"});
     PisteEditee = nullptr;
     CompoEdite = &CompoCourant;
     MontrerControles(true);
@@ -180,13 +183,7 @@ void Props::Composant(::Composant& CompoCourant, float& WindowsCX, float& Window
     ReglerControle(*TxtValeur, Qt8(CompoCourant.Valeur));
     ReglerControle(*Face, CompoCourant.Face - 1);
     Molettes->Montrer(CompoCourant.CoefPast);
-    Placer(WindowsCX, WindowsCY, LargeurComposant);
-    Tag.clear();
-    BoutonOK->setDefault(true);
-    EditionActive = true;
-    afficheur_.Afficher(*this);
-    EditionActive = false;
-    if (Tag != "OK") {
+    if (!Montrer(WindowsCX, WindowsCY, LargeurComposant)) {
         CompoCourant.CoefPast = sauve.CoefPast;
         CompoCourant.Face = sauve.Face;
         CompoCourant.Ref = sauve.Ref;

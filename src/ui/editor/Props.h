@@ -7,6 +7,7 @@
 
 class AfficheurModal;
 class CadreCoefPast;
+struct CleMessage;
 class DessinEdition;
 class FenetreCircuit;
 class Langue;
@@ -68,7 +69,10 @@ protected:
 private:
     void CreerControles();
     void MontrerControles(bool composant);
-    void Placer(float& WindowsCX, float& WindowsCY, double largeur);
+    // The opening's caption and face word.
+    void Commencer(const CleMessage& caption);
+    // Places, shows and waits; true after OK.
+    bool Montrer(float& WindowsCX, float& WindowsCY, double largeur);
     // Erase, change, draw: the change is the caller's.
     template <class Changement>
     void Changer(Changement changement);
