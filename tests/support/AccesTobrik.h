@@ -11,6 +11,7 @@ struct AccesTobrik {
     // For the states no mouse event reaches yet.
     static EtatSouris& Souris(Tobrik& tobrik) { return tobrik.Aiguillage.Souris; }
     static void EditerTexteCuivre(Tobrik& tobrik, TexteCuivre& texte) { tobrik.EditerTexteCuivre(texte); }
+    static void ProprietesPiste(Tobrik& tobrik, Piste& piste) { tobrik.ProprietesPiste(piste); }
 };
 
 inline ControlesTobrik& Controles(Tobrik& tobrik) { return AccesTobrik::Controles(tobrik); }

@@ -2,6 +2,7 @@
 
 #include "core/editor/MolettesCoef.h"
 #include "ui/common/DialogueModal.h"
+#include "ui/editor/CadreCoefPast.h"
 
 #include <array>
 #include <cstdint>
@@ -17,8 +18,7 @@ struct VueCircuit;
 // place-component and pointer panels: four thumb wheels of 1000, 100, 10 and
 // 1 per mille, each with a step-up and a step-down button, the value in
 // percent (a double click on it goes back to 100.0 %) and a preview of the
-// default pad at that size. The value's rules are MolettesCoef's; this window
-// only shows them and hands them the mouse.
+// default pad at that size: the controls of CadreCoefPast.
 class ChoixCoefPast : public DialogueModal {
     Q_OBJECT
 public:
@@ -32,13 +32,13 @@ public:
     // starting value otherwise.
     int16_t Msg_CoefPast(const int16_t& AncienCoefPast, float& WindowsCX, float& WindowsCY);
 
+    CadreCoefPast* Cadre;
     // CoefCourant and the memory of each wheel, kept while the window stays
     // loaded.
-    MolettesCoef Molettes;
+    MolettesCoef& Molettes;
 
+    // The frame's controls, under their names here.
     QLabel* Valeur;
-    // By wheel, left to right: Img1000, Img100, Img10, Img1 and their
-    // buttons ButP1000 / ButM1000 and so on.
     std::array<BoiteImage*, 4> Img;
     std::array<QPushButton*, 4> ButP;
     std::array<QPushButton*, 4> ButM;
@@ -48,24 +48,15 @@ public:
 
     void BoutonOK_Click();
     void BoutonAnnuler_Click();
-    void Valeur_DblClick();
-    void But_Click(int molette, bool monter);
-    void Img_MouseMove(int molette, int16_t boutons, double y);
 
 protected:
     void Form_Load() override;
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
     // The close box unloads the window: the wheels forget their drag.
     void closeEvent(QCloseEvent* evenement) override;
 
 private:
     void CreerControles();
-    void DessinerMolettes();
-    // The label and the preview, for CoefCourant.
-    void AffValeur();
-    void AffApercu();
 
     const Langue& langue_;
-    const VueCircuit& vue_;
     AfficheurModal& afficheur_;
 };

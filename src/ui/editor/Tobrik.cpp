@@ -21,6 +21,7 @@
 #include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/ChoixTaille.h"
 #include "ui/editor/Pres.h"
+#include "ui/editor/Props.h"
 #include "ui/editor/PressePapiersQt.h"
 #include "ui/output/ImpImpr.h"
 #include "ui/output/TypImpr.h"

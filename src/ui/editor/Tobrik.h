@@ -45,6 +45,8 @@ class OuvreurPages;
 class OuvreurPagesQt;
 class PrefCouleurs;
 class Pres;
+class Props;
+struct BullesProps;
 class Sauver_Gif;
 class Sauver_TyponGif;
 class PressePapiers;
@@ -277,7 +279,12 @@ private:
     void M_EditionTexteCU_Click();
     // Fills the editor from the text, shows it, and on OK copies it back
     // (position, angle and selection kept) and marks the document modified.
-    void EditerTexteCuivre(TexteCuivre& texte);
+    void EditerTexteCuivre(TexteCuivre& texte) override;
+    void ProprietesPiste(Piste& pist) override;
+    void ProprietesComposant(Composant& compo) override;
+    // The Shift-click's property dialog, created at its first use.
+    Props& FenetreProps();
+    BullesProps BullesPanneaux() const;
     TexteCuEdit& EditeurTexteCu();
     void AfficherPosition(const PointSouris& point, bool clic) override;
     void ArreterPrev() override;
@@ -351,6 +358,7 @@ private:
     GestionnaireKRT* gestionnaireKRT_ = nullptr;
     std::unique_ptr<Pres> pres_;
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
+    std::unique_ptr<Props> props_;
     std::unique_ptr<TypImpr> typImpr_;
     std::unique_ptr<ImpImpr> impImpr_;
     std::unique_ptr<ChoixTaille> choixTaille_;

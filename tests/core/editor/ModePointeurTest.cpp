@@ -382,3 +382,95 @@ TEST(ModePointeur, AStretchableComponentTurnsAboutItsRoundedMidpoint)
     p.Bouge(1000, 2000);
     EXPECT_EQ(ends(), (std::vector<int16_t>{1000, 1616, 1000, 2383}));
 }
+
+// Shift alone opens the property dialog of the object chosen by the button,
+// the object staying in its list at its place: the undo sets then hold its
+// copy as it was and the object itself, an undo puts the copy back. Ctrl or
+// Alt with Shift pick the object up instead, and an empty board opens
+// nothing. The board: a track from (1000,1000) to (3000,1000), a component
+// exactly at (2000,1000) on it, a copper text at (2000,5000), a strap whose
+// end 1 lies at (8000,8000).
+TEST(ModePointeur, ShiftOpensThePropertyDialogOfTheObjectByButton)
+{
+    const struct {
+        const char* nom;
+        int x, y;
+        int16_t bouton, touches;
+        const char* dialogue;  // "" when none opens
+        std::string_view action;  // the action left under way
+    } cas[] = {
+        {"left within the tolerance of the track, over a component", 2000, 1000, BoutonsSouris::Gauche, Shift,
+         "piste", A::Pointeur},
+        {"right button on the track: the nearest component", 1500, 1000, D, Shift, "compo", A::Pointeur},
+        {"left far from the track: the nearest text", 2000, 4500, BoutonsSouris::Gauche, Shift, "texte",
+         A::Pointeur},
+        {"left on a strap's end: the strap whole", 8000, 8000, BoutonsSouris::Gauche, Shift, "compo", A::Pointeur},
+        {"Ctrl+Shift picks the track up", 2000, 1000, BoutonsSouris::Gauche, Ctrl | Shift, "", A::DeplacerPiste},
+        {"Alt+Shift picks the track up", 2000, 1000, BoutonsSouris::Gauche, Alt | Shift, "", A::DeplacerPiste},
+    };
+    for (const auto& c : cas) {
+        Pointeur p;
+        auto piste = p.Piste_({{1000, 1000}, {3000, 1000}});
+        auto compo = p.Compo(2000, 1000, true);
+        auto texte = p.Texte(2000, 5000);
+        auto strap = p.Strap(8000, 8000, 9000, 8000);
+        p.app.Circuit.Liste_CompoAncien.push_back(std::make_shared<Composant>());
+        p.dessin.modifierDansDialogue = true;
+        const int redessinsAvant = p.dessin.redessins;
+        p.Clic(c.x, c.y, c.bouton, c.touches);
+
+        SCOPED_TRACE(c.nom);
+        EXPECT_EQ(p.Action(), c.action);
+        if (std::string(c.dialogue).empty()) {
+            EXPECT_TRUE(p.dessin.dialogues.empty());
+            continue;
+        }
+        ASSERT_EQ(p.dessin.dialogues.size(), 1u);
+        const auto& dialogue = p.dessin.dialogues[0];
+        EXPECT_EQ(dialogue.quoi, c.dialogue);
+        EXPECT_TRUE(dialogue.selectionne) << "drawn in the selection colours while open";
+        EXPECT_EQ(dialogue.redessinsAvant, redessinsAvant + 1);
+        EXPECT_EQ(p.dessin.redessins, redessinsAvant + 2);
+        EXPECT_GE(p.dessin.explications, 1);
+        EXPECT_EQ(p.app.Circuit.Liste_Piste, (Liste<Piste>{piste}));
+        EXPECT_EQ(p.app.Circuit.Liste_Composant, (Liste<Composant>{compo, strap})) << "the list order is kept";
+        EXPECT_EQ(p.app.Circuit.Liste_TexteCuivre, (Liste<TexteCuivre>{texte}));
+        const EtatCircuit& ci = p.app.Circuit;
+        const std::string quoi = c.dialogue;
+        const std::size_t pistes = quoi == "piste", compos = quoi == "compo", textes = quoi == "texte";
+        EXPECT_FALSE(pistes ? piste->Selected : textes ? texte->Selected : ci.Liste_CompoNouveau.at(0)->Selected);
+        if (compos && ci.Liste_CompoNouveau[0] == compo)
+            EXPECT_TRUE(ci.Liste_CompoAncien.at(0)->Selected) << "the component was selected before";
+        EXPECT_EQ(ci.Liste_PisteAncien.size(), pistes);
+        EXPECT_EQ(ci.Liste_PisteNouveau.size(), pistes);
+        EXPECT_EQ(ci.Liste_CompoAncien.size(), compos) << "the earlier undo step is lost";
+        EXPECT_EQ(ci.Liste_CompoNouveau.size(), compos);
+        EXPECT_EQ(ci.Liste_TxtCUAncien.size(), textes);
+        EXPECT_EQ(ci.Liste_TxtCUNouveau.size(), textes);
+        const int16_t faceApres = pistes ? piste->Face : textes ? texte->Face : ci.Liste_CompoNouveau[0]->Face;
+        if (pistes)
+            EXPECT_EQ(ci.Liste_PisteNouveau[0], piste);
+        if (textes)
+            EXPECT_EQ(ci.Liste_TxtCUNouveau[0], texte);
+
+        ASSERT_TRUE(p.Undo());
+        const int16_t faceRendue = pistes ? p.app.Circuit.Liste_Piste.back()->Face
+                                 : textes ? p.app.Circuit.Liste_TexteCuivre.back()->Face
+                                          : p.app.Circuit.Liste_Composant.back()->Face;
+        EXPECT_EQ(faceRendue, faceApres - 1) << "the undo gives the object as it was before the dialog";
+    }
+}
+
+TEST(ModePointeur, ShiftOnAnEmptyBoardOpensNothing)
+{
+    for (const int16_t bouton : {BoutonsSouris::Gauche, D}) {
+        Pointeur p;
+        p.app.Circuit.Liste_CompoAncien.push_back(std::make_shared<Composant>());
+        p.Clic(500, 500, bouton, Shift);
+        EXPECT_TRUE(p.dessin.dialogues.empty());
+        EXPECT_EQ(p.dessin.redessins, 0);
+        EXPECT_EQ(p.dessin.explications, 1);
+        EXPECT_EQ(p.app.Circuit.Liste_CompoAncien.size(), 1u) << "the undo sets are kept";
+        EXPECT_EQ(p.Action(), A::Pointeur);
+    }
+}

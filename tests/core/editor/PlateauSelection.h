@@ -45,6 +45,17 @@ public:
     std::vector<std::string> prises;
     int explications = 0;
     bool panneauTexteCuMasque = false;
+    // The property dialogs opened, in order, each with what it saw: the
+    // object selected, and the full redraws done before it.
+    struct Dialogue {
+        std::string quoi;
+        bool selectionne;
+        int redessinsAvant;
+    };
+    std::vector<Dialogue> dialogues;
+    // What the user changes in the next dialogs, the object's face raised
+    // by one, as a stand-in for an edit.
+    bool modifierDansDialogue = false;
 
     void AfficherPosition(const PointSouris& point, bool clic) override { positions.push_back({point.X, point.Y, clic}); }
     void ArreterPrev() override { ++prevArretees; }
@@ -77,6 +88,9 @@ public:
     }
     void EcrireAnglePointeur(int16_t angle) override { panneauPointeur.MR_Angle = std::to_string(angle); }
     void AdjExplicationsPointeur() override { ++explications; }
+    void ProprietesPiste(Piste& pist) override { Ouvrir("piste", pist); }
+    void ProprietesComposant(Composant& compo) override { Ouvrir("compo", compo); }
+    void EditerTexteCuivre(TexteCuivre& txtcu) override { Ouvrir("texte", txtcu); }
     PanneauTexteCu LirePanneauTexteCu() const override { return panneauTexteCu; }
     void EcrireAngleTexteCu(int16_t angle) override { panneauTexteCu.MT_Angle = std::to_string(angle); }
     void MasquerPanneauTexteCu() override { panneauTexteCuMasque = true; }
@@ -128,6 +142,14 @@ public:
     static std::string Point(int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; }
 
 private:
+    template <class Objet>
+    void Ouvrir(const std::string& quoi, Objet& objet)
+    {
+        dialogues.push_back({quoi, objet.Selected, redessins});
+        if (modifierDansDialogue)
+            ++objet.Face;
+    }
+
     void Noter(const std::string& quoi, int16_t mode)
     {
         if (mode == SurfaceDessin::ModeCopie) {

@@ -13,6 +13,9 @@
 #include "ui/common/ImagePCB.h"
 #include "ui/common/LabelCliquable.h"
 #include "ui/editor/PanneauxPrev.h"
+#include "ui/editor/CadreCoefPast.h"
+#include "ui/editor/Props.h"
+#include "ui/common/BoiteImage.h"
 #include "ui/editor/TexteCuEdit.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/language/LNG_Choix.h"
@@ -53,6 +56,8 @@ protected:
                 QTest::mouseClick(choix->Cmd_Annuler, Qt::LeftButton);
             } else if (auto* editeur = qobject_cast<TexteCuEdit*>(&dialogue)) {
                 repondreTexte(*editeur);
+            } else if (auto* props = qobject_cast<Props*>(&dialogue)) {
+                repondreProps(*props);
             } else if (auto* coef = qobject_cast<ChoixCoefPast*>(&dialogue)) {
                 QTest::mouseClick(coef->ButP[1], Qt::LeftButton);
                 QTest::mouseClick(coef->ButP[1], Qt::LeftButton);
@@ -87,6 +92,11 @@ protected:
         Choisir(*Controles(tobrik).MC_ListeID, type);
     }
     QImage Tampon() const { return Controles(tobrik).ImagePCB->Tampon().Image().copy(); }
+
+    // How the property dialog is answered; cancelled unless a test says.
+    std::function<void(Props&)> repondreProps = [](Props& props) {
+        QTest::mouseClick(props.BoutonAnnuler, Qt::LeftButton);
+    };
 
     // How the copper-text editor is answered; cancelled unless a test says.
     std::function<void(TexteCuEdit&)> repondreTexte = [](TexteCuEdit& editeur) {
@@ -635,4 +645,168 @@ TEST_F(TobrikSourisTest, EditingACopperTextChangesItOnlyOnOk)
     Controles(tobrik).M_EditionTexteCU->trigger();
     EXPECT_TRUE(etat.Circuit.Liste_TexteCuivre.empty());
     EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::SelectionUnParUn);
+}
+
+namespace {
+
+// A drag with the left button over a wheel, `pixels` upward, the pointer
+// first resting where the press comes as it does before a press.
+void TirerMolette(BoiteImage& roue, int pixels)
+{
+    const QPoint depart(5, 100);
+    QMouseEvent survol(QEvent::MouseMove, QPointF(depart), roue.mapToGlobal(QPointF(depart)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&roue, &survol);
+    QTest::mousePress(&roue, Qt::LeftButton, {}, depart);
+    QTest::mouseMove(&roue, depart - QPoint(0, pixels));
+    QTest::mouseRelease(&roue, Qt::LeftButton, {}, depart - QPoint(0, pixels));
+}
+
+} // namespace
+
+// A Shift-click in pointer mode opens the component's dialog: the board
+// follows the reference and the hundreds wheel at once, OK keeps them, and
+// the saved document holds them; the component never leaves its place.
+TEST_F(TobrikSourisTest, AShiftClickEditsAComponentLiveAndTheDocumentSavesIt)
+{
+    Mode(2);
+    ChoisirType("Integrated circuits", "DIP 8");
+    Controles(tobrik).MC_Ref->setText("IC1");
+    Bouger(A);
+    Cliquer(A);
+    Mode(1);
+    ASSERT_EQ(etat.Circuit.Liste_Composant.size(), 1u);
+    const auto compo = etat.Circuit.Liste_Composant[0];
+
+    bool vu = false;
+    repondreProps = [&](Props& props) {
+        vu = true;
+        EXPECT_TRUE(compo->Selected);
+        EXPECT_TRUE(props.Ref->isVisible());
+        EXPECT_TRUE(props.CoefPast->isVisible());
+        EXPECT_FALSE(props.Largeur->isVisible());
+        EXPECT_FALSE(props.Largeur->isEnabled());
+        EXPECT_EQ(props.Ref->text(), "IC1");
+        EXPECT_EQ(props.Face->count(), 4);
+        EXPECT_EQ(props.Face->currentIndex(), 0);
+        EXPECT_EQ(props.Face->itemText(3), "Face 2 cms (CU1)");
+        EXPECT_EQ(props.Molettes->Valeur->text(), "100.0%");
+        props.Ref->setText("U7");
+        EXPECT_EQ(compo->Ref, "U7") << "the board follows each keystroke";
+        TirerMolette(*props.Molettes->Img[1], 16);
+        EXPECT_EQ(compo->CoefPast, 1200);
+        EXPECT_EQ(props.Molettes->Valeur->text(), "120.0%");
+        QTest::mouseClick(props.BoutonOK, Qt::LeftButton);
+    };
+    Cliquer(A, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_TRUE(vu);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Pointeur);
+    EXPECT_FALSE(compo->Selected);
+    EXPECT_EQ(etat.Circuit.Liste_Composant, (Liste<Composant>{compo}));
+    EXPECT_EQ(etat.Circuit.Liste_CompoNouveau, (Liste<Composant>{compo}));
+    ASSERT_EQ(etat.Circuit.Liste_CompoAncien.size(), 1u);
+    EXPECT_EQ(etat.Circuit.Liste_CompoAncien[0]->Ref, "IC1");
+    EXPECT_TRUE(Controles(tobrik).Menu_FichierEnregistrer->isEnabled());
+
+    const fs::path fichier = documents.Chemin() / "proprietes.krb";
+    choix.reponses.push_back(fichier.string());
+    Controles(tobrik).Menu_FichierEnregistrer->trigger();
+    const LectureDocument lu = LireDocument(LireFichierEntier(fichier).value_or(""), etat.Circuit.Liste_TypeCompo,
+                                            application.langue, boite);
+    ASSERT_EQ(lu.Issue, IssueLecture::Lu);
+    VerifierComposants(lu.Document.Liste_Composant, {{"DIP 8", 1000, 800, 0, 1, "U7", 1200}});
+}
+
+// Annuler after changing the reference, the value, the face and the
+// coefficient puts all four back, and the caller's redraw leaves the picture
+// as it was; face 2 shows at once, mirrored, while the dialog is open. OK
+// without a change still marks the document modified. The dialog opens at the
+// main window's corner, raised to 0 when that lies off the screen.
+TEST_F(TobrikSourisTest, ThePropertyDialogCancelsEveryChangeAndOkAloneMarksTheDocument)
+{
+    Mode(2);
+    ChoisirType("Integrated circuits", "DIP 8");
+    Controles(tobrik).MC_Ref->setText("IC1");
+    Bouger(A);
+    Cliquer(A);
+    Mode(1);
+    const auto compo = etat.Circuit.Liste_Composant.at(0);
+    compo->Valeur = "555";
+    tobrik.RedessinerCircuit();
+    const QImage avant = Tampon();
+    tobrik.move(-400, -300);
+
+    repondreProps = [&](Props& props) {
+        EXPECT_EQ(props.pos(), QPoint(0, 0));
+        props.Ref->setText("U9");
+        props.TxtValeur->setText("NE556");
+        const QImage face1 = Tampon();
+        props.Face->setCurrentIndex(1);
+        EXPECT_EQ(compo->Face, 2);
+        EXPECT_NE(Tampon(), face1) << "the mirrored component is drawn at once";
+        QTest::mouseClick(props.Molettes->ButM[0], Qt::LeftButton);
+        EXPECT_EQ(compo->CoefPast, 1000) << "below 10.0 % nothing happens";
+        QTest::mouseClick(props.Molettes->ButP[0], Qt::LeftButton);
+        EXPECT_EQ(compo->CoefPast, 2000);
+        QTest::mouseClick(props.BoutonAnnuler, Qt::LeftButton);
+    };
+    etat.DocumentModifie = false;
+    Cliquer(A, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(std::tie(compo->Ref, compo->Valeur, compo->Face, compo->CoefPast),
+              std::tuple("IC1", "555", 1, 1000));
+    EXPECT_EQ(Tampon(), avant);
+    EXPECT_FALSE(etat.DocumentModifie);
+
+    repondreProps = [](Props& props) { props.close(); };
+    Cliquer(A, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_FALSE(etat.DocumentModifie) << "the close box counts as Annuler";
+
+    repondreProps = [](Props& props) { QTest::mouseClick(props.BoutonOK, Qt::LeftButton); };
+    Cliquer(A, Qt::RightButton, Qt::ShiftModifier);
+    EXPECT_TRUE(etat.DocumentModifie);
+    EXPECT_EQ(compo->Ref, "IC1");
+}
+
+// The width box brings any width into 9..1000 as it is typed, and a stored
+// width outside the range shows normalised: OK stores it so, Annuler keeps the
+// stored one. The track's dialog hides the component's controls.
+TEST_F(TobrikSourisTest, TheTrackDialogNormalisesTheWidthAsTyped)
+{
+    const struct {
+        const char* nom;
+        int16_t stocke;
+        const char* tape;  // nullptr: nothing typed
+        bool ok;
+        int16_t pendant, apres;
+    } cas[] = {
+        {"\"5\" gives 9", 50, "5", true, 9, 9},
+        {"\"1500\" gives 1500 mod 1001", 50, "1500", true, 499, 499},
+        {"a stored 2000 kept by Annuler", 2000, nullptr, false, 999, 2000},
+        {"a stored 2000 normalised by OK", 2000, nullptr, true, 999, 999},
+        {"a stored 3 kept by Annuler", 3, nullptr, false, 9, 3},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Piste piste;
+        piste.AddNoeud(1000, 1000);
+        piste.AddNoeud(2000, 1000);
+        piste.Largeur = c.stocke;
+        repondreProps = [&](Props& props) {
+            EXPECT_FALSE(props.Ref->isVisible());
+            EXPECT_FALSE(props.CoefPast->isVisible());
+            EXPECT_FALSE(props.Molettes->ButP[0]->isEnabled());
+            EXPECT_TRUE(props.Largeur->isVisible());
+            EXPECT_EQ(props.Face->count(), 2);
+            if (c.tape)
+                props.Largeur->setText(c.tape);
+            EXPECT_EQ(props.Largeur->text(), c.tape ? QString(c.tape) : QString::number(c.pendant));
+            EXPECT_EQ(piste.Largeur, c.pendant);
+            props.Face->setCurrentIndex(1);
+            EXPECT_EQ(piste.Face, 2);
+            QTest::mouseClick(c.ok ? props.BoutonOK : props.BoutonAnnuler, Qt::LeftButton);
+        };
+        AccesTobrik::ProprietesPiste(tobrik, piste);
+        EXPECT_EQ(piste.Largeur, c.apres);
+        EXPECT_EQ(piste.Face, c.ok ? 2 : 1);
+    }
 }

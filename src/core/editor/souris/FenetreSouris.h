@@ -43,6 +43,11 @@ public:
     // The pointer panel's controls and explanation for the action now under
     // way.
     virtual void AdjExplicationsPointeur() = 0;
+    // The modal property dialogs of a Shift-click, editing the object itself
+    // live; each gives the saved values back when cancelled.
+    virtual void ProprietesPiste(Piste& pist) = 0;
+    virtual void ProprietesComposant(Composant& compo) = 0;
+    virtual void EditerTexteCuivre(TexteCuivre& txtcu) = 0;
 
     virtual PanneauTexteCu LirePanneauTexteCu() const = 0;
     virtual void EcrireAngleTexteCu(int16_t angle) = 0;

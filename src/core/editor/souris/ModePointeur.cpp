@@ -8,6 +8,7 @@
 #include "core/editor/FantomeSouris.h"
 #include "core/editor/GroupeObjets.h"
 #include "core/editor/PointagePointeur.h"
+#include "core/editor/PointageSelection.h"
 #include "core/editor/RotationSouris.h"
 #include "core/editor/souris/FenetreSouris.h"
 #include "core/editor/souris/PlacementComposant.h"
@@ -94,8 +95,9 @@ bool ModePointeur::Cliquer(int16_t px, int16_t py, int16_t bouton, int16_t touch
 {
     const bool gauche = bouton == BoutonsSouris::Gauche;
     if (souris_.ActionEnCours == A::Pointeur) {
-        // Shift alone opens the object's properties, not built here.
-        if (touches != TouchesSouris::Shift)
+        if (touches == TouchesSouris::Shift)
+            OuvrirProprietes(px, py, gauche);
+        else
             Prendre(px, py, gauche);
         return false;
     }
@@ -121,6 +123,47 @@ void ModePointeur::Prendre(int16_t px, int16_t py, bool gauche)
     else
         PrendreTexte(prise);
     fenetre_.RedessinerCircuit();
+    fenetre_.AdjExplicationsPointeur();
+}
+
+namespace {
+
+// The dialog edits the object in place: the undo sets receive it as it was
+// and as the dialog leaves it, whether the dialog was cancelled or not.
+template <class Objet, class Dialogue>
+void EditerEnPlace(EtatCircuit& circuit, FenetreSouris& fenetre, const std::shared_ptr<Objet>& objet,
+                   void (*ancien)(EtatCircuit&, const Objet&),
+                   void (*nouveau)(EtatCircuit&, std::shared_ptr<Objet>), Dialogue dialogue)
+{
+    ResetUndo(circuit);
+    ancien(circuit, *objet);
+    objet->Selected = true;
+    fenetre.RedessinerCircuit();
+    dialogue(*objet);
+    objet->Selected = false;
+    nouveau(circuit, objet);
+    fenetre.RedessinerCircuit();
+}
+
+} // namespace
+
+void ModePointeur::OuvrirProprietes(int16_t px, int16_t py, bool gauche)
+{
+    const ObjetPointe objet =
+        PointerObjet(app_.Circuit, app_.Reglages, app_.Vue.ToleranceSelection, px, py, gauche);
+    if (objet.piste) {
+        trace_.PisteFlottante = objet.piste;
+        EditerEnPlace(app_.Circuit, fenetre_, objet.piste, &SauverAncienPisteUndo, &SauverNouveauPisteUndo,
+                      [this](Piste& pist) { fenetre_.ProprietesPiste(pist); });
+    } else if (objet.compo) {
+        placement_.CompoFlottant = objet.compo;
+        EditerEnPlace(app_.Circuit, fenetre_, objet.compo, &SauverAncienCompoUndo, &SauverNouveauCompoUndo,
+                      [this](Composant& compo) { fenetre_.ProprietesComposant(compo); });
+    } else if (objet.texte) {
+        TexteCuFlottant = objet.texte;
+        EditerEnPlace(app_.Circuit, fenetre_, objet.texte, &SauverAncienTxtCUUndo, &SauverNouveauTxtCUUndo,
+                      [this](TexteCuivre& texte) { fenetre_.EditerTexteCuivre(texte); });
+    }
     fenetre_.AdjExplicationsPointeur();
 }
 

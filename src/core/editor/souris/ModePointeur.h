@@ -46,6 +46,9 @@ public:
 
 private:
     void Prendre(int16_t px, int16_t py, bool gauche);
+    // Shift alone: the object's property dialog, the object staying in its
+    // list at its place; a stretchable component is taken whole.
+    void OuvrirProprietes(int16_t px, int16_t py, bool gauche);
     void PrendrePiste(const PrisePointeur& prise, int16_t px, int16_t py);
     void PrendreCompo(const PrisePointeur& prise);
     void PrendreTexte(const PrisePointeur& prise);
