@@ -22,6 +22,7 @@
 #include "ui/editor/Pres.h"
 #include "ui/editor/PressePapiersQt.h"
 #include "ui/output/ImpImpr.h"
+#include "ui/output/InfosImpr.h"
 #include "ui/output/TypImpr.h"
 #include "ui/macros/MacroEdit.h"
 #include "ui/output/Sauver_Gif.h"

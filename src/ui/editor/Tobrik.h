@@ -33,6 +33,7 @@ class Fenetres3D;
 class CommandesSelection;
 class EspaceEcran;
 class ImpImpr;
+class InfosImpr;
 class Imprimantes;
 class ImprimantesQt;
 class Gestionnaire;
@@ -311,6 +312,7 @@ private:
     void ConnecterImpression();
     void Menu_FichierImprimerTyp_Click();
     void Menu_FichierImprimerImp_Click();
+    void Menu_FichierImprimerInfos_Click();
     bool ImpressionPossible();
     // What the windows the main window opens are built with: its own
     // services, with the file chooser it settled on.
@@ -349,6 +351,7 @@ private:
     std::unique_ptr<ChoixCoefPast> choixCoefPast_;
     std::unique_ptr<TypImpr> typImpr_;
     std::unique_ptr<ImpImpr> impImpr_;
+    std::unique_ptr<InfosImpr> infosImpr_;
     std::unique_ptr<ChoixTaille> choixTaille_;
     // Made at its first use, dropped when its close box destroys it.
     std::unique_ptr<MacroEdit> macroEdit_;

@@ -26,6 +26,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class RegleImpr;
 class TypeCompoEditNouv;
 class TypeCompoEditVue;
 enum class ModeNoms;
@@ -91,6 +92,9 @@ public:
     void M_AffichageAuto_Click();
     void M_AffichageTracer_Click();
     void M_AideAide_Click();
+    void M_MesureConseil_Click();
+    // Asks for the printer and colour, then prints the calibration rulers.
+    void M_MesureImprimer_Click();
     void M_VueFace_Click();
     void M_VueDessus_Click();
     void M_VueGauche_Click();
@@ -231,6 +235,7 @@ private:
     ServicesFenetres services_;
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<TypeCompoEditNouv> nouv_;
+    std::unique_ptr<RegleImpr> regleImpr_;
     std::array<QPointer<TypeCompoEditVue>, 3> vues_;
     QWidget* zoneClient_ = nullptr;
     // The colour the 3D-colour box shows, once a solid has been shown.
