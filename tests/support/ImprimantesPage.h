@@ -27,6 +27,7 @@ public:
     int Travaux = 0;
     int Termines = 0;
     int Abandons = 0;
+    int NouvellesPages = 0;  // the picture holds every page drawn over each other
     QImage Page;
 
     std::vector<std::string> Noms() override { return Liste; }
@@ -52,6 +53,11 @@ private:
     public:
         explicit Travail(ImprimantesPage& imprimantes) : imprimantes_(imprimantes), peintre_(&imprimantes.Page) {}
         QPainter& Peintre() override { return peintre_; }
+        bool NouvellePage() override
+        {
+            ++imprimantes_.NouvellesPages;
+            return true;
+        }
         bool Terminer() override
         {
             peintre_.end();

@@ -2,13 +2,16 @@
 
 class QPainter;
 
-// One print job, begun: a painter on its single page in printer pixels, the
+// One print job, begun: a painter on its current page in printer pixels, the
 // origin at the sheet's top-left corner. The job ends with Terminer, or with
 // Abandonner when it cannot be finished; one of them is called once.
 class TravailImpression {
 public:
     virtual ~TravailImpression() = default;
     virtual QPainter& Peintre() = 0;
+    // Sends the page and begins the next, the painter keeping its state.
+    // False when the printer failed.
+    virtual bool NouvellePage() = 0;
     // Sends the page. False when the printer or the file failed; a file
     // printer then leaves any file of that name as it was.
     virtual bool Terminer() = 0;

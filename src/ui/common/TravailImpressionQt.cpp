@@ -27,6 +27,8 @@ TravailImpressionQt::~TravailImpressionQt()
         Abandonner();
 }
 
+bool TravailImpressionQt::NouvellePage() { return imprimante_.newPage(); }
+
 bool TravailImpressionQt::Terminer()
 {
     fini_ = true;

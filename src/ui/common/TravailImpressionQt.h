@@ -24,6 +24,7 @@ public:
 
     bool Commence() const { return commence_; }
     QPainter& Peintre() override { return peintre_; }
+    bool NouvellePage() override;
     bool Terminer() override;
     void Abandonner() override;
 

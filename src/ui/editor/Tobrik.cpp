@@ -24,6 +24,7 @@
 #include "ui/editor/Props.h"
 #include "ui/editor/PressePapiersQt.h"
 #include "ui/output/ImpImpr.h"
+#include "ui/output/InfosImpr.h"
 #include "ui/output/TypImpr.h"
 #include "ui/macros/MacroEdit.h"
 #include "ui/output/Sauver_Gif.h"

@@ -34,6 +34,7 @@ class Fenetres3D;
 class CommandesSelection;
 class EspaceEcran;
 class ImpImpr;
+class InfosImpr;
 class Imprimantes;
 class ImprimantesQt;
 class Gestionnaire;
@@ -322,6 +323,7 @@ private:
     void ConnecterImpression();
     void Menu_FichierImprimerTyp_Click();
     void Menu_FichierImprimerImp_Click();
+    void Menu_FichierImprimerInfos_Click();
     bool ImpressionPossible();
     // What the windows the main window opens are built with: its own
     // services, with the file chooser it settled on.
@@ -361,6 +363,7 @@ private:
     std::unique_ptr<Props> props_;
     std::unique_ptr<TypImpr> typImpr_;
     std::unique_ptr<ImpImpr> impImpr_;
+    std::unique_ptr<InfosImpr> infosImpr_;
     std::unique_ptr<ChoixTaille> choixTaille_;
     std::unique_ptr<Nomenclature> nomenclature_;
     // Made at its first use, dropped when its close box destroys it.

@@ -4,6 +4,7 @@
 #include "core/documents/CircuitVide.h"
 #include "core/model/EtatApplication.h"
 #include "ui/output/ImpImpr.h"
+#include "ui/output/InfosImpr.h"
 #include "ui/output/TypImpr.h"
 
 #include <QAction>
@@ -14,6 +15,8 @@ void Tobrik::ConnecterImpression()
     connect(Lanceurs.Menu_FichierImprimerImp, &QAction::triggered, this, [this] { Menu_FichierImprimerImp_Click(); });
     Lanceurs.Menu_FichierImprimerTyp->setEnabled(true);
     Lanceurs.Menu_FichierImprimerImp->setEnabled(true);
+    connect(Lanceurs.Menu_FichierImprimerInfos, &QAction::triggered, this, [this] { Menu_FichierImprimerInfos_Click(); });
+    Lanceurs.Menu_FichierImprimerInfos->setEnabled(true);
 }
 
 bool Tobrik::ImpressionPossible()
@@ -45,4 +48,14 @@ void Tobrik::Menu_FichierImprimerImp_Click()
     impImpr_->Show1();
     if (impImpr_->Decharge())
         impImpr_.reset();
+}
+
+// An empty board has its sheet too: no check before opening.
+void Tobrik::Menu_FichierImprimerInfos_Click()
+{
+    if (!infosImpr_)
+        infosImpr_ = std::make_unique<InfosImpr>(Services(), this);
+    infosImpr_->Show1();
+    if (infosImpr_->Decharge())
+        infosImpr_.reset();
 }

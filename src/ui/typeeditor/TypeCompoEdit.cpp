@@ -16,6 +16,7 @@
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/typeeditor/ListeRapide.h"
 #include "ui/typeeditor/TypeCompoEditChoixImg.h"
+#include "ui/typeeditor/RegleImpr.h"
 #include "ui/typeeditor/TypeCompoEditNouv.h"
 #include "ui/typeeditor/TypeCompoEditVue.h"
 
@@ -118,9 +119,9 @@ void TypeCompoEdit::CreerMenus()
         M_Zoom[i] = Coche(*vues, nomsZoom[i], zooms[i]);
 
     QMenu* mesure = menu("M_Mesure", "&Mesure");
-    M_MesureConseil = EnAttente(*mesure, "M_MesureConseil", "&Conseils...");
+    M_MesureConseil = Entree(*mesure, "M_MesureConseil", "&Conseils...");
     mesure->addSeparator();
-    M_MesureImprimer = EnAttente(*mesure, "M_MesureImprimer", "&Imprimer règles...");
+    M_MesureImprimer = Entree(*mesure, "M_MesureImprimer", "&Imprimer règles...");
 
     QMenu* aide = menu("M_AIde", "&?");
     M_AideAide = Entree(*aide, "M_AideAide", "&Aide...", "F1");
@@ -142,6 +143,8 @@ void TypeCompoEdit::CreerMenus()
     const int facteurs[] = {1, 2, 5, 10};
     for (size_t i = 0; i < M_Zoom.size(); ++i)
         relier(M_Zoom[i], [this, facteur = facteurs[i]] { M_Zoom_Click(facteur); });
+    relier(M_MesureConseil, [this] { M_MesureConseil_Click(); });
+    relier(M_MesureImprimer, [this] { M_MesureImprimer_Click(); });
     relier(M_AideAide, [this] { M_AideAide_Click(); });
 }
 

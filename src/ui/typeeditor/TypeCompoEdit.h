@@ -28,6 +28,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class TypeCompoEditChoixImg;
+class RegleImpr;
 class TypeCompoEditNouv;
 class TypeCompoEditVue;
 enum class ModeNoms;
@@ -95,6 +96,9 @@ public:
     void M_AffichageTracer_Click();
     void M_AffichageTracer3D_Click();
     void M_AideAide_Click();
+    void M_MesureConseil_Click();
+    // Asks for the printer and colour, then prints the calibration rulers.
+    void M_MesureImprimer_Click();
     void M_VueFace_Click();
     void M_VueDessus_Click();
     void M_VueGauche_Click();
@@ -276,6 +280,7 @@ private:
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<TypeCompoEditNouv> nouv_;
     std::unique_ptr<TypeCompoEditChoixImg> choixImg_;
+    std::unique_ptr<RegleImpr> regleImpr_;
     std::array<QPointer<TypeCompoEditVue>, 3> vues_;
     QWidget* zoneClient_ = nullptr;
     // The colour the 3D-colour box shows, once a solid has been shown.

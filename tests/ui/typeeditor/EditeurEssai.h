@@ -5,6 +5,7 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "support/ChoixFichierProgramme.h"
 #include "support/DossierTemporaire.h"
+#include "support/ImprimantesPage.h"
 #include "support/OuvreurPagesEnregistre.h"
 #include "ui/common/ServicesFenetres.h"
 #include "ui/typeeditor/TypeCompoEdit.h"
@@ -105,7 +106,8 @@ public:
     AfficheurModalProgramme afficheur;
     ChoixFichierProgramme fichiers;
     OuvreurPagesEnregistre pages;
-    ServicesFenetres services{etat, dossier.Chemin(), boite, afficheur, &fichiers, &pages};
+    ImprimantesPage imprimantes;
+    ServicesFenetres services{etat, dossier.Chemin(), boite, afficheur, &fichiers, &pages, &imprimantes};
     Fenetres3D vues3D{services, nullptr};
     TypeCompoEdit editeur{services, vues3D};
 };

@@ -1,0 +1,60 @@
+#include "ui/typeeditor/RegleImpr.h"
+
+#include "core/model/EtatApplication.h"
+#include "ui/common/CreerControle.h"
+#include "ui/common/PlacerFenetre.h"
+#include "ui/common/TraductionFeuilles.h"
+#include "ui/common/Twips.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+RegleImpr::RegleImpr(const ServicesFenetres& services, QWidget* parent) : DialogueModal(parent), services_(services)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8("Imprimer Règles"));
+    ImpCoul = CreerControle<QRadioButton>(this, "ImpCoul", "Couleur");
+    ImpNB = CreerControle<QRadioButton>(this, "ImpNB", "Noir et Blanc");
+    ImpNB->setChecked(true);
+    Label1 = CreerControle<QLabel>(this, "Label1", "Imprimante :");
+    ChoixImpr = CreerControle<QComboBox>(this, "ChoixImpr");
+    ButOK = CreerControle<QPushButton>(this, "ButOK", "OK");
+    ButOK->setDefault(true);
+    ButAnnuler = CreerControle<QPushButton>(this, "ButAnnuler", "Annuler");
+
+    const auto placer = [this](QWidget* controle, double gauche, double haut, double largeur, double hauteur) {
+        controle->setGeometry(RectanglePixels(RectangleTwips{gauche, haut, largeur, hauteur}, *this));
+    };
+    placer(ImpCoul, 120, 60, 1272, 312);
+    placer(ImpNB, 1620, 60, 1272, 312);
+    placer(Label1, 60, 480, 2895, 255);
+    placer(ChoixImpr, 60, 780, 2892, 315);
+    placer(ButOK, 60, 1200, 1392, 432);
+    placer(ButAnnuler, 1560, 1200, 1392, 435);
+    setFixedSize(PixelsX(3030, *this), PixelsY(1710, *this));
+
+    connect(ButOK, &QPushButton::clicked, this, [this] { ButOK_Click(); });
+    connect(ButAnnuler, &QPushButton::clicked, this, [this] { ButAnnuler_Click(); });
+}
+
+void RegleImpr::Form_Load()
+{
+    AppliquerLangueFeuille(services_.Etat.Langue, *this);
+    PlacerFenetre(*this, 0, TwipsX(width(), *this), TwipsY(height(), *this), services_.Etat.Espace.EspaceTravail);
+}
+
+void RegleImpr::ButOK_Click() { Masquer("OK"); }
+
+void RegleImpr::ButAnnuler_Click() { Masquer("Annuler"); }
+
+void RegleImpr::reject() { ButAnnuler_Click(); }
+
+void RegleImpr::closeEvent(QCloseEvent* evenement)
+{
+    decharge_ = true;
+    Masquer(QString());
+    evenement->accept();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/common/DialogueModal.h"
+#include "ui/common/ServicesFenetres.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// "Imprimer Règles": the printer and the colour of the calibration sheet.
+// Its buttons leave "OK" or "Annuler" in Tag and hide it, so that it keeps the
+// colour choice; the close box unloads it (Decharge).
+class RegleImpr : public DialogueModal {
+    Q_OBJECT
+public:
+    explicit RegleImpr(const ServicesFenetres& services, QWidget* parent = nullptr);
+
+    bool Decharge() const { return decharge_; }
+
+    void ButOK_Click();
+    void ButAnnuler_Click();
+    void reject() override;
+
+    QRadioButton* ImpCoul;
+    QRadioButton* ImpNB;
+    QLabel* Label1;
+    QComboBox* ChoixImpr;
+    QPushButton* ButOK;
+    QPushButton* ButAnnuler;
+
+protected:
+    void Form_Load() override;
+    void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    ServicesFenetres services_;
+    bool decharge_ = false;
+};
