@@ -128,13 +128,18 @@ void AppliquerLangueFeuille(const Langue& langue, QWidget& fenetre)
         AppliquerPasse(fenetre, section->second, true);
 }
 
-void TraduireFeuille(const Langue& langue, const QString& nom)
+QWidget* FenetreOuverte(const QString& nom)
 {
     for (QWidget* fenetre : FenetresOuvertes())
-        if (fenetre->objectName() == nom) {
-            AppliquerLangueFeuille(langue, *fenetre);
-            return;
-        }
+        if (fenetre->objectName() == nom)
+            return fenetre;
+    return nullptr;
+}
+
+void TraduireFeuille(const Langue& langue, const QString& nom)
+{
+    if (QWidget* fenetre = FenetreOuverte(nom))
+        AppliquerLangueFeuille(langue, *fenetre);
 }
 
 void TraduireToutesFeuilles(const Langue& langue)

@@ -11,6 +11,9 @@ class QWidget;
 // the title of a group box or menu, the text of an action; "ToolTipText" sets
 // a tooltip. No other property is ever set.
 
+// The open window named `nom`, hidden ones included, or nullptr.
+QWidget* FenetreOuverte(const QString& nom);
+
 // Translates the open window named `nom`, when there is one.
 void TraduireFeuille(const Langue& langue, const QString& nom);
 

@@ -113,22 +113,6 @@ void Tobrik::Menu_LangueChanger_Click()
     switch (choixLangue_.ChoisirLangue("TOBRIK")) {
     case ResultatChoixLangue::Chargee:
         traductionsQt_.Appliquer(etat_.Langue);
-        etat_.NomsAlias = NomsAliasSelonLangue(etat_.Langue.NomLangue());
-        if (typeCompoEdit_ && typeCompoEdit_->isVisible())
-            typeCompoEdit_->LangueChangee();
-        LireMotsFaceGrille();
-        TextesInitiauxADJ();
-        TraduireListes();
-        if (Aiguillage.Souris.ModeSouris == ModesSouris::Pointeur)
-            AdjExplicationsPointeur();
-        else
-            MR_Explications->setText(QString::fromStdString(etat_.Langue.MessageLangue("Tobrik", "EP_Rien")));
-        // The layout fits the panels to the face list's new entries and
-        // draws the previews' cover pane in the new language.
-        Form_Resize();
-        LabelGrilleADJ();
-        LabelGrilleADJ2();
-        RedessinerCircuit();
         break;
     case ResultatChoixLangue::Illisible:
         boite_.Afficher(etat_.Langue.MessageLangue("Tobrik", "LangueIllisibleMsg"),
@@ -137,6 +121,9 @@ void Tobrik::Menu_LangueChanger_Click()
     case ResultatChoixLangue::Inchangee:
         break;
     }
+    // The naming follows the language loaded, whichever way the chooser ended.
+    etat_.NomsAlias = NomsAliasSelonLangue(etat_.Langue.NomLangue());
+    AppliquerLangue();
 }
 
 void Tobrik::LireMotsFaceGrille()

@@ -149,9 +149,6 @@ private:
     // first category (whose handler fills the type list when `remplirTypes`)
     // and the first type, and turns both handlers on.
     void RemplirListeCateg(bool remplirTypes);
-    // The lists and the face list again in the names of the language now
-    // chosen, keeping their selected places; the chosen type stays.
-    void TraduireListes();
 
     void Dessiner(const Composant& compo, int16_t mode) override;
     void Dessiner(const Piste& pist, int16_t mode) override;
@@ -227,6 +224,13 @@ private:
     void M_EditionInfosDateAuto_Click();
     void M_EditionNumAuto_Click();
     void Menu_LangueChanger_Click();
+    void Menu_LangueAnglais_Click();
+    void Menu_LangueFrancais_Click();
+    // Rebuilds what the language file cannot translate by itself: the texts
+    // composed from translated words, the category and type lists in the
+    // naming of `NomsAlias` (keeping their places; the chosen type stays),
+    // and the open tool windows.
+    void AppliquerLangue();
     void LabelZoom_Click();
     void LabelGrille_Click();
     void LabelLayer_MouseDown(int index, Qt::MouseButton bouton, Qt::KeyboardModifiers touches);

@@ -200,6 +200,8 @@ void Tobrik::CreerMenus()
     relier(Menu_GrilleVisible, [this] { Menu_GrilleVisible_Click(); });
     relier(Menu_GrilleOrigine, [this] { Menu_GrilleOrigine_Click(); });
     relier(Menu_LangueChanger, [this] { Menu_LangueChanger_Click(); });
+    relier(Menu_LangueAnglais, [this] { Menu_LangueAnglais_Click(); });
+    relier(Menu_LangueFrancais, [this] { Menu_LangueFrancais_Click(); });
     relier(Menu_AideAide, [this] { Menu_AideAide_Click(); });
     relier(Menu_AideInternet, [this] { Menu_AideInternet_Click(); });
     relier(Menu_AideAPropos, [this] { Menu_AideAPropos_Click(); });

@@ -158,24 +158,6 @@ void Tobrik::RemplirListeCateg(bool remplirTypes)
     AUT_MC_ListeID_Click = true;
 }
 
-void Tobrik::TraduireListes()
-{
-    const int categorie = std::max(0, MC_ListeCateg->currentRow());
-    const int type = std::max(0, MC_ListeID->currentRow());
-    AUT_MC_ListeCateg_Click = false;
-    AUT_MC_ListeID_Click = false;
-    MC_ListeCateg->clear();
-    for (const std::string& nom : CategoriesTypes(etat_.Circuit.Liste_TypeCompo, etat_.NomsAlias))
-        MC_ListeCateg->addItem(Qt8(nom));
-    AUT_MC_ListeCateg_Click = true;
-    MC_ListeCateg->setCurrentRow(categorie);
-    MC_ListeID->setCurrentRow(type);
-    AUT_MC_ListeID_Click = true;
-    RemplirFaces(*MC_Face);
-    if (facesPointeur_ == FacesPointeur::Composant)
-        RemplirFaces(*MR_Face);
-}
-
 void Tobrik::TextesInitiauxADJ()
 {
     const auto suivre = [this](QLineEdit& boite, std::string& initial, const CleMessage& cle) {
