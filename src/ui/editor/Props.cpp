@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QPushButton>
 
 #include <algorithm>
@@ -159,6 +160,13 @@ void Props::Piste(::Piste& PisteCourante, float& WindowsCX, float& WindowsCY, co
     const int16_t largeur = PisteCourante.Largeur;
     const int16_t face = PisteCourante.Face;
     ReglerControle(*Face, face - 1);
+    {
+        // The box keeps the text of the last opening; emptied quietly, it
+        // always takes the new width as a change, so the stored width is read
+        // (and normalised) even when it equals the last one shown.
+        const QSignalBlocker silence(Largeur);
+        Largeur->clear();
+    }
     ReglerControle(*Largeur, QString::number(largeur));
     if (!Montrer(WindowsCX, WindowsCY, LargeurPiste)) {
         PisteCourante.Largeur = largeur;

@@ -799,7 +799,7 @@ TEST_F(TobrikSourisTest, TheTrackDialogNormalisesTheWidthAsTyped)
             EXPECT_EQ(props.Face->count(), 2);
             if (c.tape)
                 props.Largeur->setText(c.tape);
-            EXPECT_EQ(props.Largeur->text(), c.tape ? QString(c.tape) : QString::number(c.pendant));
+            EXPECT_EQ(props.Largeur->text(), c.tape ? QString(c.tape) : QString::number(c.stocke));
             EXPECT_EQ(piste.Largeur, c.pendant);
             props.Face->setCurrentIndex(1);
             EXPECT_EQ(piste.Face, 2);

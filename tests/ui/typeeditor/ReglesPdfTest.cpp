@@ -18,7 +18,8 @@ TEST(ReglesPdf, RulersPrintOnePdfPage)
     ChoixFichierProgramme fichiers;
     ImprimantesQt pdf{etat.Langue, fichiers};
     ServicesFenetres services{etat, dossier.Chemin(), boite, afficheur, &fichiers, nullptr, &pdf};
-    TypeCompoEdit editeur{services};
+    Fenetres3D vues3D{services, nullptr};
+    TypeCompoEdit editeur{services, vues3D};
     const auto fichier = dossier.Chemin() / "regles.pdf";
     fichiers.reponses = {fichier.string()};
     afficheur.reponse = [](QDialog& dialogue) {
