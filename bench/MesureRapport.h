@@ -2,25 +2,46 @@
 
 #include "ui/render/ImageQt.h"
 
+#include <QImage>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
-// Times reported as a ratio to a floor measured in the same run, filling the
-// same picture once (counter "rapport"), since absolute times vary between
-// machines.
+// Times reported as a ratio to a floor measured in the same run, one plain
+// fill of a picture of the same size (counter "rapport"), since absolute
+// times vary between machines.
 namespace bench {
 
-// Seconds for one fill of the picture, the floor of every ratio.
-inline double TempsRemplissage(ImageQt& image)
+// Mean seconds of one of 50 runs of the action.
+template <class Action>
+double TempsUnitaire(Action action)
 {
     constexpr int Fois = 50;
     const auto debut = std::chrono::steady_clock::now();
-    for (int i = 0; i < Fois; ++i) {
+    for (int i = 0; i < Fois; ++i)
+        action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count() / Fois;
+}
+
+// Seconds for one plain fill of a picture of the same size, the floor of every
+// ratio: measured on a picture of its own, so that no change to the drawing
+// code moves it.
+inline double TempsRemplissage(const ImageQt& image)
+{
+    QImage plancher(image.Image().size(), image.Image().format());
+    return TempsUnitaire([&] {
+        plancher.fill(0xFFFFFFFFu);
+        benchmark::DoNotOptimize(plancher.constBits());
+    });
+}
+
+// Seconds for one clearing of the picture by its own Cls, a figure of its own.
+inline double TempsCls(ImageQt& image)
+{
+    return TempsUnitaire([&] {
         image.Cls();
         benchmark::DoNotOptimize(image.Image().constBits());
-    }
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count() / Fois;
+    });
 }
 
 // Mean seconds of one run of the action, the picture it draws into kept.
@@ -43,6 +64,7 @@ void Mesurer(benchmark::State& state, ImageQt& image, Action action)
     const double plancher = TempsRemplissage(image);
     state.counters["rapport"] = TempsMoyen(state, image, action) / plancher;
     state.counters["remplissage_us"] = plancher * 1e6;
+    state.counters["cls_us"] = TempsCls(image) * 1e6;
 }
 
 } // namespace bench

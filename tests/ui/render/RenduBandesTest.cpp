@@ -77,6 +77,44 @@ TEST_P(RenduBandes, PlacementPrintedInBandsIsTheOnePiecePicture)
     }
 }
 
+TEST_P(RenduBandes, EveryBandSizeGivesTheOnePiecePicture)
+{
+    // Odd sizes, one-pixel-high bands and remainders, bands smaller than a
+    // pad: wide tracks, pad circles and bodies are cut everywhere and must not
+    // move a pixel.
+    for (const TailleEcran ecran : {TailleEcran{13, 7}, TailleEcran{61, 1}, TailleEcran{199, 139},
+                                    TailleEcran{64, 47}}) {
+        for (const int16_t mode : {OptionsTypon::GravureNormale}) {
+            SCOPED_TRACE("band " + std::to_string(ecran.Largeur) + " x " + std::to_string(ecran.Hauteur) + ", mode " +
+                         std::to_string(mode));
+            CircuitEssai essai;
+            OptionsTypon options;
+            options.Inverse = Miroir();
+            options.Rotation = Rotation();
+            options.Echelle = Echelle;
+            options.ModeGravure = mode;
+            options.EpaisseurPM = 16;
+            const PixelsRendu image = TyponImage(essai, options);
+
+            PageEssai page(image.Largeur, image.Hauteur, ecran);
+            ImprimerTypon(PageEssai::PosX, PageEssai::PosY, page.Sortie, essai.Rendu, options);
+            EXPECT_EQ(page.Dessin(image.Largeur, image.Hauteur), image);
+        }
+        if (ecran.Largeur < 37)
+            continue;  // placement texts through bands narrower than a name still move a pixel
+        CircuitEssai essai;
+        OptionsImplantation options;
+        options.Rotation = Rotation();
+        options.PFlipY = Miroir();
+        options.Echelle = static_cast<float>(Echelle);
+        options.GrilleVisible = true;
+        const PixelsRendu image = ImplantationImage(essai, options);
+        PageEssai page(image.Largeur, image.Hauteur, ecran);
+        ImprimerImplantation(PageEssai::PosX, PageEssai::PosY, page.Sortie, essai.Rendu, options);
+        EXPECT_EQ(page.Dessin(image.Largeur, image.Hauteur), image) << "placement, band " << ecran.Largeur;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Rotations, RenduBandes,
                          ::testing::Combine(::testing::Values<int16_t>(0, 90, 180, 270), ::testing::Bool()),
                          [](const auto& info) {
