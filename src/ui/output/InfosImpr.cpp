@@ -42,6 +42,7 @@ int32_t Pixels(double pouces, double twipsParPixel)
 
 InfosImpr::InfosImpr(const ServicesFenetres& services, QWidget* parent) : DialogueModal(parent), services_(services)
 {
+    setObjectName("InfosImpr");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle("Imprimer les informations sur le circuit...");
     CreerControles();

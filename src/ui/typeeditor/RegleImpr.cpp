@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 RegleImpr::RegleImpr(const ServicesFenetres& services, QWidget* parent) : DialogueModal(parent), services_(services)
 {
+    setObjectName("RegleImpr");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QString::fromUtf8("Imprimer Règles"));
     ImpCoul = CreerControle<QRadioButton>(this, "ImpCoul", "Couleur");
@@ -43,6 +46,11 @@ RegleImpr::RegleImpr(const ServicesFenetres& services, QWidget* parent) : Dialog
 void RegleImpr::Form_Load()
 {
     AppliquerLangueFeuille(services_.Etat.Langue, *this);
+    // The given widths suit the original font; a caption in ours, or in
+    // another language, may need more, and the window grows with it.
+    for (QRadioButton* option : {ImpCoul, ImpNB})
+        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
+    setFixedWidth(std::max(width(), ImpNB->geometry().right() + ImpCoul->x()));
     PlacerFenetre(*this, 0, TwipsX(width(), *this), TwipsY(height(), *this), services_.Etat.Espace.EspaceTravail);
 }
 

@@ -65,6 +65,7 @@ TEST_F(TobrikFenetresTest, TheDialogsShowInTheLanguageOfTheStartAndInsideTheScre
     Controles(tobrik).Menu_EditionTaille->trigger();
     Controles(tobrik).Lanceurs.Menu_FichierEnregistrerGIF->trigger();
     Controles(tobrik).Lanceurs.Menu_FichierEnregistrerTyponGIF->trigger();
+    Controles(tobrik).Lanceurs.Menu_FichierImprimerInfos->trigger();
 
     struct Attendu {
         const char* fenetre;
@@ -83,6 +84,7 @@ TEST_F(TobrikFenetresTest, TheDialogsShowInTheLanguageOfTheStartAndInsideTheScre
          "ImageCircuitParams", "Whole board with:"},
         {"Sauver_TyponGif", QString::fromStdString(application.langue.MessageLangue("ModuleTobrik", "SFichierCas2")),
          "GravureAnglaise", "English style"},
+        {"InfosImpr", "Print information about the board...", "Chk_Nom", "Include the list of components"},
     };
     ASSERT_EQ(montres.size(), std::size(attendus));
     const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();

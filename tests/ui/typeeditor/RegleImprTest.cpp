@@ -1,5 +1,8 @@
 #include "EditeurEssai.h"
+#include "core/language/ChargerFichierLangue.h"
 #include "ui/typeeditor/RegleImpr.h"
+
+#include <QRadioButton>
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -114,4 +117,20 @@ TEST_F(RegleImprTest, ColourSheetKeepsItsChoiceAndFailureIsReported)
     EXPECT_EQ(imprimantes.Travaux, 2);
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte, "ImpressionEchecMsg");
+}
+
+TEST_F(RegleImprTest, InEnglishTheDialogTakesItsCaptionsAndShowsThemWhole)
+{
+    ASSERT_TRUE(ChargerFichierLangue(etat.Langue, std::filesystem::path(TOBRIK_PROGRAM_DIR) / "TobrikEN.LNG"));
+    Repondre([](RegleImpr& d) {
+        EXPECT_EQ(d.ImpNB->text(), "Black and white");
+        EXPECT_EQ(d.ButAnnuler->text(), "Cancel");
+        for (const QRadioButton* option : {d.ImpCoul, d.ImpNB}) {
+            EXPECT_GE(option->width(), option->sizeHint().width());
+            EXPECT_LE(option->geometry().right(), d.width());
+        }
+        d.ButAnnuler->click();
+    });
+    editeur.M_MesureImprimer_Click();
+    EXPECT_EQ(afficheur.appels, 1);
 }
