@@ -14,7 +14,6 @@
 #include "ui/render/ImpressionQt.h"
 #include "ui/render/PageQt.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QPushButton>
 
@@ -52,7 +51,7 @@ void GarderPlace(QWidget& controle)
 }
 
 DialogueImpression::DialogueImpression(const ServicesFenetres& services, QWidget* parent)
-    : DialogueModal(parent), services_(services), imprimantes_(*services.Impression)
+    : DialogueDechargeable(parent), services_(services), imprimantes_(*services.Impression)
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ChoixImpr = CreerControle<QComboBox>(this, "ChoixImpr");
@@ -220,13 +219,3 @@ void DialogueImpression::reject()
         ButAnnuler_Click();
 }
 
-void DialogueImpression::closeEvent(QCloseEvent* evenement)
-{
-    if (occupe_) {
-        evenement->ignore();
-        return;
-    }
-    decharge_ = true;
-    Masquer(QString());
-    evenement->accept();
-}

@@ -2,7 +2,7 @@
 
 #include "core/output/ApercuPapier.h"
 #include "core/render/TextesInfosCircuit.h"
-#include "ui/common/DialogueModal.h"
+#include "ui/common/DialogueDechargeable.h"
 #include "ui/common/ServicesFenetres.h"
 #include "ui/render/ImageQt.h"
 
@@ -29,13 +29,11 @@ void GarderPlace(QWidget& controle);
 //
 // Its buttons hide it and it keeps everything; the close box unloads it
 // (Decharge), and its owner makes a new one for the next opening.
-class DialogueImpression : public DialogueModal {
+class DialogueImpression : public DialogueDechargeable {
     Q_OBJECT
 public:
     DialogueImpression(const ServicesFenetres& services, QWidget* parent);
 
-    // The close box was used: the owner drops the dialog once it is hidden.
-    bool Decharge() const { return decharge_; }
 
     // Top-left corners of the faces on the sheet, inches.
     double PosFace1X = 0, PosFace1Y = 0, PosFace2X = 0, PosFace2Y = 0;
@@ -76,8 +74,8 @@ protected:
     // failed (already reported); the scratch picture is emptied either way.
     bool Imprimer(const std::function<void(ImpressionBandes&, CircuitRendu&)>& dessiner);
 
+    bool Occupe() const override { return occupe_; }
     void reject() override;
-    void closeEvent(QCloseEvent* evenement) override;
     virtual void ButAnnuler_Click() = 0;
 
     const ServicesFenetres services_;
@@ -89,5 +87,4 @@ private:
     ImageQt brouillon_{0, 0};
     TextesInfosCircuit infos_{};
     bool occupe_ = false;
-    bool decharge_ = false;
 };

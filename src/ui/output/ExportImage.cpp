@@ -18,7 +18,6 @@
 #include "ui/render/ImageQt.h"
 #include "ui/render/ImpressionQt.h"
 
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,7 +30,7 @@
 #include <QSaveFile>
 
 ExportImage::ExportImage(const ServicesFenetres& services, const QStringList& motifs, QWidget* parent)
-    : DialogueModal(parent), Etat(services.Etat), Boite(services.Boite), afficheur_(services.Afficheur),
+    : DialogueDechargeable(parent), Etat(services.Etat), Boite(services.Boite), afficheur_(services.Afficheur),
       espaceTravail_(services.Etat.Espace.EspaceTravail)
 {
     Cote = new CoteFichiers(*this, "Label3", motifs, "*.GIF");
@@ -73,19 +72,11 @@ void ExportImage::showEvent(QShowEvent* evenement)
 
 void ExportImage::reject()
 {
-    if (OK->isEnabled())
+    if (!Occupe())
         DialogueModal::reject();
 }
 
-void ExportImage::closeEvent(QCloseEvent* evenement)
-{
-    if (!OK->isEnabled()) {
-        evenement->ignore();
-        return;
-    }
-    decharge_ = true;
-    DialogueModal::closeEvent(evenement);
-}
+bool ExportImage::Occupe() const { return !OK->isEnabled(); }
 
 void ExportImage::Annuler_Click() { Masquer(QString()); }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/render/CircuitRendu.h"
-#include "ui/common/DialogueModal.h"
+#include "ui/common/DialogueDechargeable.h"
 
 #include <QImage>
 #include <QString>
@@ -29,7 +29,7 @@ struct ServicesFenetres;
 // its close box and Esc). OK and Annuler hide the window, which keeps its
 // options and folder; the close box, when idle, unloads it (Decharge), and
 // its owner makes a fresh one for the next use.
-class ExportImage : public DialogueModal {
+class ExportImage : public DialogueDechargeable {
     Q_OBJECT
 public:
     ExportImage(const ServicesFenetres& services, const QStringList& motifs, QWidget* parent);
@@ -37,7 +37,6 @@ public:
 
     // Prepares the window for a new export and shows it modally.
     void SFichier();
-    bool Decharge() const { return decharge_; }
 
     CoteFichiers* Cote;
     QPushButton* OK;
@@ -53,6 +52,8 @@ public:
     void reject() override;
 
 protected:
+    // A save runs while OK is disabled.
+    bool Occupe() const override;
     // The picture to save, drawn at its final size; raises ErreurRendu when it
     // cannot be made. Values are read from the controls when it is called.
     virtual QImage ProduireImage() = 0;
@@ -73,7 +74,6 @@ protected:
     void Form_Load() override;
     // Activation: the lists read again from the disk.
     void showEvent(QShowEvent* evenement) override;
-    void closeEvent(QCloseEvent* evenement) override;
 
     EtatApplication& Etat;
     BoiteMessage& Boite;
@@ -88,5 +88,4 @@ private:
     std::unique_ptr<GIF> cGif;
     std::unique_ptr<ImageQt> imagePCB2_;
     TextesInfosCircuit infos_{};
-    bool decharge_ = false;
 };

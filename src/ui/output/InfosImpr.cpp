@@ -19,7 +19,6 @@
 #include "ui/render/ImpressionQt.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,7 +39,7 @@ int32_t Pixels(double pouces, double twipsParPixel)
 
 } // namespace
 
-InfosImpr::InfosImpr(const ServicesFenetres& services, QWidget* parent) : DialogueModal(parent), services_(services)
+InfosImpr::InfosImpr(const ServicesFenetres& services, QWidget* parent) : DialogueDechargeable(parent), services_(services)
 {
     setObjectName("InfosImpr");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -271,13 +270,3 @@ void InfosImpr::ButAnnuler_Click()
 // since events are let through meanwhile.
 void InfosImpr::reject() { ButAnnuler_Click(); }
 
-void InfosImpr::closeEvent(QCloseEvent* evenement)
-{
-    if (occupe_) {
-        evenement->ignore();
-        return;
-    }
-    decharge_ = true;
-    Masquer(QString());
-    evenement->accept();
-}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/DialogueModal.h"
+#include "ui/common/DialogueDechargeable.h"
 #include "ui/common/ServicesFenetres.h"
 
 class QCheckBox;
@@ -16,12 +16,11 @@ struct ChoixInfos;
 // table and the three comments, laid out in the chosen font and size and
 // printed in one job. Its buttons hide it and it keeps its ticks and size;
 // the close box unloads it (Decharge), and its owner makes a new one.
-class InfosImpr : public DialogueModal {
+class InfosImpr : public DialogueDechargeable {
     Q_OBJECT
 public:
     InfosImpr(const ServicesFenetres& services, QWidget* parent = nullptr);
 
-    bool Decharge() const { return decharge_; }
 
     // Refills the printer and font lists, draws the sample and opens.
     void Show1();
@@ -58,8 +57,8 @@ public:
     QPushButton* FSPlus;
 
 protected:
+    bool Occupe() const override { return occupe_; }
     void Form_Load() override;
-    void closeEvent(QCloseEvent* evenement) override;
 
 private:
     void CreerControles();
@@ -73,5 +72,4 @@ private:
 
     ServicesFenetres services_;
     bool occupe_ = false;
-    bool decharge_ = false;
 };

@@ -6,7 +6,6 @@
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/common/Twips.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +13,7 @@
 
 #include <algorithm>
 
-RegleImpr::RegleImpr(const ServicesFenetres& services, QWidget* parent) : DialogueModal(parent), services_(services)
+RegleImpr::RegleImpr(const ServicesFenetres& services, QWidget* parent) : DialogueDechargeable(parent), services_(services)
 {
     setObjectName("RegleImpr");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -60,9 +59,3 @@ void RegleImpr::ButAnnuler_Click() { Masquer("Annuler"); }
 
 void RegleImpr::reject() { ButAnnuler_Click(); }
 
-void RegleImpr::closeEvent(QCloseEvent* evenement)
-{
-    decharge_ = true;
-    Masquer(QString());
-    evenement->accept();
-}

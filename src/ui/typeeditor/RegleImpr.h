@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/common/DialogueModal.h"
+#include "ui/common/DialogueDechargeable.h"
 #include "ui/common/ServicesFenetres.h"
 
 class QComboBox;
@@ -11,12 +11,11 @@ class QRadioButton;
 // "Imprimer Règles": the printer and the colour of the calibration sheet.
 // Its buttons leave "OK" or "Annuler" in Tag and hide it, so that it keeps the
 // colour choice; the close box unloads it (Decharge).
-class RegleImpr : public DialogueModal {
+class RegleImpr : public DialogueDechargeable {
     Q_OBJECT
 public:
     explicit RegleImpr(const ServicesFenetres& services, QWidget* parent = nullptr);
 
-    bool Decharge() const { return decharge_; }
 
     void ButOK_Click();
     void ButAnnuler_Click();
@@ -31,9 +30,7 @@ public:
 
 protected:
     void Form_Load() override;
-    void closeEvent(QCloseEvent* evenement) override;
 
 private:
     ServicesFenetres services_;
-    bool decharge_ = false;
 };
