@@ -13,7 +13,7 @@ void Tobrik::M_MacroChoix_Click(int16_t index)
         macroEdit_ = std::make_unique<MacroEdit>(Services(), this);
     macroEdit_->Show1(index);
     const bool reussie = !macroEdit_->Tag.isEmpty();
-    if (macroEdit_->Detruite)
+    if (macroEdit_->Decharge())
         macroEdit_.reset();
     if (!reussie)
         return;

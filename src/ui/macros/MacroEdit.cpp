@@ -20,7 +20,6 @@
 #include "ui/common/BoiteImage.h"
 #include "ui/common/TraductionFeuilles.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -135,7 +134,7 @@ QGridLayout* Lignes(QWidget* page, std::initializer_list<LigneChamp> lignes)
 } // namespace
 
 MacroEdit::MacroEdit(const ServicesFenetres& services, QWidget* parent)
-    : DialogueModal(parent), etat_(services.Etat), boite_(services.Boite), afficheur_(services.Afficheur)
+    : DialogueDechargeable(parent), etat_(services.Etat), boite_(services.Boite), afficheur_(services.Afficheur)
 {
     setObjectName("MacroEdit");
     setWindowTitle("Macro - TitreMacro");
@@ -446,8 +445,3 @@ void MacroEdit::ButOK_Click()
 
 void MacroEdit::ButAnnuler_Click() { Masquer(QString()); }
 
-void MacroEdit::closeEvent(QCloseEvent* evenement)
-{
-    Detruite = true;
-    DialogueModal::closeEvent(evenement);
-}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/macros/ResultatMacro.h"
-#include "ui/common/DialogueModal.h"
+#include "ui/common/DialogueDechargeable.h"
 
 #include <array>
 #include <cstdint>
@@ -22,12 +22,12 @@ struct ServicesFenetres;
 // (page 1), a meander resistor (page 2) or a pair of capacitor plates (page
 // 3), left in the clipboard for the board editor to paste. Each page shows a
 // sketch of what its fields mean. Its buttons hide it, so that every field
-// keeps its text between openings; its close box destroys it (Detruite), and
+// keeps its text between openings; its close box unloads it (Decharge), and
 // the next opening makes a new one with the first texts.
 //
 // Arrays of controls are indexed from 0 here; their names carry the
 // system's index from 1 ("Face(1)").
-class MacroEdit : public DialogueModal {
+class MacroEdit : public DialogueDechargeable {
     Q_OBJECT
 public:
     MacroEdit(const ServicesFenetres& services, QWidget* parent = nullptr);
@@ -37,8 +37,6 @@ public:
     void Show1(int16_t NumMacro);
 
     int16_t MacroCourante = 1;
-    // The close box was used: the caller drops this dialog.
-    bool Detruite = false;
 
     std::array<QFrame*, 3> CadreMacro;
     std::array<QRadioButton*, 2> Face;
@@ -86,7 +84,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void closeEvent(QCloseEvent* evenement) override;
 
 private:
     void CreerPage1();
