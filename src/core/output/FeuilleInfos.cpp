@@ -24,9 +24,6 @@ int CodeCp1252(char32_t caractere)
     return static_cast<unsigned char>(octets[0]);
 }
 
-std::string Cp1252(std::string_view texte) { return VersCp1252(texte); }
-
-
 } // namespace
 
 bool IsCutChar(char32_t caractere)
@@ -52,8 +49,8 @@ void TrierTableau(std::vector<LigneTableau>& lignes)
     };
     // References compare by their codes in the file code page, byte by byte.
     passe([](const LigneTableau& a, const LigneTableau& b) {
-        const std::string ca = Cp1252(a.Ref);
-        const std::string cb = Cp1252(b.Ref);
+        const std::string ca = VersCp1252(a.Ref);
+        const std::string cb = VersCp1252(b.Ref);
         return std::lexicographical_compare(ca.begin(), ca.end(), cb.begin(), cb.end(), [](char x, char y) {
             return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
         });
