@@ -14,6 +14,7 @@
 #include "ui/common/BoiteImage.h"
 #include "ui/common/LabelCliquable.h"
 #include "ui/common/TraductionFeuilles.h"
+#include "ui/typeeditor/ChoixCouleur.h"
 #include "ui/typeeditor/ListeRapide.h"
 #include "ui/typeeditor/TypeCompoEditChoixImg.h"
 #include "ui/typeeditor/RegleImpr.h"
@@ -316,7 +317,8 @@ void TypeCompoEdit::CreerZoneSolides(QWidget& zone)
 {
     Choix_Solide = CreerControle<QListWidget>(&zone, "Choix_Solide");
     Choix_Solide->setToolTip("Liste des solides");
-    Placer(*Choix_Solide, 60, 4320, 7920, 1095);
+    // Shorter than the pad list, so that the solid buttons stand under it.
+    Placer(*Choix_Solide, 60, 4320, 7920, 780);
     connect(Choix_Solide, &QListWidget::itemClicked, this, [this] { Choix_Solide_Click(); });
 
     Choix_STyp = CreerControle<BoiteImage>(&zone, "Choix_STyp");
@@ -339,14 +341,12 @@ void TypeCompoEdit::CreerZoneSolides(QWidget& zone)
         Label_S[i] = CreerControle<QLabel>(&zone, nomsLabels[i], textesLabels[i]);
         Placer(*Label_S[i], gaucheLabel, haut, largeurLabel, HauteurChamp);
         Choix_S[i] = CreerControle<QLineEdit>(&zone, nomsChamps[i]);
-        Choix_S[i]->setReadOnly(true);
         Choix_S[i]->setToolTip(infos[i]);
         Placer(*Choix_S[i], gaucheLabel + largeurLabel, haut, 855, HauteurChamp);
     }
     Label_SAngle = CreerControle<QLabel>(&zone, "Label_SAngle", "Angle :");
     Placer(*Label_SAngle, 5880, 5520, 735, HauteurChamp);
     Choix_SAngle = CreerControle<QLineEdit>(&zone, "Choix_SAngle");
-    Choix_SAngle->setReadOnly(true);
     Choix_SAngle->setToolTip("Angle de rotation dans le plan XY du composant");
     Placer(*Choix_SAngle, 6615, 5520, 855, HauteurChamp);
 
@@ -357,6 +357,7 @@ void TypeCompoEdit::CreerZoneSolides(QWidget& zone)
     Choix_SCouleur3D->setToolTip(
         "Cliquer ici pour choisir la couleur du solide utilisée dans la visualisation en 3D du composant");
     Placer(*Choix_SCouleur3D, 840, 6360, 855, HauteurChamp);
+    CreerCommandesSolide(zone);
 }
 
 void TypeCompoEdit::ReglerEtatInitial()

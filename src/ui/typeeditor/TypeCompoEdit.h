@@ -15,6 +15,7 @@
 #include <string>
 
 class BoiteImage;
+class ChoixCouleur;
 class Fenetres3D;
 class LabelCliquable;
 class ListeRapide;
@@ -31,6 +32,7 @@ class TypeCompoEditChoixImg;
 class RegleImpr;
 class TypeCompoEditNouv;
 class TypeCompoEditVue;
+enum class AxeSolide;
 enum class ModeNoms;
 struct NomsSaisis;
 
@@ -128,6 +130,23 @@ public:
     void Check_Patte_Click();
     void Choix_PTyp_Click();
     void Choix_Solide_Click();
+    // The solid fields, in the order of Choix_S, then the angle.
+    enum class ChampSolide { X, Y, Z, TX, TY, TZ, Angle };
+    // A character typed into a solid field (13 for Enter): the field's
+    // Choix_SX_KeyPress .. Choix_SAngle_KeyPress.
+    void ChampSolide_KeyPress(ChampSolide champ, int KeyAscii);
+    void CD_Solide_Bouger_XMoins_Click();
+    void CD_Solide_Bouger_XPlus_Click();
+    void CD_Solide_Bouger_YMoins_Click();
+    void CD_Solide_Bouger_YPlus_Click();
+    void CD_Solide_Bouger_ZMoins_Click();
+    void CD_Solide_Bouger_ZPlus_Click();
+    void CD_Solide_Bouger_AngleMoins_Click();
+    void CD_Solide_Bouger_AnglePLus_Click();
+    void CD_Solide_Nouveau_Click();
+    void CD_Solide_Supprimer_Click();
+    void Choix_STyp_Click();
+    void Choix_SCouleur3D_Click();
     void CD_TypeCompo_Nouveau_Click();
     void CD_TypeCompo_Modifier_Click();
     void CD_TypeCompo_Supprimer_Click();
@@ -214,6 +233,19 @@ public:
     QLabel* Label_SAngle;
     QLineEdit* Choix_SAngle;
     QLabel* Choix_SCouleur3D;
+    QPushButton* CD_Solide_Nouveau;
+    QPushButton* CD_Solide_Supprimer;
+    QPushButton* CD_Solide_Bouger_XMoins;
+    QPushButton* CD_Solide_Bouger_XPlus;
+    QPushButton* CD_Solide_Bouger_YMoins;
+    QPushButton* CD_Solide_Bouger_YPlus;
+    QPushButton* CD_Solide_Bouger_ZMoins;
+    QPushButton* CD_Solide_Bouger_ZPlus;
+    QPushButton* CD_Solide_Bouger_AngleMoins;
+    QPushButton* CD_Solide_Bouger_AnglePLus;
+    QLineEdit& ChampDe(ChampSolide champ) const;
+    // The 3D colour chooser, created at its first use.
+    ChoixCouleur& DialogueCouleur();
 
     // The keys of the messages that refuse names: one missing, a clash, and
     // their title.
@@ -274,12 +306,25 @@ private:
     // library modified and applies the field as Enter would; a refused step
     // (no text) does nothing.
     void AppliquerPas(ChampPastille champ, std::optional<std::string> texte);
+    // The buttons of the solid area and the handlers of its fields and
+    // pictures.
+    void CreerCommandesSolide(QWidget& zone);
+    // Enter in a solid field once painted white: false when there is no
+    // current solid or its rule refuses the value, which leaves the solid as
+    // it was and the field showing it.
+    bool AppliquerChampSolide(ChampSolide champ);
+    // The field's text as the solid panel shows the current solid.
+    void ReafficherChampSolide(ChampSolide champ);
+    // A step of 50 mil along an axis: a segment moves both its end points.
+    void DeplacerSolide(AxeSolide axe, int pas);
+    void TournerSolide(int16_t pas);
 
     ServicesFenetres services_;
     Fenetres3D& vues3D_;
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<TypeCompoEditNouv> nouv_;
     std::unique_ptr<TypeCompoEditChoixImg> choixImg_;
+    std::unique_ptr<ChoixCouleur> choixCouleur_;
     std::unique_ptr<RegleImpr> regleImpr_;
     std::array<QPointer<TypeCompoEditVue>, 3> vues_;
     QWidget* zoneClient_ = nullptr;
