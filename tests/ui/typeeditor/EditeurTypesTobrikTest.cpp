@@ -7,15 +7,22 @@
 #include "support/ChoixFichierProgramme.h"
 #include "support/DossierProgramme.h"
 #include "ui/editor/ApplicationTobrik.h"
+#include "ui/common/BoiteImage.h"
+#include "ui/common/ImagePCB.h"
+#include "ui/editor/BoutonsModeSouris.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/language/LNG_Choix.h"
+#include "ui/typeeditor/ChoixCouleur.h"
 #include "ui/typeeditor/ListeRapide.h"
+#include "ui/typeeditor/TypeCompoEditChoixImg.h"
 #include "ui/typeeditor/TypeCompoEdit.h"
 #include "ui/typeeditor/TypeCompoEditNouv.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -140,4 +147,105 @@ TEST_F(EditeurTypesTobrikTest, QuittingWithUnsavedLibraryChangesAsksAndNoKeepsTh
     boite.reponses = {ReponseMessage::Oui};
     tobrik().close();
     EXPECT_EQ(terminaisons, 1);
+}
+
+TEST_F(EditeurTypesTobrikTest, ALibraryBuiltHereReachesTheBoardAndItsChangesFollowOnReRead)
+{
+    TypeCompoEdit& editeur = *Editeur();
+    // The pickers' answers, chained before the fixture's own.
+    std::function<void(QDialog&)> choisir;
+    afficheur.reponse = [&choisir, suite = afficheur.reponse](QDialog& dialogue) {
+        if (qobject_cast<TypeCompoEditChoixImg*>(&dialogue) || qobject_cast<ChoixCouleur*>(&dialogue))
+            choisir(dialogue);
+        else
+            suite(dialogue);
+    };
+    auto icone = [&](QWidget* image, int index) {
+        choisir = [index](QDialog& d) { qobject_cast<TypeCompoEditChoixImg*>(&d)->Choix_Click(index); };
+        QTest::mouseClick(image, Qt::LeftButton);
+    };
+    auto saisir = [](QLineEdit* champ, const char* texte) {
+        champ->selectAll();
+        QTest::keyClicks(champ, texte);
+        QTest::keyClick(champ, Qt::Key_Return);
+    };
+
+    editeur.M_FichierNouveau->trigger();
+    Creer({"R", "Essai", "", ""});
+    editeur.CD_Pastille_Nouveau->click();
+    saisir(editeur.Choix_PX, "-200");
+    QTest::mouseClick(editeur.Check_Patte, Qt::LeftButton, {}, QPoint(5, editeur.Check_Patte->height() / 2));
+    saisir(editeur.Choix_PP[2], "-120");
+    editeur.CD_Pastille_Nouveau->click();
+    saisir(editeur.Choix_PX, "200");
+    editeur.CD_Solide_Nouveau->click();
+    saisir(editeur.Choix_S[3], "300");
+    choisir = [](QDialog& d) {
+        auto& couleur = *qobject_cast<ChoixCouleur*>(&d);
+        couleur.ImageCouleurP_Click(6);
+        couleur.CD_OK->click();
+    };
+    QTest::mouseClick(editeur.Choix_SCouleur3D, Qt::LeftButton);
+
+    Creer({"D", "Essai", "", ""});
+    editeur.CD_Pastille_Nouveau->click();
+    icone(editeur.Choix_PTyp, 2);
+    editeur.CD_Pastille_Bouger_ZMoins->click();
+    editeur.CD_Solide_Nouveau->click();
+    icone(editeur.Choix_STyp, 2);
+    saisir(editeur.Choix_S[3], "100");
+    saisir(editeur.Choix_S[5], "50");
+
+    const auto chemin = documents.Chemin() / "perso.krt";
+    choix.reponses.push_back(chemin.string());
+    editeur.M_FichierEnregistrer->trigger();
+    ASSERT_FALSE(editeur.M_FichierEnregistrer->isEnabled());
+    EXPECT_EQ(LireFichierEntier(chemin), "\"TOBRIK\",\"KRT\",1\r\n"
+                                         "2\r\n"
+                                         "\"R\",\"Essai\",\"R\",\"Essai\",#FALSE#\r\n"
+                                         "1\r\n"
+                                         "0,0,0,100,300,200,200,0,255\r\n"
+                                         "2\r\n"
+                                         "1,80,26,-200,0\r\n"
+                                         "1,80,26,200,0\r\n"
+                                         "1\r\n"
+                                         "1,-200,0,-120\r\n"
+                                         "\"D\",\"Essai\",\"D\",\"Essai\",#FALSE#\r\n"
+                                         "1\r\n"
+                                         "2,0,0,25,100,100,50,0,0\r\n"
+                                         "1\r\n"
+                                         "2,55,26,0,0\r\n"
+                                         "0\r\n");
+
+    // Added to the board, its R placed.
+    ControlesTobrik& controles = AccesTobrik::Controles(tobrik());
+    choix.reponses.push_back(chemin.string());
+    controles.Menu_FichierOuvrirKRT->trigger();
+    QTest::mouseClick((*controles.ImModeSouris)[2], Qt::LeftButton);
+    for (auto [liste, texte] : {std::pair(controles.MC_ListeCateg, "Essai"), std::pair(controles.MC_ListeID, "_R")}) {
+        const auto trouves = liste->findItems(texte, Qt::MatchExactly);
+        ASSERT_EQ(trouves.size(), 1) << texte;
+        liste->setCurrentItem(trouves.front());
+    }
+    QTest::mouseMove(controles.ImagePCB, QPoint(120, 96));
+    QTest::mouseClick(controles.ImagePCB, Qt::LeftButton, {}, QPoint(120, 96));
+    const auto& composants = application.etat.Circuit.Liste_Composant;
+    ASSERT_EQ(composants.size(), 1u);
+    const std::shared_ptr<TypeCompo> place = composants[0]->typec;
+    ASSERT_EQ(place->ID, "_R");
+    ASSERT_EQ(place->Liste_Pastille.size(), 2u);
+    EXPECT_EQ(place->Liste_Pastille[0].Calibre, 80);
+    EXPECT_EQ(place->Liste_Solide[0].Couleur3D, 255);
+
+    // A larger first pad, saved, then Ctrl+N on the board.
+    editeur.Choix_ID->setCurrentIndex(0);
+    editeur.Choix_Pastille->setCurrentRow(0);
+    editeur.Choix_Pastille_Click();
+    saisir(editeur.Choix_PCal, "120");
+    editeur.M_FichierEnregistrer->trigger();
+    ASSERT_FALSE(editeur.M_FichierEnregistrer->isEnabled());
+    controles.Menu_FichierActuKRT->trigger();
+    EXPECT_EQ(composants[0]->typec, place);
+    EXPECT_EQ(place->Liste_Pastille[0].Calibre, 120);
+    EXPECT_EQ(place->Liste_Pastille[1].Calibre, 80);
 }
