@@ -340,13 +340,13 @@ void TypeCompoEdit::CreerZoneSolides(QWidget& zone)
         const double haut = 5520 + 360 * static_cast<double>(i % 3);
         Label_S[i] = CreerControle<QLabel>(&zone, nomsLabels[i], textesLabels[i]);
         Placer(*Label_S[i], gaucheLabel, haut, largeurLabel, HauteurChamp);
-        Choix_S[i] = CreerControle<QLineEdit>(&zone, nomsChamps[i]);
+        Choix_S[i] = CreerControle<QLineEdit>(&zone, nomsChamps[i], i < 3 ? "0" : "10");
         Choix_S[i]->setToolTip(infos[i]);
         Placer(*Choix_S[i], gaucheLabel + largeurLabel, haut, 855, HauteurChamp);
     }
     Label_SAngle = CreerControle<QLabel>(&zone, "Label_SAngle", "Angle :");
     Placer(*Label_SAngle, 5880, 5520, 735, HauteurChamp);
-    Choix_SAngle = CreerControle<QLineEdit>(&zone, "Choix_SAngle");
+    Choix_SAngle = CreerControle<QLineEdit>(&zone, "Choix_SAngle", "0");
     Choix_SAngle->setToolTip("Angle de rotation dans le plan XY du composant");
     Placer(*Choix_SAngle, 6615, 5520, 855, HauteurChamp);
 

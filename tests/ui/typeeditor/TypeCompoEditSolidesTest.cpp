@@ -74,6 +74,17 @@ TEST_F(TypeCompoEditSolidesTest, ABoxKeepsItsUndersideWhenItsHeightChanges)
     Saisir(Champ::Z, "50");
     EXPECT_EQ(Courant().Z, 100);
     EXPECT_TRUE(editeur.Choix_Solide->item(0)->text().contains("(0; 0; 50)   200 \u00d7 200 \u00d7 100"));
+
+    // Showing another solid drops what was typed and not applied.
+    Saisir(Champ::TX, "77", false);
+    Saisir(Champ::Angle, "5", false);
+    editeur.Choix_Solide->setCurrentRow(1);
+    editeur.Choix_Solide_Click();
+    for (Champ champ : {Champ::TX, Champ::Angle}) {
+        EXPECT_FALSE(Rose(editeur.ChampDe(champ)));
+        EXPECT_NE(Affiche(champ), champ == Champ::TX ? "77" : "5");
+    }
+    EXPECT_EQ(editeur.SolideCourant()->angle, -30);
 }
 
 TEST_F(TypeCompoEditSolidesTest, SizeFieldsFollowTheirPrimitivesRules)
