@@ -312,7 +312,10 @@ void TypeCompoEdit::Choix_SCouleur3D_Click()
     services_.Afficheur.Afficher(dialogue);
     if (dialogue.Tag != "OK")
         return;
-    const int32_t couleur = dialogue.Couleur() % 16777216;
+    // The sample keeps a colour read from a file as it stands until a slider
+    // moves; what is stored is its remainder, counted upward from 0.
+    constexpr int32_t Couleurs = 16777216;
+    const int32_t couleur = (dialogue.Couleur() % Couleurs + Couleurs) % Couleurs;
     couleurSolide_ = couleur;
     Choix_SCouleur3D->setStyleSheet(QString("background-color: rgb(%1, %2, %3)")
                                         .arg(ComposanteRouge(couleur))

@@ -325,4 +325,15 @@ TEST_F(TypeCompoEditSolidesTest, TheColourChooserSetsTheColourOnlyAfterOK)
     EXPECT_TRUE(editeur.Choix_SCouleur3D->toolTip().startsWith("ChoixSCouleur3D.TTT ["));
     EXPECT_TRUE(editeur.Choix_SCouleur3D->styleSheet().contains("rgb(170, 51, 0)"));
     EXPECT_TRUE(Modifie());
+
+    // A colour out of range in the file is stored by its remainder once
+    // confirmed, even when no slider moves.
+    afficheur.reponse = [](QDialog& dialogue) { qobject_cast<ChoixCouleur*>(&dialogue)->CD_OK->click(); };
+    for (int32_t lue : {16777215, -1, 33554431}) {
+        SCOPED_TRACE(lue);
+        Courant().Couleur3D = lue;
+        editeur.Actu_Solide();
+        QTest::mouseClick(editeur.Choix_SCouleur3D, Qt::LeftButton);
+        EXPECT_EQ(Courant().Couleur3D, 16777215);
+    }
 }
