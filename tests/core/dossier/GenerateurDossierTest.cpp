@@ -19,6 +19,7 @@ struct CasEtapes {
 };
 
 // The count must match the steps the run takes, or the bar would not end full.
+// The artwork and placement boxes, checked in a reset record, take no step.
 TEST(GenerateurDossier, LeNombreDEtapesEgaleLesEtapesFaites)
 {
     const CasEtapes cas[] = {

@@ -4,10 +4,46 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// A link's target as a browser reads it: entities, then percent escapes.
+std::string CibleLien(std::string valeur)
+{
+    for (const auto& [entite, caractere] : {std::pair{"&quot;", "\""}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+        for (size_t i = valeur.find(entite); i != std::string::npos; i = valeur.find(entite, i + 1))
+            valeur.replace(i, std::string_view(entite).size(), caractere);
+    std::string cible;
+    for (size_t i = 0; i < valeur.size(); ++i) {
+        if (valeur[i] == '%' && i + 2 < valeur.size()) {
+            cible += static_cast<char>(std::stoi(valeur.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            cible += valeur[i];
+        }
+    }
+    return cible;
+}
+
+// The files that the page's SRC and HREF values name, anchors and web
+// addresses aside.
+std::vector<std::string> FichiersLies(const std::string& page)
+{
+    std::vector<std::string> fichiers;
+    for (const char* attribut : {"SRC=\"", "HREF=\""})
+        for (size_t i = page.find(attribut); i != std::string::npos; i = page.find(attribut, i + 1)) {
+            const size_t debut = i + std::string_view(attribut).size();
+            const std::string valeur = page.substr(debut, page.find('"', debut) - debut);
+            if (!valeur.starts_with("#") && !valeur.starts_with("MAILTO:") && !valeur.starts_with("http:"))
+                fichiers.push_back(CibleLien(valeur));
+        }
+    return fichiers;
+}
 
 const std::string PiedAttendu = "<BR><CENTER>Tobrik 2026  -  <A HREF=\"http://t.example/?a&amp;b\">"
                                 "http://t.example/?a&amp;b</A></CENTER>\r\n"
@@ -228,6 +264,10 @@ TEST(PageDossier, AucunTexteDeLUtilisateurNeSortDeSaPlace)
     for (const char* attendu : attendus)
         EXPECT_NE(page.find(attendu), std::string::npos) << attendu;
     EXPECT_EQ(page.find("<SCRIPT>"), std::string::npos);
+    const std::vector<std::string> lies = FichiersLies(page);
+    EXPECT_EQ(lies.size(), 4u);
+    for (const std::string& nom : lies)
+        EXPECT_TRUE(fs::is_regular_file(essai.destination.Chemin() / nom)) << nom;
     EXPECT_EQ(page.find("<B>Gras"), std::string::npos);
     EXPECT_EQ(essai.Contenu(),
               (std::vector<std::string>{"100%.pdf", "R&D.html", "R&D.krb", "quoi?&.txt", "vue#1.gif"}));
