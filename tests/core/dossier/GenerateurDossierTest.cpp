@@ -260,14 +260,8 @@ TEST(GenerateurDossier, UneEcritureQuiEchoueEstSignaleeSansPageNiReglages)
     const Cas cas[] = {
         {"fichier de commentaire absent",
          [](EssaiDossier& essai) {
-             Html_Data& h = essai.reglages.Html;
-             h.Chk2_Schema = 1;
-             h.Chk2_ImApercu = 0;
-             h.Chk2_ImSchema = 0;
-             h.Opt2_CF = true;
-             h.Opt2_CT = false;
-             h.Txt2_FComm = (essai.utilisateur.Chemin() / "parti.txt").string();
-             return fs::path(h.Txt2_FComm);
+             essai.CommentaireSchemaLu(essai.utilisateur.Chemin() / "parti.txt");
+             return essai.utilisateur.Chemin() / "parti.txt";
          }},
         {"page prise par un dossier",
          [](EssaiDossier& essai) {
