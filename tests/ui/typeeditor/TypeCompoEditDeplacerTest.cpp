@@ -3,6 +3,7 @@
 #include "ui/common/ReglerControle.h"
 
 #include <QAction>
+#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -126,4 +127,50 @@ TEST_F(TypeCompoEditDeplacerTest, WithoutATypeOrOutOfRangeTheButtonsChangeNothin
     Cliquer(editeur.Inverser2);
     EXPECT_EQ(Type(2).Liste_Pastille[0].X, -32750);
     EXPECT_TRUE(Enregistrable());
+}
+
+TEST_F(TypeCompoEditDeplacerTest, TheDrawnIconsPointTheButtonsWays)
+{
+    // The dark pixels of each half of the icon: a triangle is heavier at its
+    // base, opposite the way it points; an arrow at its head.
+    struct Poids {
+        int gauche = 0, droite = 0, haut = 0, bas = 0;
+    };
+    const auto peser = [](const QPushButton* bouton) {
+        const QImage image = bouton->icon().pixmap(16, 16).toImage();
+        Poids poids;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 128) {
+                    (x < image.width() / 2 ? poids.gauche : poids.droite) += 1;
+                    (y < image.height() / 2 ? poids.haut : poids.bas) += 1;
+                }
+        return poids;
+    };
+    const Poids xMoins = peser(editeur.CD_TypeCompo_Bouger_XMoins);
+    const Poids xPlus = peser(editeur.CD_TypeCompo_Bouger_XPlus);
+    const Poids yMoins = peser(editeur.CD_TypeCompo_Bouger_YMoins);
+    const Poids yPlus = peser(editeur.CD_TypeCompo_Bouger_YPlus);
+    const Poids zMoins = peser(editeur.CD_TypeCompo_Bouger_ZMoins);
+    const Poids zPlus = peser(editeur.CD_TypeCompo_Bouger_ZPlus);
+    EXPECT_GT(xMoins.droite, xMoins.gauche) << "X - points left";
+    EXPECT_GT(xPlus.gauche, xPlus.droite) << "X + points right";
+    EXPECT_GT(yMoins.bas, yMoins.haut) << "Y - points up";
+    EXPECT_GT(yPlus.haut, yPlus.bas) << "Y + points down";
+    EXPECT_GT(zMoins.bas, zMoins.haut) << "Z - is an arrow down";
+    EXPECT_GT(zPlus.haut, zPlus.bas) << "Z + is an arrow up";
+    // The mirrors: a double arrow along the axis they negate, Y for Inverser
+    // and X for Inverser2, longer along it than across.
+    const auto sombres = [](const QImage& image, bool colonne) {
+        int n = 0;
+        for (int i = 0; i < 16; ++i)
+            n += qAlpha(colonne ? image.pixel(8, i) : image.pixel(i, 8)) > 128;
+        return n;
+    };
+    const QImage inverser = editeur.Inverser->icon().pixmap(16, 16).toImage();
+    const QImage inverser2 = editeur.Inverser2->icon().pixmap(16, 16).toImage();
+    EXPECT_EQ(inverser, inverser.mirrored(false, true));
+    EXPECT_EQ(inverser2, inverser2.mirrored(true, false));
+    EXPECT_GT(sombres(inverser, true), sombres(inverser, false));
+    EXPECT_GT(sombres(inverser2, false), sombres(inverser2, true));
 }
