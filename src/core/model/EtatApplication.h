@@ -6,11 +6,13 @@
 #include "core/model/CouleursCircuit.h"
 #include "core/model/EtatCircuit.h"
 #include "core/model/ReglagesAffichage.h"
+#include "core/model/TypeCompo.h"
 #include "core/model/VueCircuit.h"
 #include "core/model/Html_Data.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class ListeObjets3D;
@@ -41,4 +43,10 @@ struct EtatApplication {
     std::shared_ptr<ListeObjets3D> Scene3D;
     // Step of the 3D window's + and - buttons and factor of its viewpoint drags.
     int16_t Increment3D = 1;
+
+    // The component-type editor's clipboard: the body of the type last
+    // copied there, none before the first copy. It belongs to the program,
+    // not to the editor, so that it outlives the editor window and the
+    // libraries opened in it.
+    std::optional<TypeCompo> TypeCompoPP;
 };

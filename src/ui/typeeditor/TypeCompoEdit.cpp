@@ -17,6 +17,7 @@
 #include "ui/typeeditor/ChoixCouleur.h"
 #include "ui/typeeditor/ListeRapide.h"
 #include "ui/typeeditor/TypeCompoEditChoixImg.h"
+#include "ui/typeeditor/TypeCompoEditImporter.h"
 #include "ui/typeeditor/RegleImpr.h"
 #include "ui/typeeditor/TypeCompoEditNouv.h"
 #include "ui/typeeditor/TypeCompoEditVue.h"
@@ -96,10 +97,10 @@ void TypeCompoEdit::CreerMenus()
     M_FichierFermer = Entree(*fichier, "M_FichierFermer", "Fermer");
 
     QMenu* edition = menu("M_Edition", "&Edition");
-    M_EditionCOpier = EnAttente(*edition, "M_EditionCOpier", "Copier le type de composant en cours");
-    M_EditionColler = EnAttente(*edition, "M_EditionColler", "Coller le type de composant", "F6");
+    M_EditionCOpier = Entree(*edition, "M_EditionCOpier", "Copier le type de composant en cours");
+    M_EditionColler = Entree(*edition, "M_EditionColler", "Coller le type de composant", "F6");
     edition->addSeparator();
-    M_EditionImporter = EnAttente(*edition, "M_EditionImporter", "Importer un type de composant depuis Tobrik...", "Ctrl+I");
+    M_EditionImporter = Entree(*edition, "M_EditionImporter", "Importer un type de composant depuis Tobrik...", "Ctrl+I");
     edition->addSeparator();
     M_Bilingue = Coche(*edition, "M_Bilingue", "Edition bilingue (Français / Anglais)");
     M_BilingueInfo = Entree(*edition, "M_BilingueInfo", "Informations sur le bilinguisme...");
@@ -133,6 +134,9 @@ void TypeCompoEdit::CreerMenus()
     relier(M_FichierEnregistrer, [this] { M_FichierEnregistrer_Click(); });
     relier(M_FichierEnregistrerSous, [this] { M_FichierEnregistrerSous_Click(); });
     relier(M_FichierFermer, [this] { M_FichierFermer_Click(); });
+    relier(M_EditionCOpier, [this] { M_EditionCopier_Click(); });
+    relier(M_EditionColler, [this] { M_EditionColler_Click(); });
+    relier(M_EditionImporter, [this] { M_EditionImporter_Click(); });
     relier(M_Bilingue, [this] { M_Bilingue_Click(); });
     relier(M_BilingueInfo, [this] { M_BilingueInfo_Click(); });
     relier(M_VueFace, [this] { M_VueFace_Click(); });
@@ -210,6 +214,7 @@ void TypeCompoEdit::CreerZoneType(QWidget& zone)
     Retourner->hide();
     Retourner->setEnabled(false);
     connect(Retourner, &QPushButton::clicked, this, [this] { Retourner_Click(); });
+    CreerBoutonsType(zone);
 
     auto* label1 = CreerControle<QLabel>(&zone, "Label1", "ID :");
     Placer(*label1, 60, 600, 855, HauteurChamp);

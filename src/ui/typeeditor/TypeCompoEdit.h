@@ -29,6 +29,7 @@ class QListWidget;
 class QMenu;
 class QPushButton;
 class TypeCompoEditChoixImg;
+class TypeCompoEditImporter;
 class RegleImpr;
 class TypeCompoEditNouv;
 class TypeCompoEditVue;
@@ -152,6 +153,21 @@ public:
     void CD_TypeCompo_Supprimer_Click();
     void Retourner_Click();
     void Form_Click();
+    // The type clipboard: the body of a type, copied into another one, also
+    // of another library; a type loaded for the board imported whole.
+    void M_EditionCopier_Click();
+    void M_EditionColler_Click();
+    void M_EditionImporter_Click();
+    // The whole current type moved by 50 mil, or mirrored across the X axis
+    // (Inverser) or the Y axis (Inverser2).
+    void CD_TypeCompo_Bouger_XMoins_Click();
+    void CD_TypeCompo_Bouger_XPlus_Click();
+    void CD_TypeCompo_Bouger_YMoins_Click();
+    void CD_TypeCompo_Bouger_YPlus_Click();
+    void CD_TypeCompo_Bouger_ZMoins_Click();
+    void CD_TypeCompo_Bouger_ZPlus_Click();
+    void Inverser_Click();
+    void Inverser2_Click();
 
     // ---- Menus.
     QAction* M_FichierNouveau;
@@ -185,6 +201,14 @@ public:
     QPushButton* CD_TypeCompo_Nouveau;
     QPushButton* CD_TypeCompo_Supprimer;
     QPushButton* Retourner;
+    QPushButton* CD_TypeCompo_Bouger_XMoins;
+    QPushButton* CD_TypeCompo_Bouger_XPlus;
+    QPushButton* CD_TypeCompo_Bouger_YMoins;
+    QPushButton* CD_TypeCompo_Bouger_YPlus;
+    QPushButton* CD_TypeCompo_Bouger_ZMoins;
+    QPushButton* CD_TypeCompo_Bouger_ZPlus;
+    QPushButton* Inverser;
+    QPushButton* Inverser2;
     QComboBox* Choix_ID;
     QComboBox* Choix_ID_Alias;
     LabelCliquable* Choix_Categ;
@@ -273,6 +297,7 @@ private:
     // Places a control by its design place in twips.
     void Placer(QWidget& controle, double gauche, double haut, double largeur, double hauteur);
     void CreerZoneType(QWidget& zone);
+    void CreerBoutonsType(QWidget& zone);
     void CreerZonePastilles(QWidget& zone);
     void CreerBoutonsPastille(QWidget& zone);
     void CreerZoneSolides(QWidget& zone);
@@ -283,6 +308,11 @@ private:
     void SauveKRT(const std::filesystem::path& chemin);
     // Fills both ID lists from the library without running their handlers.
     void RemplirListesID();
+    // Appends the type to the library and both ID lists and makes it current.
+    void AjouterType(std::shared_ptr<TypeCompo> type);
+    // Changes the whole current type; a change refused as out of range
+    // leaves the type, the window and the modified state as they were.
+    void ChangerTypeEntier(bool (*changement)(TypeCompo&));
     // Selects entry `index` of both lists, the French list first, with the
     // English list's echo held off.
     void SelectionnerType(int index);
@@ -325,6 +355,7 @@ private:
     std::unique_ptr<TypeCompoEditNouv> nouv_;
     std::unique_ptr<TypeCompoEditChoixImg> choixImg_;
     std::unique_ptr<ChoixCouleur> choixCouleur_;
+    std::unique_ptr<TypeCompoEditImporter> importer_;
     std::unique_ptr<RegleImpr> regleImpr_;
     std::array<QPointer<TypeCompoEditVue>, 3> vues_;
     QWidget* zoneClient_ = nullptr;

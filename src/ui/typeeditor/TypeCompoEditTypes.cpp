@@ -104,6 +104,11 @@ void TypeCompoEdit::CD_TypeCompo_Nouveau_Click()
         type->AddPastille(0, 0, 1, 80, 26);
         type->AddPastille(0, 0, 1, 80, 26);
     }
+    AjouterType(std::move(type));
+}
+
+void TypeCompoEdit::AjouterType(std::shared_ptr<TypeCompo> type)
+{
     Liste_TypeCompoEdit.push_back(type);
     {
         // A drop-down list selects the first entry added to it by itself: the
