@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/model/Html_Data.h"
+
+#include <cstdint>
+
+// What one run of the dossier generator is asked to write: the wizard's
+// setting controls, read once they can no longer change, and the image
+// format box, which is not kept with the document.
+struct ReglagesDossier {
+    Html_Data Html;
+    int16_t Chk_Bmp = 0;
+};
+
+// A check box takes part in a run only when checked (1): partly checked (2)
+// counts as not checked.
+inline bool Coche(int16_t valeur)
+{
+    return valeur == 1;
+}
