@@ -2,7 +2,9 @@
 
 #include "core/common/BoiteMessage.h"
 #include "core/common/ChoixFichier.h"
+#include "core/documents/PlaceDocument.h"
 #include "core/dossier/ChampsDossierHTML.h"
+#include "core/dossier/GenerateurDossier.h"
 #include "core/dossier/RacineProposee.h"
 #include "core/dossier/SuivantDossier.h"
 #include "core/model/EtatApplication.h"
@@ -15,6 +17,7 @@
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/common/Twips.h"
 #include "ui/common/ValeurCase.h"
+#include "ui/render/ImpressionQt.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +31,7 @@
 #include <QScrollBar>
 #include <QStackedLayout>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -70,6 +74,7 @@ void DossierHTML::RelierGestionnaires()
     connect(BtPrec, &QPushButton::clicked, this, [this] { BtPrec_Click(); });
     connect(BtSuiv, &QPushButton::clicked, this, [this] { BtSuiv_Click(); });
     connect(BtAnnuler, &QPushButton::clicked, this, [this] { BtAnnuler_Click(); });
+    connect(BtTerm, &QPushButton::clicked, this, [this] { BtTerm_Click(); });
 
     const auto relier = [this](std::initializer_list<QAbstractButton*> boutons, void (DossierHTML::*regles)()) {
         for (QAbstractButton* bouton : boutons)
@@ -252,6 +257,51 @@ void DossierHTML::BtSuiv_Click()
 }
 
 void DossierHTML::BtAnnuler_Click() { Masquer(QString()); }
+
+void DossierHTML::BtTerm_Click()
+{
+    if (Etape != 7)
+        return;
+    Verrouiller(true);
+    occupe_ = true;
+    EtatApplication& etat = services_.Etat;
+    // The images and their sections are not written yet: BMP counts as unchecked.
+    const ReglagesDossier reglages{ReglagesEffectifs(), 0};
+    const PlaceDocument document{etat.Circuit,     etat.Vue,           etat.InfosCircuit,   etat.HtmlData,
+                                 etat.TexteFinKRB, etat.NomFichierKRB, etat.DocumentModifie};
+    const bool fini = GenererDossier(
+        reglages, {document, etat.NomsAlias, services_.DossierProgramme, etat.Langue, services_.Boite, *this});
+    occupe_ = false;
+    Verrouiller(false);
+    if (!fini)
+        return;
+    StockerControles();
+    Masquer(QString());
+}
+
+void DossierHTML::AfficherTache(const std::string& texte) { Lbl6_ATache->setText(QString::fromStdString(texte)); }
+
+namespace {
+
+// A bar without steps (no library to read) shows empty: Qt would animate a
+// bar whose maximum is 0 as busy.
+void Progression(QProgressBar& barre, int valeur, int maximum)
+{
+    barre.setRange(0, std::max(maximum, 1));
+    barre.setValue(valeur);
+}
+
+} // namespace
+
+void DossierHTML::ProgressionGenerale(int valeur, int maximum) { Progression(*Pb6_General, valeur, maximum); }
+
+void DossierHTML::ProgressionTache(int valeur, int maximum) { Progression(*Pb6_Tache, valeur, maximum); }
+
+void DossierHTML::Ceder()
+{
+    CederBoucleQt()();
+    repaint();
+}
 
 void DossierHTML::reject()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dossier/HoteDossier.h"
 #include "core/model/Html_Data.h"
 #include "ui/common/DialogueDechargeable.h"
 #include "ui/common/ServicesFenetres.h"
@@ -30,9 +31,14 @@ class QStackedLayout;
 // their master boxes and Chk_Bmp stay disabled and count as unchecked, while
 // the values the document keeps for them go back unchanged.
 //
+// Finish writes the dossier with the controls held still, keeps the settings
+// with the document and hides the wizard; a run that stops (a check refused,
+// a file that cannot be written) leaves it on page 7, settings untouched.
+//
 // Its buttons hide it; the close box unloads it (Decharge), and its owner
-// makes a new one for the next opening.
-class DossierHTML : public DialogueDechargeable {
+// makes a new one for the next opening. Neither the close box nor Escape
+// acts while a run lets events through.
+class DossierHTML : public DialogueDechargeable, private HoteDossier {
     Q_OBJECT
 public:
     DossierHTML(const ServicesFenetres& services, QWidget* parent = nullptr);
@@ -48,6 +54,7 @@ public:
     void BtPrec_Click();
     void BtSuiv_Click();
     void BtAnnuler_Click();
+    void BtTerm_Click();
     void AffExemple();
 
     // The 80 controls as a record, Chk4_Typon, Chk3_Implantation and the other
@@ -197,6 +204,11 @@ protected:
     bool occupe_ = false;
 
 private:
+    void AfficherTache(const std::string& texte) override;
+    void ProgressionGenerale(int valeur, int maximum) override;
+    void ProgressionTache(int valeur, int maximum) override;
+    void Ceder() override;
+
     void CreerPage1();
     void CreerPage2();
     void CreerPage3();
