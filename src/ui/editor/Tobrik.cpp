@@ -17,6 +17,7 @@
 #include "ui/common/PrioriteMenus.h"
 #include "ui/common/Select_File.h"
 #include "ui/common/ServicesFenetres.h"
+#include "ui/dossier/DossierHTML.h"
 #include "ui/dossier/Nomenclature.h"
 #include "ui/editor/ChoixCoefPast.h"
 #include "ui/editor/ChoixTaille.h"
@@ -183,6 +184,15 @@ void Tobrik::Menu_AffichageNomenclature_Click(bool Verif)
         nomenclature_ = std::make_unique<Nomenclature>(Services(), *this, this);
     nomenclature_->Show1(Verif);
     RedessinerCircuit();
+}
+
+void Tobrik::Menu_FichierEnregistrerHTML_Click()
+{
+    if (!dossierHTML_)
+        dossierHTML_ = std::make_unique<DossierHTML>(Services(), this);
+    dossierHTML_->Show1();
+    if (dossierHTML_->Decharge())
+        dossierHTML_.reset();
 }
 
 void Tobrik::Menu_FichierEnregistrer3D_Click() { EnregistrerFichier3DG(etat_, choixFichier_, boite_); }

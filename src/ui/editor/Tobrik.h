@@ -29,6 +29,7 @@ class BoiteMessage;
 class ChoixCoefPast;
 class Nomenclature;
 class ChoixTaille;
+class DossierHTML;
 class ChoixFichier;
 class Fenetres3D;
 class CommandesSelection;
@@ -169,6 +170,7 @@ private:
     void M_EditionInfos_Click();
     void Menu_FichierEnregistrerGIF_Click();
     void Menu_FichierEnregistrerTyponGIF_Click();
+    void Menu_FichierEnregistrerHTML_Click();
 
     // ---------------------------------------------------------------- edit
     void MM_SelectTout_Click();
@@ -370,6 +372,7 @@ private:
     std::unique_ptr<InfosImpr> infosImpr_;
     std::unique_ptr<ChoixTaille> choixTaille_;
     std::unique_ptr<Nomenclature> nomenclature_;
+    std::unique_ptr<DossierHTML> dossierHTML_;
     // Made at its first use, dropped when its close box destroys it.
     std::unique_ptr<MacroEdit> macroEdit_;
     // Made at first use, and afresh after their close box unloaded them.

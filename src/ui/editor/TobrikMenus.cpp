@@ -156,6 +156,8 @@ void Tobrik::CreerMenus()
     Lanceurs.Menu_FichierEnregistrerGIF->setEnabled(true);
     relier(Lanceurs.Menu_FichierEnregistrerTyponGIF, [this] { Menu_FichierEnregistrerTyponGIF_Click(); });
     Lanceurs.Menu_FichierEnregistrerTyponGIF->setEnabled(true);
+    relier(Lanceurs.Menu_FichierEnregistrerHTML, [this] { Menu_FichierEnregistrerHTML_Click(); });
+    Lanceurs.Menu_FichierEnregistrerHTML->setEnabled(true);
     relier(Menu_FichierEnregistrer3D, [this] { Menu_FichierEnregistrer3D_Click(); });
     relier(Menu_AffichageVue3D, [this] { Menu_AffichageVue3D_Click(); });
     relier(Menu_AffichageNomenclature, [this] { Menu_AffichageNomenclature_Click(false); });

@@ -9,6 +9,7 @@
 #include "ui/common/Imprimantes.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/Twips.h"
+#include "ui/common/BoiteExemple.h"
 #include "ui/common/BoiteImage.h"
 #include "ui/common/TraductionFeuilles.h"
 
@@ -33,16 +34,6 @@ QScrollBar* Barre(QWidget* parent, const char* nom, int min, int max, int valeur
     barre->setSingleStep(1);
     barre->setValue(valeur);
     return barre;
-}
-
-BoiteImage* Exemple(QWidget* parent, const char* nom)
-{
-    auto* image = CreerControle<BoiteImage>(parent, nom);
-    const QRect place(0, 0, PixelsX(2235, *parent), PixelsY(1215, *parent));
-    image->Placer(place);
-    image->setFixedSize(place.size());
-    image->Image().BackColor(0xFFFFFF);
-    return image;
 }
 
 QString Texte(std::string_view texte) { return QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size())); }
@@ -115,9 +106,9 @@ void TypImpr::CreerControles()
 
     auto* exemple = CreerControle<QGroupBox>(Setup_1, "FrameExemple", "EXEMPLE :");
     auto* le = new QVBoxLayout(exemple);
-    TexImp = Exemple(exemple, "TexImp");
-    TexCU1 = Exemple(exemple, "TexCU1");
-    TexCU2 = Exemple(exemple, "TexCU2");
+    TexImp = CreerBoiteExemple(exemple, "TexImp");
+    TexCU1 = CreerBoiteExemple(exemple, "TexCU1");
+    TexCU2 = CreerBoiteExemple(exemple, "TexCU2");
     const std::pair<const char*, const char*> legendes[] = {
         {"LabelTexImp", "Implantation (écran) :"}, {"LabelTexCU1", "Typon CU1 :"}, {"LabelTexCU2", "Typon CU2 :"}};
     BoiteImage* images[] = {TexImp, TexCU1, TexCU2};

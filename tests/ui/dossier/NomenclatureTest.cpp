@@ -1,12 +1,12 @@
 #include "support/AccesTobrik.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
+#include "support/DemarrageTobrik.h"
 #include "support/DossierProgramme.h"
 #include "ui/dossier/Nomenclature.h"
 #include "ui/dossier/PropsNom.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/Tobrik.h"
-#include "ui/language/LNG_Choix.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -35,20 +35,13 @@ protected:
                 reponseListe(*liste);
             else if (auto* props = qobject_cast<PropsNom*>(&dialogue))
                 reponseProps(*props);
-            else if (auto* choixLangue = qobject_cast<LNG_Choix*>(&dialogue))
-                QTest::mouseClick(choixLangue->Cmd_Annuler, Qt::LeftButton);
+            else
+                AnnulerChoixLangue(dialogue);
             dialogue.hide();
         };
     }
 
-    Tobrik& Demarrer()
-    {
-        EXPECT_EQ(application.Demarrer({(documents.Chemin() / "carte.krb").string()}), SuiteProgramme::Continuer);
-        Tobrik& tobrik = *application.FenetrePrincipale();
-        tobrik.Sortie().Terminer = [] {};
-        QCoreApplication::processEvents();
-        return tobrik;
-    }
+    Tobrik& Demarrer() { return DemarrerTobrik(application, {(documents.Chemin() / "carte.krb").string()}); }
 
     static std::vector<std::string> Colonne(const Nomenclature& liste, int colonne)
     {

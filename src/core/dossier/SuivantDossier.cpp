@@ -1,0 +1,57 @@
+#include "core/dossier/SuivantDossier.h"
+
+#include "core/dossier/FExist.h"
+
+#include <string>
+
+namespace {
+
+struct LigneTest {
+    int16_t Etape;
+    int16_t Html_Data::*Maitre;
+    // The row's box; for the comment file, its option instead.
+    int16_t Html_Data::*Case;
+    bool Html_Data::*Option;
+    std::string Html_Data::*Chemin;
+    CleMessage Texte;
+};
+
+const LigneTest Lignes[] = {
+    {2, &Html_Data::Chk2_Schema, &Html_Data::Chk2_ImApercu, nullptr, &Html_Data::Txt2_FApercu,
+     CleMessage{"DossierHTML", "ErrSuiv2"}},
+    {2, &Html_Data::Chk2_Schema, &Html_Data::Chk2_ImSchema, nullptr, &Html_Data::Txt2_FSchema,
+     CleMessage{"DossierHTML", "ErrSuiv3"}},
+    {2, &Html_Data::Chk2_Schema, nullptr, &Html_Data::Opt2_CF, &Html_Data::Txt2_FComm,
+     CleMessage{"DossierHTML", "ErrSuiv4"}},
+    {5, &Html_Data::Chk3_Implantation, &Html_Data::Chk3_Apercu1, nullptr, &Html_Data::Txt3_Apercu1,
+     CleMessage{"DossierHTML", "ErrSuiv6"}},
+    {5, &Html_Data::Chk3_Implantation, &Html_Data::Chk3_Im1, nullptr, &Html_Data::Txt3_Im1,
+     CleMessage{"DossierHTML", "ErrSuiv7"}},
+    {5, &Html_Data::Chk3_Implantation, &Html_Data::Chk3_Apercu2, nullptr, &Html_Data::Txt3_Apercu2,
+     CleMessage{"DossierHTML", "ErrSuiv8"}},
+    {5, &Html_Data::Chk3_Implantation, &Html_Data::Chk3_Im2, nullptr, &Html_Data::Txt3_Im2,
+     CleMessage{"DossierHTML", "ErrSuiv9"}},
+    {6, &Html_Data::Chk5_Telechargement, &Html_Data::Chk5_Plus, nullptr, &Html_Data::Txt5_FPlus,
+     CleMessage{"DossierHTML", "ErrSuiv5"}},
+    {6, &Html_Data::Chk5_Telechargement, &Html_Data::Chk5_Plus2, nullptr, &Html_Data::Txt5_FPlus2,
+     CleMessage{"DossierHTML", "ErrSuiv5-2"}},
+};
+
+bool LigneCochee(const Html_Data& reglages, const LigneTest& ligne)
+{
+    return ligne.Option ? reglages.*ligne.Option : reglages.*ligne.Case == 1;
+}
+
+} // namespace
+
+std::vector<CleMessage> FichiersManquants(const Html_Data& reglages, int16_t Etape)
+{
+    std::vector<CleMessage> manquants;
+    for (const LigneTest& ligne : Lignes) {
+        if (ligne.Etape != Etape || reglages.*ligne.Maitre == 0)
+            continue;
+        if (LigneCochee(reglages, ligne) && !FExist(reglages.*ligne.Chemin, false))
+            manquants.push_back(ligne.Texte);
+    }
+    return manquants;
+}
