@@ -3,6 +3,7 @@
 #include "core/common/Arrondi.h"
 #include "core/common/CodePage1252.h"
 #include "core/documents/FixtureBibliotheque.h"
+#include "core/language/ChargerFichierLangue.h"
 #include "ui/common/Mess.h"
 #include "ui/common/Twips.h"
 #include "ui/typeeditor/GrilleTraduction.h"
@@ -476,4 +477,22 @@ TEST_F(TypeCompoEditTradTest, TheIDPageTranslatesTheTickedTypesOfTheChosenCatego
     trad.Choix_Click(2);
     EXPECT_EQ(trad.ChoixCateg->text(), "");
     EXPECT_EQ(grille.TextMatrix(1, 1), "");
+}
+
+TEST_F(TypeCompoEditTradTest, InEnglishTheWindowsTakeTheirCaptionsAndTexts)
+{
+    ASSERT_TRUE(ChargerFichierLangue(etat.Langue, std::filesystem::path(TOBRIK_PROGRAM_DIR) / "TobrikEN.LNG"));
+    TypeCompoEditTrad& trad = Traduire(Melange);
+    EXPECT_EQ(trad.windowTitle(), "Component type editor - Quick translation");
+    EXPECT_EQ(trad.Choix[0]->text(), "Translating categories");
+    EXPECT_EQ(trad.Choix[1]->text(), "Translating IDs");
+    EXPECT_EQ(trad.BoutonOK->text(), "Close");
+    EXPECT_EQ(trad.TraduireID->text(), "Start the translation");
+    EXPECT_EQ(trad.OptFREN->text(), "Search FR -> Result EN");
+    EXPECT_EQ(trad.GrilleCateg->TextMatrix(0, 1), "Start (French)");
+    EXPECT_EQ(trad.LabelTrad->text(), QString::fromStdString("Translation of " + Res + ":"));
+    EXPECT_EQ(trad.ChoixLangue().OptionEN->text(), "English");
+    EXPECT_EQ(trad.ChoixLangue().windowTitle(), "Choose");
+    trad.ChoixCategorie().Charger();
+    EXPECT_EQ(trad.ChoixCategorie().Annuler->text(), "Cancel");
 }
