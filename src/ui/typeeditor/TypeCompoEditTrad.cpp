@@ -103,9 +103,6 @@ void TypeCompoEditTrad::CreerControles()
 void TypeCompoEditTrad::CreerPageCategories()
 {
     QFrame* cadre = Cadre[0];
-    auto placer = [cadre](QWidget& controle, double gauche, double haut, double largeur, double hauteur) {
-        controle.setGeometry(RectanglePixels(RectangleTwips{gauche, haut, largeur, hauteur}, *cadre));
-    };
     Label2 = CreerControle<QLabel>(cadre, "Label2", "Cochez les catégories à traduire (colonne de gauche) :");
     Label2->setAlignment(Qt::AlignCenter);
     GrilleCateg = CreerControle<GrilleTraduction>(cadre, "GrilleCateg", 3);
@@ -114,11 +111,11 @@ void TypeCompoEditTrad::CreerPageCategories()
     TexteCateg = CreerControle<QLineEdit>(cadre, "TexteCateg");
     TexteCateg->setToolTip("Entrez ici la traduction (valider avec la touche entrée)");
     TraduireCateg = CreerControle<QPushButton>(cadre, "TraduireCateg", "Lancer la traduction");
-    placer(*Label2, 60, 60, 6015, 315);
-    placer(*GrilleCateg, 60, 360, LargeurGrille, 3495);
-    placer(*LabelTrad, 60, 3960, 6015, 315);
-    placer(*TexteCateg, 60, 4320, 2955, 375);
-    placer(*TraduireCateg, 3120, 4320, 2955, 375);
+    Placer(*Label2, 60, 60, 6015, 315);
+    Placer(*GrilleCateg, 60, 360, LargeurGrille, 3495);
+    Placer(*LabelTrad, 60, 3960, 6015, 315);
+    Placer(*TexteCateg, 60, 4320, 2955, 375);
+    Placer(*TraduireCateg, 3120, 4320, 2955, 375);
 
     GrilleCateg->KeyPress = [this](int touche) { GrilleCateg_KeyPress(touche); };
     GrilleCateg->MouseUp = [this](Qt::MouseButton bouton, int ligne) { GrilleCateg_MouseUp(bouton, ligne); };

@@ -109,6 +109,7 @@ private:
     void CreerControles();
     void CreerPageCategories();
     void CreerPageID();
+    // Places a control by its design place in twips, within its parent.
     void Placer(QWidget& controle, double gauche, double haut, double largeur, double hauteur);
     void DessinerCoche();
     QString Mot(const char* cle) const;

@@ -27,9 +27,6 @@ constexpr int ToucheEntree = 13;
 void TypeCompoEditTrad::CreerPageID()
 {
     QFrame* cadre = Cadre[1];
-    auto placer = [cadre](QWidget& controle, double gauche, double haut, double largeur, double hauteur) {
-        controle.setGeometry(RectanglePixels(RectangleTwips{gauche, haut, largeur, hauteur}, *cadre));
-    };
     ChoisirCateg = CreerControle<QPushButton>(cadre, "ChoisirCateg", "Choisir une catégorie...");
     ChoixCateg = CreerControle<QLineEdit>(cadre, "ChoixCateg");
     ChoixCateg->setReadOnly(true);
@@ -46,18 +43,18 @@ void TypeCompoEditTrad::CreerPageID()
     Label4 = CreerControle<QLabel>(cadre, "Label4", "Remplacer :");
     TexteRep = CreerControle<QLineEdit>(cadre, "TexteRep");
     TraduireID = CreerControle<QPushButton>(cadre, "TraduireID", "Lancer la traduction");
-    placer(*ChoisirCateg, 60, 60, 2955, 375);
-    placer(*ChoixCateg, 3120, 60, 2955, 375);
-    placer(*Label3, 60, 600, 6015, 315);
-    placer(*GrilleID, 60, 900, LargeurGrille, 2475);
-    placer(*OptFREN, 60, 3420, 2955, 375);
-    placer(*OptENEN, 3120, 3420, 2955, 375);
-    placer(*Label1, 60, 3960, 1335, 315);
-    placer(*TexteRech, 1440, 3900, 2055, 375);
-    placer(*Casse, 3660, 3900, 2415, 375);
-    placer(*Label4, 60, 4380, 1335, 315);
-    placer(*TexteRep, 1440, 4320, 2055, 375);
-    placer(*TraduireID, 3660, 4320, 2415, 375);
+    Placer(*ChoisirCateg, 60, 60, 2955, 375);
+    Placer(*ChoixCateg, 3120, 60, 2955, 375);
+    Placer(*Label3, 60, 600, 6015, 315);
+    Placer(*GrilleID, 60, 900, LargeurGrille, 2475);
+    Placer(*OptFREN, 60, 3420, 2955, 375);
+    Placer(*OptENEN, 3120, 3420, 2955, 375);
+    Placer(*Label1, 60, 3960, 1335, 315);
+    Placer(*TexteRech, 1440, 3900, 2055, 375);
+    Placer(*Casse, 3660, 3900, 2415, 375);
+    Placer(*Label4, 60, 4380, 1335, 315);
+    Placer(*TexteRep, 1440, 4320, 2055, 375);
+    Placer(*TraduireID, 3660, 4320, 2415, 375);
 
     GrilleID->KeyPress = [this](int touche) { GrilleID_KeyPress(touche); };
     GrilleID->MouseUp = [this](Qt::MouseButton bouton, int ligne) { GrilleID_MouseUp(bouton, ligne); };
