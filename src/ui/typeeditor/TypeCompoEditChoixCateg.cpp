@@ -15,9 +15,10 @@
 
 namespace {
 
-// The design's outer size, less the caption and frame of a fixed window.
-constexpr double LargeurClient = 2940 - 90;
-constexpr double HauteurClient = 4620 - 405;
+// The design's size, taken as the inner size: its buttons end 45 twips
+// above it, with no room for a caption.
+constexpr double LargeurClient = 2940;
+constexpr double HauteurClient = 4620;
 
 } // namespace
 

@@ -29,9 +29,10 @@
 
 namespace {
 
-// The design's outer size, less the caption and frame of a fixed window.
-constexpr double LargeurClient = 6300 - 90;
-constexpr double HauteurClient = 6030 - 405;
+// The design's size, taken as the inner size: its lowest buttons end 75
+// twips above it, with no room for a caption.
+constexpr double LargeurClient = 6300;
+constexpr double HauteurClient = 6030;
 constexpr double LargeurGrille = 6015;
 constexpr int ToucheEspace = 32;
 constexpr int ToucheEntree = 13;
