@@ -28,7 +28,7 @@ public:
     // formats. The number of rows does not change.
     void Vider();
 
-    // The current cell; Row() is 0 only while the grid has no data row.
+    // The current cell; Row() is 0 while no data row is current.
     int Row() const { return currentRow() + 1; }
     int Col() const { return currentColumn() < 0 ? 0 : currentColumn(); }
     void SetCellule(int ligne, int colonne);

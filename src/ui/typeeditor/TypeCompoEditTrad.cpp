@@ -33,9 +33,6 @@ namespace {
 // twips above it, with no room for a caption.
 constexpr double LargeurClient = 6300;
 constexpr double HauteurClient = 6030;
-constexpr double LargeurGrille = 6015;
-constexpr int ToucheEspace = 32;
-constexpr int ToucheEntree = 13;
 
 // A translation typed and not yet put into the grid.
 const QString FondEnAttente = "background-color: rgb(255, 204, 204)";

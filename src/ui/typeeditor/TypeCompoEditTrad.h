@@ -106,6 +106,10 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
+    static constexpr double LargeurGrille = 6015;
+    static constexpr int ToucheEspace = 32;
+    static constexpr int ToucheEntree = 13;
+
     void CreerControles();
     void CreerPageCategories();
     void CreerPageID();

@@ -16,14 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-constexpr double LargeurGrille = 6015;
-constexpr int ToucheEspace = 32;
-constexpr int ToucheEntree = 13;
-
-} // namespace
-
 void TypeCompoEditTrad::CreerPageID()
 {
     QFrame* cadre = Cadre[1];
