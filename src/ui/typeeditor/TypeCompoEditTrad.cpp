@@ -2,6 +2,7 @@
 
 #include "core/common/Arrondi.h"
 #include "core/common/BoiteMessage.h"
+#include "core/language/CleMessage.h"
 #include "core/language/Langue.h"
 #include "core/model/EtatApplication.h"
 #include "core/typeeditor/DoublonsTypes.h"
@@ -34,6 +35,11 @@ namespace {
 constexpr double LargeurClient = 6300;
 constexpr double HauteurClient = 6030;
 
+constexpr CleMessage DepartFR{"TypeCompoEditTrad", "Dep FR"};
+constexpr CleMessage DepartEN{"TypeCompoEditTrad", "Dep EN"};
+constexpr CleMessage TraductionEN{"TypeCompoEditTrad", "Trad EN"};
+constexpr CleMessage TraductionFR{"TypeCompoEditTrad", "Trad FR"};
+
 // A translation typed and not yet put into the grid.
 const QString FondEnAttente = "background-color: rgb(255, 204, 204)";
 const QString FondBlanc = "background-color: white";
@@ -51,9 +57,9 @@ TypeCompoEditTrad::TypeCompoEditTrad(const ServicesFenetres& services, Liste<Typ
 
 TypeCompoEditTrad::~TypeCompoEditTrad() = default;
 
-QString TypeCompoEditTrad::Mot(const char* cle) const
+QString TypeCompoEditTrad::Mot(const CleMessage& cle) const
 {
-    return QString::fromStdString(services_.Etat.Langue.MessageLangue("TypeCompoEditTrad", cle));
+    return QString::fromStdString(services_.Etat.Langue.MessageLangue(cle));
 }
 
 void TypeCompoEditTrad::Placer(QWidget& controle, double gauche, double haut, double largeur, double hauteur)
@@ -233,8 +239,8 @@ void TypeCompoEditTrad::Choix_Click(int Index)
 void TypeCompoEditTrad::EcrireEntetes(GrilleTraduction& grille, bool departFR)
 {
     grille.SetTextMatrix(0, 0, "R");
-    grille.SetTextMatrix(0, 1, Mot(departFR ? "Dep FR" : "Dep EN"));
-    grille.SetTextMatrix(0, 2, Mot(departFR ? "Trad EN" : "Trad FR"));
+    grille.SetTextMatrix(0, 1, Mot(departFR ? DepartFR : DepartEN));
+    grille.SetTextMatrix(0, 2, Mot(departFR ? TraductionEN : TraductionFR));
 }
 
 void TypeCompoEditTrad::BasculerCoche(GrilleTraduction& grille, int ligne)
@@ -255,7 +261,7 @@ void TypeCompoEditTrad::InverserCoches(GrilleTraduction& grille)
 void TypeCompoEditTrad::SignalerTitre(GrilleTraduction& grille, int ligne, int colonne)
 {
     if (ligne == 0 && colonne == 0)
-        grille.setToolTip(Mot("GrilleTTT"));
+        grille.setToolTip(Mot(CleMessage{"TypeCompoEditTrad", "GrilleTTT"}));
 }
 
 void TypeCompoEditTrad::RemplirGrilleCateg()
@@ -288,7 +294,8 @@ void TypeCompoEditTrad::AfficherCategCourante()
     const int colonne = GrilleCateg->Col();
     const int ligne = GrilleCateg->Row();
     TexteCateg->setText(GrilleCateg->TextMatrix(ligne, 2));
-    LabelTrad->setText(Mot("LabelTrad1") + GrilleCateg->TextMatrix(ligne, 1) + Mot("LabelTrad2"));
+    LabelTrad->setText(Mot(CleMessage{"TypeCompoEditTrad", "LabelTrad1"}) + GrilleCateg->TextMatrix(ligne, 1) +
+                       Mot(CleMessage{"TypeCompoEditTrad", "LabelTrad2"}));
     if (!TexteCateg->text().isEmpty()) {
         TexteCateg->setStyleSheet(FondBlanc);
     } else {
@@ -368,7 +375,8 @@ void TypeCompoEditTrad::TraduireCateg_Click()
     QCoreApplication::processEvents();
     const auto lignes = LignesGrilleCateg();
     if (TraductionsIdentiques(lignes) &&
-        services_.Boite.Afficher(Mot("TradIdentiquesMsg").toStdString(), Mot("TradIdentiquesTitre").toStdString(),
+        services_.Boite.Afficher(Mot(CleMessage{"TypeCompoEditTrad", "TradIdentiquesMsg"}).toStdString(),
+                                 Mot(CleMessage{"TypeCompoEditTrad", "TradIdentiquesTitre"}).toStdString(),
                                  BoutonsMessage::OuiNon) == ReponseMessage::Non) {
         GrilleCateg->show();
         return;
@@ -381,7 +389,7 @@ void TypeCompoEditTrad::TraduireCateg_Click()
 
 void TypeCompoEditTrad::RechDoublons()
 {
-    const std::string rapport = RapportDoublons(edites_, Mot("Doublons").toStdString());
+    const std::string rapport = RapportDoublons(edites_, Mot(CleMessage{"TypeCompoEditTrad", "Doublons"}).toStdString());
     if (rapport.empty()) {
         services_.Boite.Afficher("Traduction OK", "Tobrik", BoutonsMessage::OK);
         return;

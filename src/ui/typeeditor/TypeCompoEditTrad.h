@@ -12,6 +12,7 @@
 #include <memory>
 
 class GrilleTraduction;
+struct CleMessage;
 class Mess;
 class QAction;
 class QCheckBox;
@@ -116,7 +117,7 @@ private:
     // Places a control by its design place in twips, within its parent.
     void Placer(QWidget& controle, double gauche, double haut, double largeur, double hauteur);
     void DessinerCoche();
-    QString Mot(const char* cle) const;
+    QString Mot(const CleMessage& cle) const;
     QString DemanderLangue();
     void EcrireEntetes(GrilleTraduction& grille, bool departFR);
     void BasculerCoche(GrilleTraduction& grille, int ligne);

@@ -1,5 +1,6 @@
 #include "ui/typeeditor/TypeCompoEditTrad.h"
 
+#include "core/language/CleMessage.h"
 #include "core/model/EtatApplication.h"
 #include "core/typeeditor/TraductionID.h"
 #include "ui/common/CreerControle.h"
@@ -15,6 +16,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+
+constexpr CleMessage FREN{"TypeCompoEditTrad", "FR->EN"};
+constexpr CleMessage ENFR{"TypeCompoEditTrad", "EN->FR"};
+constexpr CleMessage ENEN{"TypeCompoEditTrad", "EN->EN"};
+constexpr CleMessage FRFR{"TypeCompoEditTrad", "FR->FR"};
+
+} // namespace
 
 void TypeCompoEditTrad::CreerPageID()
 {
@@ -65,8 +75,8 @@ TypeCompoEditChoixCateg& TypeCompoEditTrad::ChoixCategorie()
 
 void TypeCompoEditTrad::LegendesDirections()
 {
-    OptFREN->setText(Mot(DepartIDFR ? "FR->EN" : "EN->FR"));
-    OptENEN->setText(Mot(DepartIDFR ? "EN->EN" : "FR->FR"));
+    OptFREN->setText(Mot(DepartIDFR ? FREN : ENFR));
+    OptENEN->setText(Mot(DepartIDFR ? ENEN : FRFR));
 }
 
 void TypeCompoEditTrad::ChoisirCateg_Click()
