@@ -20,6 +20,7 @@
 #include "ui/typeeditor/TypeCompoEditImporter.h"
 #include "ui/typeeditor/RegleImpr.h"
 #include "ui/typeeditor/TypeCompoEditNouv.h"
+#include "ui/typeeditor/TypeCompoEditTrad.h"
 #include "ui/typeeditor/TypeCompoEditVue.h"
 
 #include <QAction>
@@ -104,7 +105,7 @@ void TypeCompoEdit::CreerMenus()
     edition->addSeparator();
     M_Bilingue = Coche(*edition, "M_Bilingue", "Edition bilingue (Français / Anglais)");
     M_BilingueInfo = Entree(*edition, "M_BilingueInfo", "Informations sur le bilinguisme...");
-    M_BilingueCateg = EnAttente(*edition, "M_BilingueCateg", "Outil de traduction rapide (utilisateurs avancés)...");
+    M_BilingueCateg = Entree(*edition, "M_BilingueCateg", "Outil de traduction rapide (utilisateurs avancés)...");
 
     QMenu* vues = menu("M_Vues", "&Affichage");
     M_VueFace = Coche(*vues, "M_VueFace", "Vue de &Face");
@@ -139,6 +140,7 @@ void TypeCompoEdit::CreerMenus()
     relier(M_EditionImporter, [this] { M_EditionImporter_Click(); });
     relier(M_Bilingue, [this] { M_Bilingue_Click(); });
     relier(M_BilingueInfo, [this] { M_BilingueInfo_Click(); });
+    relier(M_BilingueCateg, [this] { M_BilingueCateg_Click(); });
     relier(M_VueFace, [this] { M_VueFace_Click(); });
     relier(M_VueDessus, [this] { M_VueDessus_Click(); });
     relier(M_VueGauche, [this] { M_VueGauche_Click(); });

@@ -32,6 +32,7 @@ class TypeCompoEditChoixImg;
 class TypeCompoEditImporter;
 class RegleImpr;
 class TypeCompoEditNouv;
+class TypeCompoEditTrad;
 class TypeCompoEditVue;
 enum class AxeSolide;
 enum class ModeNoms;
@@ -95,6 +96,7 @@ public:
     void M_FichierFermer_Click();
     void M_Bilingue_Click();
     void M_BilingueInfo_Click();
+    void M_BilingueCateg_Click();
     void M_AffichageAuto_Click();
     void M_AffichageTracer_Click();
     void M_AffichageTracer3D_Click();
@@ -285,6 +287,8 @@ public:
     bool VueExiste(Vue vue) const;
     // The naming dialog, created at its first use.
     TypeCompoEditNouv& DialogueNoms();
+    // The quick translation window, made afresh after its close box unloaded it.
+    TypeCompoEditTrad& Traduction();
 
 protected:
     void closeEvent(QCloseEvent* evenement) override;
@@ -353,6 +357,7 @@ private:
     Fenetres3D& vues3D_;
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<TypeCompoEditNouv> nouv_;
+    std::unique_ptr<TypeCompoEditTrad> trad_;
     std::unique_ptr<TypeCompoEditChoixImg> choixImg_;
     std::unique_ptr<ChoixCouleur> choixCouleur_;
     std::unique_ptr<TypeCompoEditImporter> importer_;
