@@ -25,16 +25,13 @@ std::string ChangerCasse(std::string_view texte, char32_t (*casse)(char32_t))
 {
     std::string resultat;
     resultat.reserve(texte.size());
-    size_t position = 0;
-    while (position < texte.size()) {
-        const size_t debut = position;
-        const char32_t point = LirePointUtf8(texte, position);
+    ParcourirUtf8(texte, [&](char32_t point, std::string_view octets) {
         const char32_t change = casse(point);
         if (change == point)
-            resultat.append(texte.substr(debut, position - debut));
+            resultat.append(octets);
         else
             AjouterUtf8(resultat, change);
-    }
+    });
     return resultat;
 }
 

@@ -27,5 +27,18 @@ constexpr char32_t OctetHorsUtf8 = 0x200000;
 // malformed byte is taken alone (see OctetHorsUtf8).
 char32_t LirePointUtf8(std::string_view texte, size_t& position);
 
+// Calls `action(point, octets)` for each character of a UTF-8 text in order,
+// with its code point (as LirePointUtf8 reads it) and its own bytes.
+template <class Action>
+void ParcourirUtf8(std::string_view texte, Action action)
+{
+    size_t position = 0;
+    while (position < texte.size()) {
+        const size_t debut = position;
+        const char32_t point = LirePointUtf8(texte, position);
+        action(point, texte.substr(debut, position - debut));
+    }
+}
+
 // Appends the UTF-8 bytes of a code point below U+10000.
 void AjouterUtf8(std::string& sortie, char32_t point);

@@ -20,6 +20,10 @@ inline constexpr std::string_view CleAdressePaiement = "AdressePaiement";
 inline constexpr std::string_view CleBoutonChiffre = "BoutonChiffre";
 // The credit line after "Visu 3D - " in the 3D viewer's caption.
 inline constexpr std::string_view CleCredit3D = "Credit3D";
+// The footer of the HTML dossier's page: the credit line naming the program
+// and the years of its making, then the program's site address.
+inline constexpr std::string_view CleCreditDossier = "CreditDossier";
+inline constexpr std::string_view CleSiteDossier = "SiteDossier";
 
 struct ParametresOperateur {
     std::map<std::string, std::string, std::less<>> Valeurs;

@@ -63,12 +63,9 @@ std::string ConvHTML(std::string_view texte)
 {
     std::string resultat;
     resultat.reserve(texte.size());
-    size_t position = 0;
-    while (position < texte.size()) {
-        const size_t debut = position;
-        const char32_t point = LirePointUtf8(texte, position);
+    ParcourirUtf8(texte, [&](char32_t point, std::string_view octets) {
         if (point == U'\n')
-            continue;
+            return;
         if (point == U'\r') {
             resultat += "<BR>\r\n";
         } else if (point >= 0xA1 && point <= 0xFF) {
@@ -78,9 +75,9 @@ std::string ConvHTML(std::string_view texte)
         } else if (const char* remplacement = Remplacement(point)) {
             resultat += remplacement;
         } else {
-            resultat.append(texte.substr(debut, position - debut));
+            resultat.append(octets);
         }
-    }
+    });
     return resultat;
 }
 

@@ -1,0 +1,22 @@
+#include "core/dossier/AvancementDossier.h"
+
+#include "core/dossier/HoteDossier.h"
+#include "core/language/Langue.h"
+
+AvancementDossier::AvancementDossier(HoteDossier& hote, const Langue& langue, int nombreEtapes)
+    : Hote(hote), langue(langue), Maximum(nombreEtapes)
+{
+    Hote.ProgressionGenerale(Valeur_, Maximum);
+}
+
+void AvancementDossier::Tache(const CleMessage& cle)
+{
+    Hote.AfficherTache(langue.MessageLangue(cle));
+}
+
+void AvancementDossier::Etape(const CleMessage& cle)
+{
+    ++Valeur_;
+    Hote.ProgressionGenerale(Valeur_, Maximum);
+    Tache(cle);
+}

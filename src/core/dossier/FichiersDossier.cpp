@@ -1,0 +1,66 @@
+#include "core/dossier/FichiersDossier.h"
+
+#include "core/common/CasseCp1252.h"
+#include "core/dossier/NomsDossier.h"
+#include "core/dossier/ReglagesDossier.h"
+
+#include <system_error>
+
+namespace {
+
+bool MemeFichier(const FichierDossier& a, const FichierDossier& b)
+{
+    if (a.Source.empty() || b.Source.empty())
+        return false;
+    std::error_code erreur;
+    return a.Source == b.Source || std::filesystem::equivalent(a.Source, b.Source, erreur);
+}
+
+} // namespace
+
+std::vector<FichierDossier> FichiersDuDossier(const Html_Data& html, const NomsDossier& noms,
+                                              const std::vector<std::string>& bibliotheques,
+                                              const std::filesystem::path& dossierProgramme)
+{
+    std::vector<FichierDossier> fichiers{{noms.Page, {}}};
+    if (Coche(html.Chk2_Schema)) {
+        if (Coche(html.Chk2_ImApercu))
+            fichiers.push_back({noms.SchemaApercu, html.Txt2_FApercu});
+        if (Coche(html.Chk2_ImSchema))
+            fichiers.push_back({noms.SchemaGrand, html.Txt2_FSchema});
+    }
+    // The placement and artwork images take their place here, before the downloads.
+    if (Coche(html.Chk5_Telechargement)) {
+        if (Coche(html.Chk5_KRB))
+            fichiers.push_back({noms.CopieDocument, {}});
+        if (Coche(html.Chk5_Plus))
+            fichiers.push_back({noms.Plus, html.Txt5_FPlus});
+        if (Coche(html.Chk5_Plus2))
+            fichiers.push_back({noms.Plus2, html.Txt5_FPlus2});
+        if (Coche(html.Chk5_KRT))
+            for (const std::string& nom : bibliotheques)
+                fichiers.push_back({nom, dossierProgramme / nom});
+    }
+    return fichiers;
+}
+
+std::vector<std::string> FichiersRemplaces(const std::vector<FichierDossier>& fichiers,
+                                           const std::filesystem::path& dossier)
+{
+    std::vector<std::string> remplaces;
+    for (const FichierDossier& fichier : fichiers) {
+        std::error_code erreur;
+        if (std::filesystem::is_regular_file(dossier / fichier.Nom, erreur))
+            remplaces.push_back(fichier.Nom);
+    }
+    return remplaces;
+}
+
+std::optional<std::pair<FichierDossier, FichierDossier>> ConflitNoms(const std::vector<FichierDossier>& fichiers)
+{
+    for (size_t i = 0; i < fichiers.size(); ++i)
+        for (size_t j = i + 1; j < fichiers.size(); ++j)
+            if (EgalSansCasse(fichiers[i].Nom, fichiers[j].Nom) && !MemeFichier(fichiers[i], fichiers[j]))
+                return std::pair{fichiers[i], fichiers[j]};
+    return std::nullopt;
+}

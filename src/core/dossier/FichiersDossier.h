@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct Html_Data;
+struct NomsDossier;
+
+// A file that a run puts into the dossier folder: its name there, and the
+// file it is copied from, empty for one the run writes itself.
+struct FichierDossier {
+    std::string Nom;
+    std::filesystem::path Source;
+};
+
+// The files that the settings put into the dossier folder, in the order in
+// which the question about replacing them lists them: the page, the
+// schematic, then the downloads (document copy, extra files, libraries).
+std::vector<FichierDossier> FichiersDuDossier(const Html_Data& html, const NomsDossier& noms,
+                                              const std::vector<std::string>& bibliotheques,
+                                              const std::filesystem::path& dossierProgramme);
+
+// The names of those files that the folder holds already as plain files.
+std::vector<std::string> FichiersRemplaces(const std::vector<FichierDossier>& fichiers,
+                                           const std::filesystem::path& dossier);
+
+// Two different files that would take the same name in the folder (case does
+// not count, as on the systems the dossier is read on); the same file chosen
+// twice is no clash.
+std::optional<std::pair<FichierDossier, FichierDossier>> ConflitNoms(const std::vector<FichierDossier>& fichiers);

@@ -1,0 +1,130 @@
+#include "core/dossier/GenerateurDossier.h"
+
+#include "core/common/BoiteMessage.h"
+#include "core/common/CodePage1252.h"
+#include "core/common/FichierDisque.h"
+#include "core/documents/PlaceDocument.h"
+#include "core/dossier/AvancementDossier.h"
+#include "core/dossier/BibliothequesUtilisees.h"
+#include "core/dossier/DestinationDossier.h"
+#include "core/dossier/EchecDossier.h"
+#include "core/dossier/EtapesDossier.h"
+#include "core/dossier/FichiersDossier.h"
+#include "core/dossier/HoteDossier.h"
+#include "core/dossier/PageDossier.h"
+#include "core/dossier/PolicesCircuit.h"
+#include "core/dossier/TravailDossier.h"
+#include "core/language/Langue.h"
+
+namespace {
+
+std::string Message(const ContexteDossier& contexte, const char* cle)
+{
+    return contexte.langue.MessageLangue("DossierHTML", cle);
+}
+
+bool RefuserConflit(const std::vector<FichierDossier>& fichiers, const ContexteDossier& contexte)
+{
+    const auto conflit = ConflitNoms(fichiers);
+    if (!conflit)
+        return false;
+    const auto origine = [&](const FichierDossier& f) {
+        return f.Source.empty() ? f.Nom : f.Source.string();
+    };
+    contexte.Boite.Afficher(Message(contexte, "TermErrConflit") + "\r\n\r\n" + origine(conflit->first) + "\r\n" +
+                                origine(conflit->second),
+                            Message(contexte, "TermErrT"), BoutonsMessage::OK);
+    return true;
+}
+
+// Creates the new sub-folder, or asks before replacing the files that the
+// existing folder holds. False when the user declined.
+bool PreparerDossier(const TravailDossier& travail, const std::vector<FichierDossier>& fichiers)
+{
+    const ContexteDossier& contexte = travail.Contexte;
+    std::error_code erreur;
+    if (Coche(travail.Reglages.Html.Chk6_SsDossier) && !std::filesystem::exists(travail.Dossier, erreur)) {
+        if (!std::filesystem::create_directory(travail.Dossier, erreur))
+            throw EchecDossier{travail.Dossier, erreur ? erreur : std::make_error_code(std::errc::file_exists)};
+        return true;
+    }
+    const std::vector<std::string> remplaces = FichiersRemplaces(fichiers, travail.Dossier);
+    if (remplaces.empty())
+        return true;
+    std::string liste;
+    for (const std::string& nom : remplaces)
+        liste += "\r\n" + nom;
+    return contexte.Boite.Afficher(Message(contexte, "TermErr4") + "\r\n" + liste, Message(contexte, "TermErrT2"),
+                                   BoutonsMessage::OuiNon) == ReponseMessage::Oui;
+}
+
+void Ecrire(std::string& page, const std::string& tampon)
+{
+    page += VersCp1252(tampon);
+    page += "\r\n";
+}
+
+void EcrirePage(TravailDossier& travail)
+{
+    const Html_Data& html = travail.Reglages.Html;
+    HoteDossier& hote = travail.Contexte.Hote;
+    travail.Avancement.Etape({"DossierHTML", "TermTache2"});
+    hote.ProgressionTache(0, 1);
+    std::string page;
+    Ecrire(page, EnTetePage(travail));
+    hote.ProgressionTache(1, 1);
+    if (Coche(html.Chk2_Schema))
+        Ecrire(page, SectionSchemaPage(travail));
+    if (Coche(html.Chk5_Nomenclature))
+        Ecrire(page, SectionNomenclaturePage(travail));
+    // The artwork and placement sections are written here, in that order.
+    if (Coche(html.Chk5_Telechargement))
+        Ecrire(page, SectionTelechargementsPage(travail));
+    Ecrire(page, PiedPage(travail.Contexte.DossierProgramme));
+    Ecrire(page, "</BODY></HTML>");
+    // The page goes in whole once everything it links is in place, so a run
+    // that fails leaves no page of its own behind.
+    const std::filesystem::path chemin = travail.Dossier / travail.Noms.Page;
+    if (const std::error_code erreur = EcrireFichierAtomique(chemin, page))
+        throw EchecDossier{chemin, erreur};
+}
+
+void SignalerEchec(const EchecDossier& echec, const ContexteDossier& contexte)
+{
+    if (!echec.Raison)
+        return;
+    contexte.Boite.Afficher(Message(contexte, "TermErrEchec") + "\r\n\r\n" + echec.Chemin.string() + "\r\n" +
+                                echec.Raison.message(),
+                            Message(contexte, "TermErrT"), BoutonsMessage::OK);
+}
+
+} // namespace
+
+bool GenererDossier(const ReglagesDossier& reglages, const ContexteDossier& contexte)
+{
+    const Html_Data& html = reglages.Html;
+    AvancementDossier avancement(contexte.Hote, contexte.langue, NombreEtapesDossier(reglages));
+    avancement.Tache({"DossierHTML", "TermTache1"});
+    if (!VerifierDestination(html, contexte.langue, contexte.Boite))
+        return false;
+
+    TravailDossier travail{reglages, contexte, NommerFichiersDossier(html), DossierDestination(html),
+                           PolicesCircuit(contexte.Document.Circuit.Liste_TexteCuivre), {}, avancement};
+    if (Coche(html.Chk5_Telechargement) && Coche(html.Chk5_KRT))
+        travail.Bibliotheques = BibliothequesUtilisees(contexte.Document.Circuit.Liste_Composant,
+                                                       contexte.DossierProgramme, contexte.langue, contexte.Boite,
+                                                       contexte.Hote);
+    const std::vector<FichierDossier> fichiers =
+        FichiersDuDossier(html, travail.Noms, travail.Bibliotheques, contexte.DossierProgramme);
+    if (RefuserConflit(fichiers, contexte))
+        return false;
+    try {
+        if (!PreparerDossier(travail, fichiers))
+            return false;
+        EcrirePage(travail);
+    } catch (const EchecDossier& echec) {
+        SignalerEchec(echec, contexte);
+        return false;
+    }
+    return true;
+}

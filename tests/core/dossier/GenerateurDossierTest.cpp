@@ -1,0 +1,287 @@
+#include "EssaiDossier.h"
+
+#include "core/dossier/EtapesDossier.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CasEtapes {
+    const char* nom;
+    int16_t schema, apercu, grand, nomenclature, telechargement, krb, krt, plus, plus2;
+    int attendu;
+};
+
+// The count must match the steps the run takes, or the bar would not end full.
+// The artwork and placement boxes, checked in a reset record, take no step.
+TEST(GenerateurDossier, LeNombreDEtapesEgaleLesEtapesFaites)
+{
+    const CasEtapes cas[] = {
+        {"rien", 0, 1, 1, 0, 0, 1, 1, 1, 1, 2},
+        {"schéma seul, sans ses fichiers", 1, 0, 0, 0, 0, 0, 0, 0, 0, 3},
+        {"schéma complet", 1, 1, 1, 0, 0, 0, 0, 0, 0, 5},
+        {"case à demi cochée", 1, 2, 1, 0, 0, 0, 0, 0, 0, 4},
+        {"nomenclature", 0, 0, 0, 1, 0, 0, 0, 0, 0, 3},
+        {"téléchargements sans rien", 0, 0, 0, 0, 1, 0, 0, 0, 0, 3},
+        {"bibliothèques sans aucune trouvée", 0, 0, 0, 0, 1, 0, 1, 0, 0, 4},
+        {"second fichier sans étape", 0, 0, 0, 0, 1, 0, 0, 0, 1, 3},
+        {"tout", 1, 1, 1, 1, 1, 1, 1, 1, 1, 10},
+        {"téléchargements éteints", 0, 0, 0, 1, 2, 1, 1, 1, 1, 3},
+    };
+    for (const CasEtapes& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EssaiDossier essai;
+        essai.AjouterComposant("Divers", "X", "X1", "", 1);
+        essai.AjouterTexte("Arial");
+        Html_Data& h = essai.reglages.Html;
+        h.Chk2_Schema = c.schema;
+        h.Chk2_ImApercu = c.apercu;
+        h.Txt2_FApercu = essai.utilisateur.Ecrire("a.gif", "GIF").string();
+        h.Chk2_ImSchema = c.grand;
+        h.Txt2_FSchema = essai.utilisateur.Ecrire("s.pdf", "PDF").string();
+        h.Chk5_Nomenclature = c.nomenclature;
+        h.Chk5_Telechargement = c.telechargement;
+        h.Chk5_KRB = c.krb;
+        h.Chk5_KRT = c.krt;
+        h.Chk5_Plus = c.plus;
+        h.Txt5_FPlus = essai.utilisateur.Ecrire("p1.txt", "1").string();
+        h.Chk5_Plus2 = c.plus2;
+        h.Txt5_FPlus2 = essai.utilisateur.Ecrire("p2.txt", "2").string();
+        EXPECT_EQ(NombreEtapesDossier(essai.reglages), c.attendu);
+        ASSERT_TRUE(essai.Generer());
+        EXPECT_EQ(essai.hote.maximumGeneral, c.attendu);
+        EXPECT_EQ(essai.hote.general, c.attendu);
+        EXPECT_TRUE(essai.boite.appels.empty());
+    }
+}
+
+struct CasDestination {
+    const char* nom;
+    std::string emplacement;  // relative to the destination folder, "" for none
+    std::string racine;
+    int16_t sousDossier;
+    std::string message;  // "@" stands for the folder that is refused
+};
+
+TEST(GenerateurDossier, RefuseUneDestinationFautiveSansRienEcrire)
+{
+    EssaiDossier essai;
+    const std::string dossier = essai.destination.Chemin().string();
+    essai.destination.Ecrire("fichier", "x");
+    essai.destination.Ecrire("pris", "x");
+    const CasDestination cas[] = {
+        {"emplacement vide", "", "carte", 0, "TermErr1TermErr2"},
+        {"joker", dossier + "/*", "carte", 0, "TermErr1" + dossier + "/*TermErr2"},
+        {"point d'interrogation", dossier + "?", "carte", 0, "TermErr1" + dossier + "?TermErr2"},
+        {"fichier comme emplacement", dossier + "/fichier", "carte", 0, "TermErr1" + dossier + "/fichierTermErr2"},
+        {"dossier absent", dossier + "/absent", "carte", 0, "TermErr1" + dossier + "/absentTermErr2"},
+        {"racine vide", dossier, "", 0, "TermErr3"},
+        {"racine avec barre", dossier, "../carte", 0, "TermErrRacine"},
+        {"racine avec barre inverse", dossier, "a\\b", 0, "TermErrRacine"},
+        {"racine deux-points", dossier, "a:b", 0, "TermErrRacine"},
+        {"racine point point", dossier, "..", 1, "TermErrRacine"},
+        {"racine point", dossier, ".", 0, "TermErrRacine"},
+        {"racine avec saut de ligne", dossier, "a\nb", 0, "TermErrRacine"},
+        {"les deux fautifs", "", "", 0, "TermErr1TermErr2"},
+        {"sous-dossier pris par un fichier", dossier, "pris", 1, "TermErr1" + dossier + "/prisTermErr2"},
+    };
+    for (const CasDestination& c : cas) {
+        SCOPED_TRACE(c.nom);
+        essai.boite.appels.clear();
+        essai.hote.taches.clear();
+        essai.reglages.Html.Txt6_Emplacement = c.emplacement;
+        essai.reglages.Html.Txt6_Racine = c.racine;
+        essai.reglages.Html.Chk6_SsDossier = c.sousDossier;
+        EXPECT_FALSE(essai.Generer());
+        ASSERT_EQ(essai.boite.appels.size(), 1u);
+        EXPECT_EQ(essai.boite.appels[0].texte, c.message);
+        EXPECT_EQ(essai.boite.appels[0].titre, "TermErrT");
+        EXPECT_EQ(essai.hote.taches, std::vector<std::string>{"TermTache1"});
+        EXPECT_EQ(essai.hote.general, 1);
+        EXPECT_EQ(essai.Contenu(), (std::vector<std::string>{"fichier", "pris"}));
+    }
+    // A location with or without its final separator is the same folder.
+    for (const std::string& emplacement : {dossier, dossier + "/"}) {
+        essai.reglages.Html.Txt6_Emplacement = emplacement;
+        essai.reglages.Html.Txt6_Racine = "carte";
+        essai.reglages.Html.Chk6_SsDossier = 0;
+        essai.boite.reponses = {ReponseMessage::Oui};
+        EXPECT_TRUE(essai.Generer()) << emplacement;
+        EXPECT_TRUE(fs::is_regular_file(essai.destination.Chemin() / "carte.html"));
+    }
+}
+
+TEST(GenerateurDossier, LaQuestionListeLesFichiersRemplacesDansSonOrdre)
+{
+    EssaiDossier essai;
+    essai.AjouterComposant("Divers", "_Pont", "P1", "", 1);
+    essai.AjouterBibliotheque("pont.krt", {{"DIVERS", "pont"}});
+    Html_Data& h = essai.reglages.Html;
+    h.Chk2_Schema = 1;
+    h.Txt2_FApercu = essai.utilisateur.Ecrire("apercu.gif", "GIF").string();
+    h.Txt2_FSchema = essai.utilisateur.Ecrire("schema.pdf", "PDF").string();
+    h.Chk5_Telechargement = 1;
+    h.Chk5_Plus = 1;
+    h.Txt5_FPlus = essai.utilisateur.Ecrire("plus.txt", "plus").string();
+    h.Chk5_Plus2 = 1;
+    h.Txt5_FPlus2 = essai.utilisateur.Ecrire("plus2.txt", "plus2").string();
+    // Every file is there already, created in an order unlike the question's.
+    for (const char* nom : {"pont.krt", "plus2.txt", "plus.txt", "carte.krb", "schema.pdf", "apercu.gif", "carte.html"})
+        essai.destination.Ecrire(nom, "ancien");
+    essai.boite.reponses = {ReponseMessage::Non};
+
+    EXPECT_FALSE(essai.Generer());
+    ASSERT_EQ(essai.boite.appels.size(), 1u);
+    EXPECT_EQ(essai.boite.appels[0].texte, "TermErr4\r\n\r\ncarte.html\r\napercu.gif\r\nschema.pdf\r\ncarte.krb"
+                                           "\r\nplus.txt\r\nplus2.txt\r\npont.krt");
+    EXPECT_EQ(essai.boite.appels[0].titre, "TermErrT2");
+    EXPECT_EQ(essai.boite.appels[0].boutons, BoutonsMessage::OuiNon);
+    for (const std::string& nom : essai.Contenu())
+        EXPECT_EQ(essai.Lire(nom), "ancien") << nom;
+    EXPECT_EQ(essai.hote.general, 1);
+    EXPECT_EQ(essai.hote.tache, 1) << "the library search ran before the question";
+
+    // Only what the settings would write is named; Yes replaces them.
+    h.Chk2_ImApercu = 0;
+    h.Chk5_KRB = 0;
+    h.Chk5_KRT = 0;
+    h.Chk5_Plus2 = 2;
+    essai.boite.appels.clear();
+    EXPECT_TRUE(essai.Generer());
+    ASSERT_EQ(essai.boite.appels.size(), 1u);
+    EXPECT_EQ(essai.boite.appels[0].texte, "TermErr4\r\n\r\ncarte.html\r\nschema.pdf\r\nplus.txt");
+    EXPECT_EQ(essai.Lire("schema.pdf"), "PDF");
+    EXPECT_EQ(essai.Lire("apercu.gif"), "ancien");
+}
+
+TEST(GenerateurDossier, UnNouveauSousDossierEstCreeSansQuestion)
+{
+    EssaiDossier essai;
+    essai.reglages.Html.Chk6_SsDossier = 1;
+    essai.destination.Ecrire("carte.html", "ancien, hors du sous-dossier");
+    EXPECT_TRUE(essai.Generer());
+    EXPECT_TRUE(essai.boite.appels.empty());
+    EXPECT_TRUE(fs::is_regular_file(essai.destination.Chemin() / "carte" / "carte.html"));
+    EXPECT_EQ(essai.Lire("carte.html"), "ancien, hors du sous-dossier");
+
+    // The second time the sub-folder exists and its page is named.
+    essai.boite.reponses = {ReponseMessage::Non};
+    EXPECT_FALSE(essai.Generer());
+    ASSERT_EQ(essai.boite.appels.size(), 1u);
+    EXPECT_EQ(essai.boite.appels[0].texte, "TermErr4\r\n\r\ncarte.html");
+}
+
+TEST(GenerateurDossier, DeuxFichiersDifferentsDuMemeNomSontRefusesAvantToutEcrit)
+{
+    struct Cas {
+        const char* nom;
+        std::string plus;  // the extra file's name in the user's folder
+        std::string plus2;
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {"fichier nommé comme la page", "carte.html", "", true},
+        {"même nom à la casse près", "CARTE.KRB", "", true},
+        {"nommé comme une bibliothèque", "Pont.KRT", "", true},
+        {"deux fichiers du même nom", "a/doc.txt", "b/doc.txt", true},
+        {"le même fichier deux fois", "doc.txt", "doc.txt", false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EssaiDossier essai;
+        essai.AjouterComposant("Divers", "_Pont", "P1", "", 1);
+        essai.AjouterBibliotheque("pont.krt", {{"Divers", "Pont"}});
+        fs::create_directories(essai.utilisateur.Chemin() / "a");
+        fs::create_directories(essai.utilisateur.Chemin() / "b");
+        Html_Data& h = essai.reglages.Html;
+        h.Chk5_Telechargement = 1;
+        h.Chk5_Plus = 1;
+        h.Txt5_FPlus = essai.utilisateur.Ecrire(c.plus, "un").string();
+        h.Chk5_Plus2 = c.plus2.empty() ? 0 : 1;
+        if (!c.plus2.empty())
+            h.Txt5_FPlus2 = c.plus2 == c.plus ? h.Txt5_FPlus : essai.utilisateur.Ecrire(c.plus2, "deux").string();
+        EXPECT_EQ(essai.Generer(), !c.refuse);
+        if (c.refuse) {
+            ASSERT_EQ(essai.boite.appels.size(), 1u);
+            EXPECT_TRUE(essai.boite.appels[0].texte.starts_with("TermErrConflit\r\n\r\n"));
+            EXPECT_NE(essai.boite.appels[0].texte.find(h.Txt5_FPlus2.empty() ? h.Txt5_FPlus : h.Txt5_FPlus2),
+                      std::string::npos);
+            EXPECT_TRUE(essai.Contenu().empty());
+        }
+    }
+}
+
+TEST(GenerateurDossier, UnFichierDejaDansLeDossierNEstPasCopieSurLuiMeme)
+{
+    EssaiDossier essai;
+    const std::string octets(1024, 'x');
+    Html_Data& h = essai.reglages.Html;
+    h.Chk2_Schema = 1;
+    h.Chk2_ImApercu = 0;
+    h.Txt2_FSchema = essai.destination.Ecrire("schema.pdf", octets).string();
+    essai.boite.reponses = {ReponseMessage::Oui};
+    EXPECT_TRUE(essai.Generer());
+    EXPECT_EQ(essai.Lire("schema.pdf"), octets);
+    EXPECT_NE(essai.Lire("carte.html").find("<A HREF=\"schema.pdf\">html10schema.pdf (2 ko)</A>"), std::string::npos);
+}
+
+TEST(GenerateurDossier, UneEcritureQuiEchoueEstSignaleeSansPageNiReglages)
+{
+    struct Cas {
+        const char* nom;
+        std::string message;  // the start of the box's text
+    };
+    // The document copy's name is taken by a folder: the copy fails after the
+    // schematic has been copied.
+    {
+        EssaiDossier essai;
+        const Html_Data avant = essai.document.htmlData;
+        Html_Data& h = essai.reglages.Html;
+        h.Chk2_Schema = 1;
+        h.Chk2_ImApercu = 0;
+        h.Txt2_FSchema = essai.utilisateur.Ecrire("schema.pdf", "PDF").string();
+        h.Chk5_Telechargement = 1;
+        h.Chk5_KRT = 0;
+        fs::create_directory(essai.destination.Chemin() / "carte.krb");
+        EXPECT_FALSE(essai.Generer());
+        ASSERT_EQ(essai.boite.appels.size(), 1u);
+        EXPECT_NE(essai.boite.appels[0].texte.find("carte.krb"), std::string::npos);
+        EXPECT_EQ(essai.Contenu(), (std::vector<std::string>{"carte.krb", "schema.pdf"}));
+        EXPECT_EQ(essai.document.htmlData, avant);
+    }
+    // A comment file that has gone, and a page whose name a folder holds.
+    const Cas cas[] = {{"fichier de commentaire absent", "TermErrEchec\r\n\r\n"},
+                       {"page prise par un dossier", "TermErrEchec\r\n\r\n"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EssaiDossier essai;
+        Html_Data& h = essai.reglages.Html;
+        fs::path attendu;
+        if (std::string(c.nom).starts_with("fichier")) {
+            h.Chk2_Schema = 1;
+            h.Chk2_ImApercu = 0;
+            h.Chk2_ImSchema = 0;
+            h.Opt2_CF = true;
+            h.Opt2_CT = false;
+            h.Txt2_FComm = (essai.utilisateur.Chemin() / "parti.txt").string();
+            attendu = h.Txt2_FComm;
+        } else {
+            fs::create_directory(essai.destination.Chemin() / "carte.html");
+            attendu = essai.destination.Chemin() / "carte.html";
+        }
+        EXPECT_FALSE(essai.Generer());
+        ASSERT_EQ(essai.boite.appels.size(), 1u);
+        EXPECT_TRUE(essai.boite.appels[0].texte.starts_with(c.message + attendu.string() + "\r\n"))
+            << essai.boite.appels[0].texte;
+        EXPECT_EQ(essai.boite.appels[0].titre, "TermErrT");
+        EXPECT_FALSE(fs::is_regular_file(essai.destination.Chemin() / "carte.html"));
+    }
+}
+
+} // namespace
