@@ -1,11 +1,8 @@
 #include "core/dossier/ImagesDossier.h"
 
-namespace {
+#include "core/dossier/ReglagesDossier.h"
 
-// A section's own box counts whenever it is not cleared (2 is shown partly
-// checked); the boxes inside a section only when checked.
-bool SectionActive(int16_t valeur) { return valeur != 0; }
-bool Coche(int16_t valeur) { return valeur == 1; }
+namespace {
 
 int16_t Rotation(int16_t index) { return static_cast<int16_t>(index * 90); }
 
@@ -94,7 +91,7 @@ std::string NomImageDossier(const std::string& racine, const char* suffixe, bool
 std::vector<ImageDossier> ImagesTypon(const Html_Data& d, bool Bmp, const std::string& racine, float EchelleBase)
 {
     std::vector<ImageDossier> images;
-    if (!SectionActive(d.Chk4_Typon))
+    if (!Coche(d.Chk4_Typon))
         return images;
     const float apercu = EchelleApercuDossier(d.Ld4_ZApercu, EchelleBase);
     const float grande = EchelleGrandeDossier(d.Ld4_ZTypon, EchelleBase);
@@ -125,7 +122,7 @@ std::vector<ImageDossier> ImagesImplantation(const Html_Data& d, bool Bmp, const
                                              float EchelleBase)
 {
     std::vector<ImageDossier> images;
-    if (!SectionActive(d.Chk3_Implantation))
+    if (!Coche(d.Chk3_Implantation))
         return images;
     const bool normal = d.Op3_Normal;
     if (Coche(d.Chk3_ImApercu)) {
@@ -166,4 +163,14 @@ std::vector<ImageDossier> ImagesDossier(const Html_Data& d, bool Bmp, const std:
     for (ImageDossier& image : ImagesImplantation(d, Bmp, racine, EchelleBase))
         images.push_back(std::move(image));
     return images;
+}
+
+int NombreEtapesImages(const Html_Data& d)
+{
+    int etapes = 0;
+    if (Coche(d.Chk3_Implantation))
+        etapes += 1 + Coche(d.Chk3_ImApercu) + Coche(d.Chk3_ImImplantation);
+    if (Coche(d.Chk4_Typon))
+        etapes += 1 + (Coche(d.Chk4_Face1) + Coche(d.Chk4_Face2)) * (Coche(d.Chk4_ImApercu) + Coche(d.Chk4_ImTypon));
+    return etapes;
 }

@@ -41,3 +41,7 @@ std::vector<ImageDossier> ImagesImplantation(const Html_Data& d, bool Bmp, const
 
 // Every picture a run writes, in page order: the artworks, then the placement.
 std::vector<ImageDossier> ImagesDossier(const Html_Data& d, bool Bmp, const std::string& racine, float EchelleBase);
+
+// The overall steps that the two sections take: each section's start, each
+// kind of placement picture (both real views in one step) and each artwork.
+int NombreEtapesImages(const Html_Data& d);

@@ -2,6 +2,7 @@
 
 #include "core/common/Texte.h"
 #include "core/dossier/ImagesDossier.h"
+#include "core/dossier/ReglagesDossier.h"
 
 namespace {
 
@@ -10,12 +11,12 @@ ImageSupplementaire Supplementaire(const std::string& chemin, CleMessage texte, 
     return {chemin, NomFichierSansChemin(chemin, true), texte, doubleSaut};
 }
 
-std::vector<std::string> Noms(const std::vector<ImageDossier>& images)
+std::vector<FichierDossier> Ecrits(const std::vector<ImageDossier>& images)
 {
-    std::vector<std::string> noms;
+    std::vector<FichierDossier> fichiers;
     for (const ImageDossier& image : images)
-        noms.push_back(image.Nom);
-    return noms;
+        fichiers.push_back({image.Nom, {}});
+    return fichiers;
 }
 
 } // namespace
@@ -23,32 +24,32 @@ std::vector<std::string> Noms(const std::vector<ImageDossier>& images)
 std::vector<ImageSupplementaire> ImagesSupplementaires(const Html_Data& d)
 {
     std::vector<ImageSupplementaire> images;
-    if (d.Chk3_Implantation == 0)
+    if (!Coche(d.Chk3_Implantation))
         return images;
-    if (d.Chk3_Apercu1 == 1)
+    if (Coche(d.Chk3_Apercu1))
         images.push_back(Supplementaire(d.Txt3_Apercu1, {}, false));
-    if (d.Chk3_Im1 == 1)
+    if (Coche(d.Chk3_Im1))
         images.push_back(Supplementaire(d.Txt3_Im1, CleMessage{"DossierHTML", "html28"}, true));
-    if (d.Chk3_Apercu2 == 1)
+    if (Coche(d.Chk3_Apercu2))
         images.push_back(Supplementaire(d.Txt3_Apercu2, {}, false));
-    if (d.Chk3_Im2 == 1)
+    if (Coche(d.Chk3_Im2))
         images.push_back(Supplementaire(d.Txt3_Im2, CleMessage{"DossierHTML", "html29"}, false));
     return images;
 }
 
-std::vector<std::string> FichiersImplantation(const Html_Data& d, bool Bmp, const std::string& racine)
+std::vector<FichierDossier> FichiersImplantation(const Html_Data& d, bool Bmp, const std::string& racine)
 {
-    // Dimensions do not change names: any base scale serves.
-    std::vector<std::string> noms = Noms(ImagesImplantation(d, Bmp, racine, 1.0f));
+    // Scales do not change names: any base serves.
+    std::vector<FichierDossier> fichiers = Ecrits(ImagesImplantation(d, Bmp, racine, 1.0f));
     const std::vector<ImageSupplementaire> supplementaires = ImagesSupplementaires(d);
     for (bool lien : {false, true})
         for (const ImageSupplementaire& image : supplementaires)
             if (image.Texte.cle.empty() != lien)
-                noms.push_back(image.Nom);
-    return noms;
+                fichiers.push_back({image.Nom, image.Chemin});
+    return fichiers;
 }
 
-std::vector<std::string> FichiersTypon(const Html_Data& d, bool Bmp, const std::string& racine)
+std::vector<FichierDossier> FichiersTypon(const Html_Data& d, bool Bmp, const std::string& racine)
 {
-    return Noms(ImagesTypon(d, Bmp, racine, 1.0f));
+    return Ecrits(ImagesTypon(d, Bmp, racine, 1.0f));
 }

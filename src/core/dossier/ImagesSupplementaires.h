@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dossier/FichiersDossier.h"
 #include "core/language/CleMessage.h"
 #include "core/model/Html_Data.h"
 
@@ -21,9 +22,10 @@ struct ImageSupplementaire {
 std::vector<ImageSupplementaire> ImagesSupplementaires(const Html_Data& d);
 
 // The files of the placement section, as the question before overwriting
-// lists them: the generated pictures (each real view of face 2 right after
+// lists them (the run writes the pictures, copies the user's files): the
+// generated pictures (each real view of face 2 right after
 // face 1's), then the extra pictures 1 and 2 on the page, 1 and 2 as links.
-std::vector<std::string> FichiersImplantation(const Html_Data& d, bool Bmp, const std::string& racine);
+std::vector<FichierDossier> FichiersImplantation(const Html_Data& d, bool Bmp, const std::string& racine);
 
 // The files of the artwork section in the question's order, which is the page's.
-std::vector<std::string> FichiersTypon(const Html_Data& d, bool Bmp, const std::string& racine);
+std::vector<FichierDossier> FichiersTypon(const Html_Data& d, bool Bmp, const std::string& racine);

@@ -8,6 +8,12 @@
 
 class BarreTacheDossier;
 class GIF;
+class ImageQt;
+
+// Draws the picture with its renderer into `imagePCB2`, sized to the work area
+// at the picture's scale.
+void DessinerImageDossier(ImageQt& imagePCB2, const CederBoucle& ceder, CircuitRendu& rendu,
+                          const ImageDossier& image);
 
 // The image step of the dossier: a new GIF writer for each picture, the
 // scratch picture sized to the work area at the picture's scale, drawn by the
@@ -19,7 +25,7 @@ public:
     EtapeImageDossier(const CircuitRendu& rendu, BarreTacheDossier& barre, CederBoucle ceder);
     ~EtapeImageDossier() override;
 
-    std::optional<EchecImage> ProduireImage(const ImageDossier& image, const std::filesystem::path& chemin) override;
+    void ProduireImage(const ImageDossier& image, const std::filesystem::path& chemin) override;
 
 private:
     CircuitRendu rendu_;

@@ -163,11 +163,12 @@ TEST(ImagesDossier, ImagesDUneExecutionDansLOrdreDeLaPage)
     Html_Data sectionsEteintes;
     sectionsEteintes.Chk4_Typon = 0;
     sectionsEteintes.Chk3_Implantation = 0;
-    Html_Data sectionsPartielles;  // shown partly checked: the sections still run
+    Html_Data casesPartielles;  // shown partly checked: not taken
+    casesPartielles.Chk4_Face2 = 2;
+    casesPartielles.Chk3_ImApercu = 2;
+    Html_Data sectionsPartielles;
     sectionsPartielles.Chk4_Typon = 2;
     sectionsPartielles.Chk3_Implantation = 2;
-    sectionsPartielles.Chk4_Face2 = 2;
-    sectionsPartielles.Chk3_ImApercu = 2;
     struct Cas {
         const char* nom;
         Html_Data d;
@@ -183,7 +184,8 @@ TEST(ImagesDossier, ImagesDUneExecutionDansLOrdreDeLaPage)
         {"large only", grandesSeules, false, {"Rpcb1.gif", "Rpcb2.gif", "Rimp.gif"}},
         {"no face", sansFaces, false, {"Raimp.gif", "Rimp.gif"}},
         {"sections off", sectionsEteintes, false, {}},
-        {"partly checked", sectionsPartielles, false, {"Rapcb1.gif", "Rpcb1.gif", "Rimp.gif"}},
+        {"boxes partly checked", casesPartielles, false, {"Rapcb1.gif", "Rpcb1.gif", "Rimp.gif"}},
+        {"sections partly checked", sectionsPartielles, false, {}},
     };
     for (const Cas& c : cas)
         EXPECT_EQ(Noms(ImagesDossier(c.d, c.bmp, "R", EchelleBase)), c.noms) << c.nom;
@@ -228,14 +230,22 @@ TEST(ImagesDossier, FichiersListesAvantDEcraser)
     d.Txt3_Apercu2 = "a2.png";
     d.Chk3_Im2 = 1;
     d.Txt3_Im2 = "/g2.png";
-    EXPECT_EQ(FichiersImplantation(d, false, "R"),
-              (std::vector<std::string>{"Raimp.gif", "Raimp2.gif", "Rimp.gif", "Rimp2.gif", "a1.png", "a2.png",
-                                        "g1.jpg", "g2.png"}));
-    EXPECT_EQ(FichiersImplantation(d, true, "R"),
-              (std::vector<std::string>{"Raimp.bmp", "Raimp2.bmp", "Rimp.bmp", "Rimp2.bmp", "a1.png", "a2.png",
-                                        "g1.jpg", "g2.png"}));
-    EXPECT_EQ(FichiersTypon(d, true, "R"),
-              (std::vector<std::string>{"Rapcb1.bmp", "Rpcb1.bmp", "Rapcb2.bmp", "Rpcb2.bmp"}));
+    const auto lister = [](const std::vector<FichierDossier>& fichiers) {
+        std::vector<std::string> lignes;
+        for (const FichierDossier& f : fichiers)
+            lignes.push_back(f.Nom + " <- " + f.Source.string());
+        return lignes;
+    };
+    const std::vector<std::string> extras{"a1.png <- /home/u/a1.png", "a2.png <- a2.png",
+                                          "g1.jpg <- C:\\images\\g1.jpg", "g2.png <- /g2.png"};
+    for (bool bmp : {false, true}) {
+        const std::string ext = bmp ? ".bmp <- " : ".gif <- ";
+        std::vector<std::string> attendus{"Raimp" + ext, "Raimp2" + ext, "Rimp" + ext, "Rimp2" + ext};
+        attendus.insert(attendus.end(), extras.begin(), extras.end());
+        EXPECT_EQ(lister(FichiersImplantation(d, bmp, "R")), attendus) << bmp;
+    }
+    EXPECT_EQ(lister(FichiersTypon(d, true, "R")),
+              (std::vector<std::string>{"Rapcb1.bmp <- ", "Rpcb1.bmp <- ", "Rapcb2.bmp <- ", "Rpcb2.bmp <- "}));
     d.Chk3_Implantation = 0;
     EXPECT_TRUE(FichiersImplantation(d, false, "R").empty());
 }

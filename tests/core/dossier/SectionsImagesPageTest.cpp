@@ -1,11 +1,16 @@
+#include "EssaiDossier.h"
+
+#include "core/dossier/EchecDossier.h"
+#include "core/dossier/ImagesDossier.h"
+#include "core/dossier/NomsDossier.h"
+#include "core/dossier/ProducteurImages.h"
 #include "core/dossier/SectionsImagesPage.h"
-#include "core/language/Langue.h"
-#include "core/model/InfosCircuit.h"
-#include "support/DossierTemporaire.h"
+#include "core/dossier/TravailDossier.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -19,14 +24,13 @@ namespace {
 // asked for; fails on the picture named `echec`.
 class ProducteurFactice : public ProducteurImages {
 public:
-    std::optional<EchecImage> ProduireImage(const ImageDossier& image, const fs::path& chemin) override
+    void ProduireImage(const ImageDossier& image, const fs::path& chemin) override
     {
         appels.push_back(image);
         if (image.Nom == echec)
-            return EchecImage{chemin, CleMessage{"ModuleTobrik", "EcritureImpossibleMsg"}};
+            throw EchecDossier{chemin, std::make_error_code(std::errc::io_error)};
         const auto longueur = longueurs.find(image.Nom);
         std::ofstream(chemin, std::ios::binary) << std::string(longueur == longueurs.end() ? 1023 : longueur->second, 'x');
-        return std::nullopt;
     }
 
     std::map<std::string, size_t> longueurs;
@@ -44,27 +48,38 @@ class SectionsImagesPageTest : public ::testing::Test {
 protected:
     SectionsImagesPageTest()
     {
-        auto& messages = *langue.ObtenirSectionLangue("DossierHTML", 3).messages;
+        auto& messages = *essai.langue.ObtenirSectionLangue("DossierHTML", 3).messages;
         messages["html13"] = "Typons";
         messages["html14"] = "Face 1 :";
         messages["html16"] = "Face 1 & 2 : ";
         producteur.longueurs = {{"Rpcb1.gif", 1024}, {"Rpcb2.gif", 10240}, {"Rpcb1.bmp", 0}, {"Rpcb2.bmp", 2047}};
-        infos.C_Typ = "ligne 1\rligne <2>";
+        essai.document.infos.C_Typ = "ligne 1\rligne <2>";
+        essai.reglages.Html.Txt6_Racine = "R";
     }
 
-    TravailImages Travail(bool bmp = false, const std::string& racine = "R")
+    // Runs one section as the generator would, from the first step on; the
+    // steps are the task labels shown, and the overall bar, counted with the
+    // other section off, must end full.
+    std::string Section(std::string (*section)(const TravailDossier&, ProducteurImages&))
     {
-        return TravailImages{d,     bmp,   racine,     dossier.Chemin(),
-                             0.12f, infos, langue,     producteur,
-                             [this](const CleMessage& cle) { etapes.push_back(std::string(cle.cle)); }};
+        essai.hote = HoteEnregistre{};
+        const ContexteDossier contexte{place, false, essai.programme.Chemin(), essai.langue, essai.boite, essai.hote};
+        Html_Data seule = d;
+        (section == SectionTyponPage ? seule.Chk3_Implantation : seule.Chk4_Typon) = 0;
+        AvancementDossier avancement(essai.hote, essai.langue, 1 + NombreEtapesImages(seule));
+        const TravailDossier travail{essai.reglages, contexte, NommerFichiersDossier(essai.reglages.Html),
+                                     essai.destination.Chemin(), {}, {}, avancement};
+        const std::string tampon = section(travail, producteur);
+        EXPECT_EQ(essai.hote.general, essai.hote.maximumGeneral) << "the bar ends full";
+        return tampon;
     }
 
-    Html_Data d;
-    InfosCircuit infos;
-    Langue langue;
-    DossierTemporaire dossier;
+    const std::vector<std::string>& etapes() const { return essai.hote.taches; }
+
+    EssaiDossier essai;
+    PlaceDocument place = essai.document.Place();
+    Html_Data& d = essai.reglages.Html;
     ProducteurFactice producteur;
-    std::vector<std::string> etapes;
 };
 
 const std::string EnTeteTypon =
@@ -120,28 +135,27 @@ TEST_F(SectionsImagesPageTest, TyponsSelonLesFacesEtLesImages)
         d.Chk4_Comm = c.comm;
         d.Opt4_Ii = c.inverse;
         d.Opt4_In = !c.inverse;
-        etapes.clear();
-        EXPECT_EQ(SectionTyponPage(Travail(c.bmp)), c.page);
-        EXPECT_EQ(etapes, c.etapes);
+        essai.reglages.Chk_Bmp = c.bmp;
+        EXPECT_EQ(Section(SectionTyponPage), c.page);
+        EXPECT_EQ(etapes(), c.etapes);
     }
 }
 
 TEST_F(SectionsImagesPageTest, ImplantationEnVuesReellesAvecLesQuatreImagesSupplementaires)
 {
-    DossierTemporaire utilisateur;
     d.Op3_Normal = false;
     d.Op3_Reel = true;
     d.Chk3_Apercu1 = 1;
-    d.Txt3_Apercu1 = utilisateur.Ecrire("a1.png", "12345").string();
+    d.Txt3_Apercu1 = essai.utilisateur.Ecrire("a1.png", "12345").string();
     d.Chk3_Im1 = 1;
-    d.Txt3_Im1 = utilisateur.Ecrire("g1.jpg", std::string(1024, 'g')).string();
+    d.Txt3_Im1 = essai.utilisateur.Ecrire("g1.jpg", std::string(1024, 'g')).string();
     d.Chk3_Apercu2 = 1;
-    d.Txt3_Apercu2 = utilisateur.Ecrire("a 2&#.png", "").string();
+    d.Txt3_Apercu2 = essai.utilisateur.Ecrire("a 2&#.png", "").string();
     d.Chk3_Im2 = 1;
     // Chosen inside the dossier folder: read where it lies, not copied onto itself.
-    d.Txt3_Im2 = dossier.Ecrire("g2.png", "kept").string();
+    d.Txt3_Im2 = essai.destination.Ecrire("g2.png", "kept").string();
 
-    EXPECT_EQ(SectionImplantationPage(Travail()),
+    EXPECT_EQ(Section(SectionImplantationPage),
               EnTeteImplantation + "<CENTER><IMG SRC=\"Raimp.gif\"></IMG></CENTER><BR CLEAR=ALL>\r\n"
                                    "<CENTER><IMG SRC=\"Raimp2.gif\"></IMG></CENTER><BR CLEAR=ALL>\r\n"
                                    "<CENTER><A HREF=\"Rimp.gif\">html12-1Rimp.gif (1 ko)</A></CENTER><BR>\r\n"
@@ -151,50 +165,49 @@ TEST_F(SectionsImagesPageTest, ImplantationEnVuesReellesAvecLesQuatreImagesSuppl
                                    "<CENTER><A HREF=\"g1.jpg\">html28g1.jpg (2 ko)</A></CENTER><BR><BR>\r\n"
                                    "<CENTER><IMG SRC=\"a 2&amp;%23.png\"></IMG></CENTER><BR CLEAR=ALL>\r\n"
                                    "<CENTER><A HREF=\"g2.png\">html29g2.png (1 ko)</A></CENTER><BR>\r\n");
-    EXPECT_EQ(etapes, (std::vector<std::string>{"TermTache4", "TermTache4-1", "TermTache4-2"}));
+    EXPECT_EQ(etapes(), (std::vector<std::string>{"TermTache4", "TermTache4-1", "TermTache4-2"}));
     std::vector<int> vues;
     for (const ImageDossier& image : producteur.appels)
         vues.push_back(std::get<OptionsImplantation>(image.Options).VueReelle);
     EXPECT_EQ(vues, (std::vector<int>{1, 2, 1, 2}));
-    EXPECT_EQ(Octets(dossier.Chemin() / "a1.png"), "12345");
-    EXPECT_EQ(Octets(dossier.Chemin() / "g1.jpg"), std::string(1024, 'g'));
-    EXPECT_EQ(Octets(dossier.Chemin() / "a 2&#.png"), "");
-    EXPECT_EQ(Octets(dossier.Chemin() / "g2.png"), "kept");
+    EXPECT_EQ(Octets(essai.destination.Chemin() / "a1.png"), "12345");
+    EXPECT_EQ(Octets(essai.destination.Chemin() / "g1.jpg"), std::string(1024, 'g'));
+    EXPECT_EQ(Octets(essai.destination.Chemin() / "a 2&#.png"), "");
+    EXPECT_EQ(Octets(essai.destination.Chemin() / "g2.png"), "kept");
 
     // Only the section's own box: its heading alone, and one step.
-    Html_Data seule;
-    seule.Chk3_ImApercu = 0;
-    seule.Chk3_ImImplantation = 0;
-    seule.Chk3_Comm = 0;
-    d = seule;
-    etapes.clear();
-    EXPECT_EQ(SectionImplantationPage(Travail()), EnTeteImplantation);
-    EXPECT_EQ(etapes, std::vector<std::string>{"TermTache4"});
+    for (int16_t Html_Data::*c : {&Html_Data::Chk3_ImApercu, &Html_Data::Chk3_ImImplantation, &Html_Data::Chk3_Comm,
+                                  &Html_Data::Chk3_Apercu1, &Html_Data::Chk3_Im1, &Html_Data::Chk3_Apercu2,
+                                  &Html_Data::Chk3_Im2})
+        d.*c = 0;
+    EXPECT_EQ(Section(SectionImplantationPage), EnTeteImplantation);
+    EXPECT_EQ(etapes(), std::vector<std::string>{"TermTache4"});
 }
 
 TEST_F(SectionsImagesPageTest, NomsEchappesDansLesLiensEtConvertisDansLeurTexte)
 {
     d.Chk4_Face2 = 0;
     d.Chk4_Comm = 0;
-    EXPECT_EQ(SectionTyponPage(Travail(false, "R&D #1")),
+    d.Txt6_Racine = "R&D #1";
+    EXPECT_EQ(Section(SectionTyponPage),
               EnTeteTypon + "<UL>TypNonInverseMsg</UL>\r\n"
                             "<UL>Face 1 :</UL><BR>\r\n"
                             "<CENTER><IMG SRC=\"R&amp;D %231apcb1.gif\"></IMG></CENTER><BR CLEAR=ALL>\r\n"
                             "<CENTER><A HREF=\"R&amp;D %231pcb1.gif\">Face 1 &amp; 2 : R&amp;D #1pcb1.gif (1 ko)"
                             "</A></CENTER><BR>\r\n");
-    EXPECT_TRUE(fs::exists(dossier.Chemin() / "R&D #1apcb1.gif"));
+    EXPECT_TRUE(fs::exists(essai.destination.Chemin() / "R&D #1apcb1.gif"));
 }
 
 TEST_F(SectionsImagesPageTest, UneImageManqueeArreteLaSectionEnNommantSonFichier)
 {
     producteur.echec = "Rpcb1.gif";
     try {
-        SectionTyponPage(Travail());
-        FAIL() << "the section went on";
-    } catch (const EchecImage& echec) {
-        EXPECT_EQ(echec.Chemin, dossier.Chemin() / "Rpcb1.gif");
-        EXPECT_EQ(echec.Raison.cle, "EcritureImpossibleMsg");
+        Section(SectionTyponPage);
+        ADD_FAILURE() << "the section went on";
+    } catch (const EchecDossier& echec) {
+        EXPECT_EQ(echec.Chemin, essai.destination.Chemin() / "Rpcb1.gif");
+        EXPECT_EQ(echec.Raison, std::errc::io_error);
     }
     ASSERT_EQ(producteur.appels.size(), 2u) << "no picture after the failed one";
-    EXPECT_FALSE(fs::exists(dossier.Chemin() / "Rpcb1.gif"));
+    EXPECT_FALSE(fs::exists(essai.destination.Chemin() / "Rpcb1.gif"));
 }

@@ -1,4 +1,5 @@
 #include "core/dossier/BarreTacheDossier.h"
+#include "core/dossier/EchecDossier.h"
 #include "core/dossier/ImageDossier.h"
 #include "support/DossierTemporaire.h"
 #include "support/EtatRendu.h"
@@ -101,7 +102,7 @@ TEST(EtapeImageDossier, ChaqueImageEcriteALaTailleCalculee)
         int cessions = 0;
         EtapeImageDossier etape(etat.Rendu, barre, [&] { ++cessions; });
         const fs::path chemin = dossier.Chemin() / c.nom;
-        ASSERT_FALSE(etape.ProduireImage(c.image, chemin).has_value());
+        etape.ProduireImage(c.image, chemin);
         const std::string octets = Octets(chemin);
         if (c.image.Bmp) {
             ASSERT_GT(octets.size(), 26u);
@@ -137,13 +138,13 @@ TEST(EtapeImageDossier, UnEchecNommeLeFichierEtSaRaisonSansRienLaisser)
         const char* nom;
         ImageDossier image;
         int16_t tailleX;
-        const char* raison;
+        std::errc raison;
     } const cas[] = {
-        {"dossier.gif", Typon(1, 0, false), 6700, "EcritureImpossibleMsg"},
-        {"dossier.bmp", Implantation(0, 0, true), 6700, "EcritureImpossibleMsg"},
-        {"absent/pcb1.gif", Typon(1, 0, false), 6700, "EcritureImpossibleMsg"},
+        {"dossier.gif", Typon(1, 0, false), 6700, std::errc::io_error},
+        {"dossier.bmp", Implantation(0, 0, true), 6700, std::errc::io_error},
+        {"absent/pcb1.gif", Typon(1, 0, false), 6700, std::errc::io_error},
         // 30000 mil at 1.2 pixels per mil: 36000 pixels, beyond any picture.
-        {"ancien.gif", Typon(1, 0, false), 30000, "RenduImageHorsLimites"},
+        {"ancien.gif", Typon(1, 0, false), 30000, std::errc::value_too_large},
     };
     const std::vector<std::string> avant = Contenu(dossier.Chemin());
     for (Cas c : cas) {
@@ -154,10 +155,13 @@ TEST(EtapeImageDossier, UnEchecNommeLeFichierEtSaRaisonSansRienLaisser)
         BarreEnregistree barre;
         EtapeImageDossier etape(etat.Rendu, barre, {});
         const fs::path chemin = dossier.Chemin() / c.nom;
-        const auto echec = etape.ProduireImage(c.image, chemin);
-        ASSERT_TRUE(echec.has_value());
-        EXPECT_EQ(echec->Chemin, chemin);
-        EXPECT_EQ(echec->Raison.cle, c.raison);
+        try {
+            etape.ProduireImage(c.image, chemin);
+            ADD_FAILURE() << "no failure";
+        } catch (const EchecDossier& echec) {
+            EXPECT_EQ(echec.Chemin, chemin);
+            EXPECT_EQ(echec.Raison, c.raison);
+        }
         EXPECT_EQ(Contenu(dossier.Chemin()), avant);
     }
     EXPECT_EQ(Octets(dossier.Chemin() / "ancien.gif"), "previous");
