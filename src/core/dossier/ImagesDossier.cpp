@@ -88,6 +88,31 @@ std::string NomImageDossier(const std::string& racine, const char* suffixe, bool
     return racine + suffixe + (Bmp ? ".bmp" : ".gif");
 }
 
+namespace {
+
+// What distinguishes the pictures of the two copper faces.
+struct FaceTypon {
+    int16_t Html_Data::*Case;
+    int16_t Cu;
+    const char* Apercu;  // name suffixes
+    const char* Grande;
+    CleMessage TacheApercu, TexteApercu, TacheGrande, TexteGrande;
+};
+
+const FaceTypon FacesTypon[] = {
+    {&Html_Data::Chk4_Face1, 1, "apcb1", "pcb1", CleMessage{"DossierHTML", "TermTache5-1"},
+     CleMessage{"DossierHTML", "html14"}, CleMessage{"DossierHTML", "TermTache5-2"}, CleMessage{"DossierHTML", "html16"}},
+    {&Html_Data::Chk4_Face2, 2, "apcb2", "pcb2", CleMessage{"DossierHTML", "TermTache5-3"},
+     CleMessage{"DossierHTML", "html15"}, CleMessage{"DossierHTML", "TermTache5-4"}, CleMessage{"DossierHTML", "html17"}},
+};
+
+// The labels of the large placement pictures by view: normal, real views of
+// faces 1 and 2.
+const CleMessage TextesImplantation[] = {CleMessage{"DossierHTML", "html12"}, CleMessage{"DossierHTML", "html12-1"},
+                                         CleMessage{"DossierHTML", "html12-2"}};
+
+} // namespace
+
 std::vector<ImageDossier> ImagesTypon(const Html_Data& d, bool Bmp, const std::string& racine, float EchelleBase)
 {
     std::vector<ImageDossier> images;
@@ -95,25 +120,15 @@ std::vector<ImageDossier> ImagesTypon(const Html_Data& d, bool Bmp, const std::s
         return images;
     const float apercu = EchelleApercuDossier(d.Ld4_ZApercu, EchelleBase);
     const float grande = EchelleGrandeDossier(d.Ld4_ZTypon, EchelleBase);
-    if (Coche(d.Chk4_Face1)) {
+    for (const FaceTypon& face : FacesTypon) {
+        if (!Coche(d.*face.Case))
+            continue;
         if (Coche(d.Chk4_ImApercu))
-            images.push_back(Image(NomImageDossier(racine, "apcb1", Bmp), Bmp, true,
-                                   CleMessage{"DossierHTML", "TermTache5-1"}, CleMessage{"DossierHTML", "html14"},
-                                   apercu, OptionsTyponDossier(d, 1, apercu)));
+            images.push_back(Image(NomImageDossier(racine, face.Apercu, Bmp), Bmp, true, face.TacheApercu,
+                                   face.TexteApercu, apercu, OptionsTyponDossier(d, face.Cu, apercu)));
         if (Coche(d.Chk4_ImTypon))
-            images.push_back(Image(NomImageDossier(racine, "pcb1", Bmp), Bmp, false,
-                                   CleMessage{"DossierHTML", "TermTache5-2"}, CleMessage{"DossierHTML", "html16"},
-                                   grande, OptionsTyponDossier(d, 1, grande)));
-    }
-    if (Coche(d.Chk4_Face2)) {
-        if (Coche(d.Chk4_ImApercu))
-            images.push_back(Image(NomImageDossier(racine, "apcb2", Bmp), Bmp, true,
-                                   CleMessage{"DossierHTML", "TermTache5-3"}, CleMessage{"DossierHTML", "html15"},
-                                   apercu, OptionsTyponDossier(d, 2, apercu)));
-        if (Coche(d.Chk4_ImTypon))
-            images.push_back(Image(NomImageDossier(racine, "pcb2", Bmp), Bmp, false,
-                                   CleMessage{"DossierHTML", "TermTache5-4"}, CleMessage{"DossierHTML", "html17"},
-                                   grande, OptionsTyponDossier(d, 2, grande)));
+            images.push_back(Image(NomImageDossier(racine, face.Grande, Bmp), Bmp, false, face.TacheGrande,
+                                   face.TexteGrande, grande, OptionsTyponDossier(d, face.Cu, grande)));
     }
     return images;
 }
@@ -124,35 +139,21 @@ std::vector<ImageDossier> ImagesImplantation(const Html_Data& d, bool Bmp, const
     std::vector<ImageDossier> images;
     if (!Coche(d.Chk3_Implantation))
         return images;
-    const bool normal = d.Op3_Normal;
+    // The real view of face 2 follows face 1's in the same step.
+    const std::vector<int16_t> vues = d.Op3_Normal ? std::vector<int16_t>{0} : std::vector<int16_t>{1, 2};
     if (Coche(d.Chk3_ImApercu)) {
         const float echelle = EchelleApercuDossier(d.Ld3_ZApercu, EchelleBase);
-        const CleMessage tache{"DossierHTML", "TermTache4-1"};
-        if (normal) {
-            images.push_back(Image(NomImageDossier(racine, "aimp", Bmp), Bmp, true, tache, {}, echelle,
-                                   OptionsImplantationDossier(d, 0, echelle)));
-        } else {
-            images.push_back(Image(NomImageDossier(racine, "aimp", Bmp), Bmp, true, tache, {}, echelle,
-                                   OptionsImplantationDossier(d, 1, echelle)));
-            images.push_back(Image(NomImageDossier(racine, "aimp2", Bmp), Bmp, true, {}, {}, echelle,
-                                   OptionsImplantationDossier(d, 2, echelle)));
-        }
+        for (int16_t vue : vues)
+            images.push_back(Image(NomImageDossier(racine, vue == 2 ? "aimp2" : "aimp", Bmp), Bmp, true,
+                                   vue == 2 ? CleMessage{} : CleMessage{"DossierHTML", "TermTache4-1"}, {}, echelle,
+                                   OptionsImplantationDossier(d, vue, echelle)));
     }
     if (Coche(d.Chk3_ImImplantation)) {
         const float echelle = EchelleGrandeDossier(d.Ld3_ZImplantation, EchelleBase);
-        const CleMessage tache{"DossierHTML", "TermTache4-2"};
-        if (normal) {
-            images.push_back(Image(NomImageDossier(racine, "imp", Bmp), Bmp, false, tache,
-                                   CleMessage{"DossierHTML", "html12"}, echelle,
-                                   OptionsImplantationDossier(d, 0, echelle)));
-        } else {
-            images.push_back(Image(NomImageDossier(racine, "imp", Bmp), Bmp, false, tache,
-                                   CleMessage{"DossierHTML", "html12-1"}, echelle,
-                                   OptionsImplantationDossier(d, 1, echelle)));
-            images.push_back(Image(NomImageDossier(racine, "imp2", Bmp), Bmp, false, {},
-                                   CleMessage{"DossierHTML", "html12-2"}, echelle,
-                                   OptionsImplantationDossier(d, 2, echelle)));
-        }
+        for (int16_t vue : vues)
+            images.push_back(Image(NomImageDossier(racine, vue == 2 ? "imp2" : "imp", Bmp), Bmp, false,
+                                   vue == 2 ? CleMessage{} : CleMessage{"DossierHTML", "TermTache4-2"},
+                                   TextesImplantation[vue], echelle, OptionsImplantationDossier(d, vue, echelle)));
     }
     return images;
 }
