@@ -1,6 +1,9 @@
 #include "core/dossier/TaillesImagesDossier.h"
 
 #include "core/common/Arrondi.h"
+#include "core/common/BoiteMessage.h"
+#include "core/dossier/ImagesDossier.h"
+#include "core/dossier/ReglagesDossier.h"
 #include "core/language/Langue.h"
 #include "core/model/EtatCircuit.h"
 #include "core/render/CadreRendu.h"
@@ -26,4 +29,17 @@ std::string MessageImageTropGrande(const ImageTropGrande& refus, const Langue& l
     return langue.MessageLangue("DossierHTML", "ImageTropGrande1") + refus.Nom +
            langue.MessageLangue("DossierHTML", "ImageTropGrande2") + std::to_string(refus.Largeur) + " x " +
            std::to_string(refus.Hauteur) + langue.MessageLangue("DossierHTML", "ImageTropGrande3");
+}
+
+bool RefuserImagesTropGrandes(const ReglagesDossier& reglages, const EtatCircuit& circuit, float EchelleBase,
+                              const Langue& langue, BoiteMessage& boite)
+{
+    const Html_Data& d = reglages.Html;
+    const auto refus =
+        VerifierTaillesImages(ImagesDossier(d, Coche(reglages.Chk_Bmp), d.Txt6_Racine, EchelleBase), circuit);
+    if (!refus)
+        return false;
+    boite.Afficher(MessageImageTropGrande(*refus, langue), langue.MessageLangue("DossierHTML", "TermErrT"),
+                   BoutonsMessage::OK);
+    return true;
 }

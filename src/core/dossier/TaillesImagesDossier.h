@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+class BoiteMessage;
 class Langue;
 struct EtatCircuit;
+struct ReglagesDossier;
 
 // A picture of the run that a side of more than 32767 pixels would put beyond
 // what the pictures and the GIF format hold, with the size it would have.
@@ -26,3 +28,8 @@ std::optional<ImageTropGrande> VerifierTaillesImages(const std::vector<ImageDoss
 
 // The refusal's text, naming the picture and its size.
 std::string MessageImageTropGrande(const ImageTropGrande& refus, const Langue& langue);
+
+// The destination check of the run's pictures: true when one of them is too
+// large, after telling the user which one and how large it would be.
+bool RefuserImagesTropGrandes(const ReglagesDossier& reglages, const EtatCircuit& circuit, float EchelleBase,
+                              const Langue& langue, BoiteMessage& boite);

@@ -1,4 +1,7 @@
+#include "support/BoiteMessageEnregistree.h"
+
 #include "core/dossier/ImagesDossier.h"
+#include "core/dossier/ReglagesDossier.h"
 #include "core/dossier/ImagesSupplementaires.h"
 #include "core/dossier/TaillesImagesDossier.h"
 #include "core/language/Langue.h"
@@ -253,7 +256,9 @@ TEST(ImagesDossier, FichiersListesAvantDEcraser)
 TEST(ImagesDossier, ImageAuDelaDeLaLimiteRefuseeAvantToutDessin)
 {
     Langue langue;
-    Html_Data d;
+    ReglagesDossier reglages;
+    Html_Data& d = reglages.Html;
+    d.Txt6_Racine = "R";
     d.Chk4_Typon = 0;
     d.Ld3_ZApercu = 0;
     d.Ld3_ZImplantation = 9;  // "Zoom X10": 1.2 pixels per mil
@@ -261,20 +266,34 @@ TEST(ImagesDossier, ImageAuDelaDeLaLimiteRefuseeAvantToutDessin)
     circuit.TailleY = 1000;
     struct Cas {
         int16_t tailleX;
+        bool bmp;
         bool refusee;
+        const char* nom;
         int64_t largeur;
-    } const cas[] = {{27306, false, 32767}, {27307, true, 32768}, {30000, true, 36000}};
+    } const cas[] = {{27306, false, false, "", 32767},
+                     {27307, false, true, "Rimp.gif", 32768},
+                     {30000, true, true, "Rimp.bmp", 36000}};
     for (const Cas& c : cas) {
+        SCOPED_TRACE(c.tailleX);
         circuit.TailleX = c.tailleX;
-        const auto refus = VerifierTaillesImages(ImagesDossier(d, false, "R", EchelleBase), circuit);
-        ASSERT_EQ(refus.has_value(), c.refusee) << c.tailleX;
-        if (!refus)
+        reglages.Chk_Bmp = c.bmp;
+        const auto refus = VerifierTaillesImages(ImagesDossier(d, c.bmp, "R", EchelleBase), circuit);
+        ASSERT_EQ(refus.has_value(), c.refusee);
+        BoiteMessageEnregistree boite;
+        EXPECT_EQ(RefuserImagesTropGrandes(reglages, circuit, EchelleBase, langue, boite), c.refusee);
+        if (!refus) {
+            EXPECT_TRUE(boite.appels.empty());
             continue;
-        EXPECT_EQ(refus->Nom, "Rimp.gif");
+        }
+        EXPECT_EQ(refus->Nom, c.nom);
         EXPECT_EQ(refus->Largeur, c.largeur);
         EXPECT_EQ(refus->Hauteur, 1200);
-        EXPECT_EQ(MessageImageTropGrande(*refus, langue),
-                  "ImageTropGrande1Rimp.gifImageTropGrande2" + std::to_string(c.largeur) + " x 1200ImageTropGrande3");
+        const std::string message = "ImageTropGrande1" + std::string(c.nom) + "ImageTropGrande2" +
+                                    std::to_string(c.largeur) + " x 1200ImageTropGrande3";
+        EXPECT_EQ(MessageImageTropGrande(*refus, langue), message);
+        ASSERT_EQ(boite.appels.size(), 1u);
+        EXPECT_EQ(boite.appels[0].texte, message);
+        EXPECT_EQ(boite.appels[0].titre, "TermErrT");
     }
 }
 
