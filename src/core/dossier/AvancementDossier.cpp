@@ -6,7 +6,7 @@
 AvancementDossier::AvancementDossier(HoteDossier& hote, const Langue& langue, int nombreEtapes)
     : Hote(hote), langue(langue), Maximum(nombreEtapes)
 {
-    Hote.ProgressionGenerale(Valeur_, Maximum);
+    Hote.ProgressionGenerale(Valeur, Maximum);
 }
 
 void AvancementDossier::Tache(const CleMessage& cle)
@@ -16,7 +16,7 @@ void AvancementDossier::Tache(const CleMessage& cle)
 
 void AvancementDossier::Etape(const CleMessage& cle)
 {
-    ++Valeur_;
-    Hote.ProgressionGenerale(Valeur_, Maximum);
+    ++Valeur;
+    Hote.ProgressionGenerale(Valeur, Maximum);
     Tache(cle);
 }

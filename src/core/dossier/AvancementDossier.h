@@ -15,11 +15,9 @@ public:
     void Tache(const CleMessage& cle);
     void Etape(const CleMessage& cle);
 
-    int Valeur() const { return Valeur_; }
-
 private:
     HoteDossier& Hote;
     const Langue& langue;
     int Maximum;
-    int Valeur_ = 1;
+    int Valeur = 1;
 };

@@ -92,6 +92,18 @@ struct EssaiDossier {
         ASSERT_EQ(EcrireFichierKRT(programme.Chemin() / nom, liste), IssueEcritureKRT::Ecrite);
     }
 
+    // The schematic section alone, its comment read from that file.
+    void CommentaireSchemaLu(const std::filesystem::path& fichier)
+    {
+        Html_Data& h = reglages.Html;
+        h.Chk2_Schema = 1;
+        h.Chk2_ImApercu = 0;
+        h.Chk2_ImSchema = 0;
+        h.Opt2_CF = true;
+        h.Opt2_CT = false;
+        h.Txt2_FComm = fichier.string();
+    }
+
     bool Generer(bool nomsAlias = false)
     {
         const PlaceDocument place = document.Place();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -233,12 +234,8 @@ TEST(GenerateurDossier, UnFichierDejaDansLeDossierNEstPasCopieSurLuiMeme)
 
 TEST(GenerateurDossier, UneEcritureQuiEchoueEstSignaleeSansPageNiReglages)
 {
-    struct Cas {
-        const char* nom;
-        std::string message;  // the start of the box's text
-    };
     // The document copy's name is taken by a folder: the copy fails after the
-    // schematic has been copied.
+    // schematic has been copied, and the copy's writer says so itself.
     {
         EssaiDossier essai;
         const Html_Data avant = essai.document.htmlData;
@@ -255,29 +252,36 @@ TEST(GenerateurDossier, UneEcritureQuiEchoueEstSignaleeSansPageNiReglages)
         EXPECT_EQ(essai.Contenu(), (std::vector<std::string>{"carte.krb", "schema.pdf"}));
         EXPECT_EQ(essai.document.htmlData, avant);
     }
-    // A comment file that has gone, and a page whose name a folder holds.
-    const Cas cas[] = {{"fichier de commentaire absent", "TermErrEchec\r\n\r\n"},
-                       {"page prise par un dossier", "TermErrEchec\r\n\r\n"}};
+    // Each case prepares its fault and gives the path the message must name.
+    struct Cas {
+        const char* nom;
+        std::function<fs::path(EssaiDossier&)> preparer;
+    };
+    const Cas cas[] = {
+        {"fichier de commentaire absent",
+         [](EssaiDossier& essai) {
+             essai.CommentaireSchemaLu(essai.utilisateur.Chemin() / "parti.txt");
+             return essai.utilisateur.Chemin() / "parti.txt";
+         }},
+        {"page prise par un dossier",
+         [](EssaiDossier& essai) {
+             fs::create_directory(essai.destination.Chemin() / "carte.html");
+             return essai.destination.Chemin() / "carte.html";
+         }},
+        {"sous-dossier impossible à créer",
+         [](EssaiDossier& essai) {
+             essai.reglages.Html.Chk6_SsDossier = 1;
+             fs::create_symlink(essai.destination.Chemin() / "nulle-part", essai.destination.Chemin() / "carte");
+             return essai.destination.Chemin() / "carte";
+         }},
+    };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         EssaiDossier essai;
-        Html_Data& h = essai.reglages.Html;
-        fs::path attendu;
-        if (std::string(c.nom).starts_with("fichier")) {
-            h.Chk2_Schema = 1;
-            h.Chk2_ImApercu = 0;
-            h.Chk2_ImSchema = 0;
-            h.Opt2_CF = true;
-            h.Opt2_CT = false;
-            h.Txt2_FComm = (essai.utilisateur.Chemin() / "parti.txt").string();
-            attendu = h.Txt2_FComm;
-        } else {
-            fs::create_directory(essai.destination.Chemin() / "carte.html");
-            attendu = essai.destination.Chemin() / "carte.html";
-        }
+        const fs::path attendu = c.preparer(essai);
         EXPECT_FALSE(essai.Generer());
         ASSERT_EQ(essai.boite.appels.size(), 1u);
-        EXPECT_TRUE(essai.boite.appels[0].texte.starts_with(c.message + attendu.string() + "\r\n"))
+        EXPECT_TRUE(essai.boite.appels[0].texte.starts_with("TermErrEchec\r\n\r\n" + attendu.string() + "\r\n"))
             << essai.boite.appels[0].texte;
         EXPECT_EQ(essai.boite.appels[0].titre, "TermErrT");
         EXPECT_FALSE(fs::is_regular_file(essai.destination.Chemin() / "carte.html"));

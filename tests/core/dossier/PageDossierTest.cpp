@@ -198,13 +198,8 @@ TEST(PageDossier, LesNomsAnglaisEtLesCommentairesLuOuAbsent)
     essai.AjouterComposant("Résistances", "R", "R1", "1k", 3);
     essai.document.circuit.Liste_TypeCompo[0]->Categ_Alias = "Resistors";
     essai.document.circuit.Liste_TypeCompo[0]->ID_Alias = "Res";
+    essai.CommentaireSchemaLu(essai.utilisateur.Ecrire("comm.txt", "Lu \xE9t\xE9\r\nici"));
     Html_Data& h = essai.reglages.Html;
-    h.Chk2_Schema = 1;
-    h.Chk2_ImApercu = 0;
-    h.Chk2_ImSchema = 0;
-    h.Opt2_CT = false;
-    h.Opt2_CF = true;
-    h.Txt2_FComm = essai.utilisateur.Ecrire("comm.txt", "Lu \xE9t\xE9\r\nici").string();
     h.Chk5_Nomenclature = 1;
     h.Chk5_Liste = 0;
     h.Chk5_Comm = 1;
