@@ -6,7 +6,7 @@
 #include "core/render/CadreRendu.h"
 #include "core/render/RenduImplantation.h"
 #include "core/render/RenduTypon.h"
-#include "ui/output/ImageGIFQt.h"
+#include "ui/render/ImageGIFQt.h"
 #include "ui/render/ImageQt.h"
 
 #include <benchmark/benchmark.h>

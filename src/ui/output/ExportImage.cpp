@@ -13,8 +13,9 @@
 #include "ui/common/ServicesFenetres.h"
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/common/CoteFichiers.h"
-#include "ui/output/ImageGIFQt.h"
 #include "core/render/CadreRendu.h"
+#include "ui/render/EnregistrerBMP.h"
+#include "ui/render/ImageGIFQt.h"
 #include "ui/render/ImageQt.h"
 #include "ui/render/ImpressionQt.h"
 
@@ -27,7 +28,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSaveFile>
 
 ExportImage::ExportImage(const ServicesFenetres& services, const QStringList& motifs, QWidget* parent)
     : DialogueDechargeable(parent), Etat(services.Etat), Boite(services.Boite), afficheur_(services.Afficheur),
@@ -153,12 +153,8 @@ void ExportImage::OK_Click()
 
 ExportImage::Issue ExportImage::Enregistrer(const QImage& image, const QString& chemin, bool bmp)
 {
-    if (bmp) {
-        // Written beside the target and renamed: a failed save leaves it.
-        QSaveFile fichier(chemin);
-        const bool ecrit = fichier.open(QIODevice::WriteOnly) && image.save(&fichier, "BMP") && fichier.commit();
-        return ecrit ? Issue::Enregistree : Issue::EcritureImpossible;
-    }
+    if (bmp)
+        return EnregistrerBMP(image, chemin) ? Issue::Enregistree : Issue::EcritureImpossible;
     cGif = std::make_unique<GIF>();
     cGif->Progress = [this](int16_t p) { cGif_Progress(p); };
     cGif->Finish = [this] { cGif_Finish(); };

@@ -1,4 +1,4 @@
-#include "ui/output/ImageGIFQt.h"
+#include "ui/render/ImageGIFQt.h"
 
 #include <QImage>
 

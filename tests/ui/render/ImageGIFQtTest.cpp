@@ -1,7 +1,7 @@
 #include "core/output/GIF.h"
 #include "core/output/PaletteGIF.h"
 #include "support/DossierTemporaire.h"
-#include "ui/output/ImageGIFQt.h"
+#include "ui/render/ImageGIFQt.h"
 
 #include <QImage>
 #include <QImageReader>

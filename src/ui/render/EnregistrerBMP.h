@@ -1,0 +1,9 @@
+#pragma once
+
+class QImage;
+class QString;
+
+// Saves the picture as a BMP file, written beside the target and renamed over
+// it, so that a failed save leaves any previous file intact. False when the
+// file could not be written.
+bool EnregistrerBMP(const QImage& image, const QString& chemin);
