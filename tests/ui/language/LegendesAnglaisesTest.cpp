@@ -59,7 +59,8 @@ QString InfoBulle(const QObject& controle)
 
 // Controls whose text the program writes while it runs, from values or from
 // messages: the document's name, the pointer's place, the grid and zoom, the
-// panels' explanations, colour values, the solid fields of the type editor.
+// panels' explanations, colour values, the solid fields of the type editor,
+// the dossier wizard's scroll-bar values and printing advice.
 const std::set<std::string> EcritsParLeProgramme = {
     "Tobrik",
     "Tobrik LabelGrille",
@@ -91,6 +92,10 @@ const std::set<std::string> EcritsParLeProgramme = {
     "TypeCompoEdit Choix_STX",
     "TypeCompoEdit Choix_STY",
     "TypeCompoEdit Choix_STZ",
+    "DossierHTML Lbl4_EC",
+    "DossierHTML Lbl4_Insolation",
+    "DossierHTML Lbl4_Pastille",
+    "DossierHTML Lbl4_Piste",
 };
 
 // A language file holds Windows-1252 text: a glyph drawn for a symbol-font
