@@ -120,13 +120,13 @@ void BM_ImagesDossier(benchmark::State& state)
     const Langue langue;
     BoiteMuette boite;
     HoteMuet hote;
-    const ContexteDossier contexte{place, false, dossier, langue, boite, hote};
-    AvancementDossier avancement(hote, langue, 1 + NombreEtapesImages(reglages.Html));
-    const TravailDossier travail{reglages, contexte, NommerFichiersDossier(reglages.Html), dossier, {}, {},
-                                 avancement};
     BarreMuette barre;
     EtapeImageDossier etape(rendu, barre, {});
     ProducteurChronometre producteur(rendu, etape);
+    const ContexteDossier contexte{place, false, dossier, langue, boite, hote, producteur};
+    AvancementDossier avancement(hote, langue, 1 + NombreEtapesImages(reglages.Html));
+    const TravailDossier travail{reglages, contexte, NommerFichiersDossier(reglages.Html), dossier, {}, {},
+                                 avancement};
     int iterations = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(SectionTyponPage(travail, producteur));

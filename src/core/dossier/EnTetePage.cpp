@@ -77,7 +77,10 @@ std::string EnTetePage(const TravailDossier& travail)
         tete += EntreeSommaire(SectionSchema, langue);
     if (Coche(html.Chk5_Nomenclature))
         tete += EntreeSommaire(SectionNomenclature, langue);
-    // The artwork and placement entries take their place here.
+    if (Coche(html.Chk4_Typon))
+        tete += EntreeSommaire(SectionTypon, langue);
+    if (Coche(html.Chk3_Implantation))
+        tete += EntreeSommaire(SectionImplantation, langue);
     if (Coche(html.Chk5_Telechargement))
         tete += EntreeSommaire(SectionTelechargements, langue);
     tete += "</UL>\r\n";

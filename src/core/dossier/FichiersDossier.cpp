@@ -1,6 +1,7 @@
 #include "core/dossier/FichiersDossier.h"
 
 #include "core/common/CasseCp1252.h"
+#include "core/dossier/ImagesSupplementaires.h"
 #include "core/dossier/NomsDossier.h"
 #include "core/dossier/ReglagesDossier.h"
 
@@ -18,10 +19,11 @@ bool MemeFichier(const FichierDossier& a, const FichierDossier& b)
 
 } // namespace
 
-std::vector<FichierDossier> FichiersDuDossier(const Html_Data& html, const NomsDossier& noms,
+std::vector<FichierDossier> FichiersDuDossier(const ReglagesDossier& reglages, const NomsDossier& noms,
                                               const std::vector<std::string>& bibliotheques,
                                               const std::filesystem::path& dossierProgramme)
 {
+    const Html_Data& html = reglages.Html;
     std::vector<FichierDossier> fichiers{{noms.Page, {}}};
     if (Coche(html.Chk2_Schema)) {
         if (Coche(html.Chk2_ImApercu))
@@ -29,7 +31,9 @@ std::vector<FichierDossier> FichiersDuDossier(const Html_Data& html, const NomsD
         if (Coche(html.Chk2_ImSchema))
             fichiers.push_back({noms.SchemaGrand, html.Txt2_FSchema});
     }
-    // The placement and artwork images take their place here, before the downloads.
+    for (auto* images : {FichiersImplantation, FichiersTypon})
+        for (FichierDossier& fichier : images(html, Coche(reglages.Chk_Bmp), html.Txt6_Racine))
+            fichiers.push_back(std::move(fichier));
     if (Coche(html.Chk5_Telechargement)) {
         if (Coche(html.Chk5_KRB))
             fichiers.push_back({noms.CopieDocument, {}});

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-struct Html_Data;
 struct NomsDossier;
+struct ReglagesDossier;
 
 // A file that a run puts into the dossier folder: its name there, and the
 // file it is copied from, empty for one the run writes itself.
@@ -18,8 +18,10 @@ struct FichierDossier {
 
 // The files that the settings put into the dossier folder, in the order in
 // which the question about replacing them lists them: the page, the
-// schematic, then the downloads (document copy, extra files, libraries).
-std::vector<FichierDossier> FichiersDuDossier(const Html_Data& html, const NomsDossier& noms,
+// schematic, the placement, the artworks, then the downloads (document copy,
+// extra files, libraries). The pictures bear the names they are written
+// with, ".bmp" in BMP mode.
+std::vector<FichierDossier> FichiersDuDossier(const ReglagesDossier& reglages, const NomsDossier& noms,
                                               const std::vector<std::string>& bibliotheques,
                                               const std::filesystem::path& dossierProgramme);
 

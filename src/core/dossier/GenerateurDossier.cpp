@@ -13,6 +13,8 @@
 #include "core/dossier/HoteDossier.h"
 #include "core/dossier/PageDossier.h"
 #include "core/dossier/PolicesCircuit.h"
+#include "core/dossier/SectionsImagesPage.h"
+#include "core/dossier/TaillesImagesDossier.h"
 #include "core/dossier/TravailDossier.h"
 #include "core/language/Langue.h"
 
@@ -77,7 +79,10 @@ void EcrirePage(TravailDossier& travail)
         Ecrire(page, SectionSchemaPage(travail));
     if (Coche(html.Chk5_Nomenclature))
         Ecrire(page, SectionNomenclaturePage(travail));
-    // The artwork and placement sections are written here, in that order.
+    if (Coche(html.Chk4_Typon))
+        Ecrire(page, SectionTyponPage(travail, travail.Contexte.Images));
+    if (Coche(html.Chk3_Implantation))
+        Ecrire(page, SectionImplantationPage(travail, travail.Contexte.Images));
     if (Coche(html.Chk5_Telechargement))
         Ecrire(page, SectionTelechargementsPage(travail));
     Ecrire(page, PiedPage(travail.Contexte.DossierProgramme));
@@ -107,6 +112,9 @@ bool GenererDossier(const ReglagesDossier& reglages, const ContexteDossier& cont
     avancement.Tache({"DossierHTML", "TermTache1"});
     if (!VerifierDestination(html, contexte.langue, contexte.Boite))
         return false;
+    if (RefuserImagesTropGrandes(reglages, contexte.Document.Circuit, contexte.Document.Vue.EchelleBase,
+                                 contexte.langue, contexte.Boite))
+        return false;
 
     TravailDossier travail{reglages, contexte, NommerFichiersDossier(html), DossierDestination(html),
                            PolicesCircuit(contexte.Document.Circuit.Liste_TexteCuivre), {}, avancement};
@@ -115,7 +123,7 @@ bool GenererDossier(const ReglagesDossier& reglages, const ContexteDossier& cont
                                                        contexte.DossierProgramme, contexte.langue, contexte.Boite,
                                                        contexte.Hote);
     const std::vector<FichierDossier> fichiers =
-        FichiersDuDossier(html, travail.Noms, travail.Bibliotheques, contexte.DossierProgramme);
+        FichiersDuDossier(reglages, travail.Noms, travail.Bibliotheques, contexte.DossierProgramme);
     if (RefuserConflit(fichiers, contexte))
         return false;
     try {

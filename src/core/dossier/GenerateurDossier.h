@@ -7,6 +7,7 @@
 class BoiteMessage;
 class HoteDossier;
 class Langue;
+class ProducteurImages;
 struct PlaceDocument;
 
 // Where a run takes what it publishes and whom it tells.
@@ -20,10 +21,12 @@ struct ContexteDossier {
     const Langue& langue;
     BoiteMessage& Boite;
     HoteDossier& Hote;
+    // Draws and saves the artwork and placement pictures.
+    ProducteurImages& Images;
 };
 
-// Writes the dossier: checks the destination, asks before replacing files,
-// then writes the page and the files it links. True when the dossier is
+// Writes the dossier: checks the destination and the size of every picture,
+// asks before replacing files, then writes the page and the files it links. True when the dossier is
 // complete: only then may the caller keep the settings in HtmlData (the run
 // itself stores nothing) and hide the wizard. False when a check refused the
 // run, the user declined to replace files, or a file operation failed; each

@@ -19,6 +19,8 @@ struct SectionPage {
 inline constexpr SectionPage SectionInformation{"Information", CleMessage{"DossierHTML", "html1"}, 2};
 inline constexpr SectionPage SectionSchema{"Schema", CleMessage{"DossierHTML", "html9"}, 2};
 inline constexpr SectionPage SectionNomenclature{"Nomenclature", CleMessage{"DossierHTML", "html18"}, 2};
+inline constexpr SectionPage SectionTypon{"Typon", CleMessage{"DossierHTML", "html13"}, 1};
+inline constexpr SectionPage SectionImplantation{"Implantation", CleMessage{"DossierHTML", "html11"}, 2};
 inline constexpr SectionPage SectionTelechargements{"Telechargements", CleMessage{"DossierHTML", "html23"}, 1};
 
 // The section's heading line: its anchor (left open), its converted title and

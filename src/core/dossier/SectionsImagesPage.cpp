@@ -9,6 +9,7 @@
 #include "core/dossier/ImagesSupplementaires.h"
 #include "core/dossier/ProducteurImages.h"
 #include "core/dossier/ReglagesDossier.h"
+#include "core/dossier/SectionPage.h"
 #include "core/dossier/TravailDossier.h"
 #include "core/language/Langue.h"
 

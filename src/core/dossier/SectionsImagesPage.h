@@ -1,14 +1,9 @@
 #pragma once
 
-#include "core/dossier/SectionPage.h"
-
 #include <string>
 
 class ProducteurImages;
 struct TravailDossier;
-
-inline constexpr SectionPage SectionTypon{"Typon", CleMessage{"DossierHTML", "html13"}, 1};
-inline constexpr SectionPage SectionImplantation{"Implantation", CleMessage{"DossierHTML", "html11"}, 2};
 
 // The parts of the page that show the board's pictures, each a buffer of whole
 // lines. Each takes its steps, has its pictures made one after another and

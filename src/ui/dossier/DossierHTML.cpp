@@ -9,6 +9,7 @@
 #include "core/dossier/SuivantDossier.h"
 #include "core/model/EtatApplication.h"
 #include "core/render/ExempleTypon.h"
+#include "core/render/TextesInfosCircuit.h"
 #include "ui/common/AfficheurModal.h"
 #include "ui/common/BoiteImage.h"
 #include "ui/common/PlacerFenetre.h"
@@ -17,6 +18,7 @@
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/common/Twips.h"
 #include "ui/common/ValeurCase.h"
+#include "ui/dossier/EtapeImageDossier.h"
 #include "ui/render/ImpressionQt.h"
 
 #include <QCheckBox>
@@ -44,6 +46,7 @@ void Activer(std::initializer_list<QWidget*> controles, bool actif)
 
 // An item box counts when checked; a master box whenever it is not unchecked.
 bool ItemCoche(const QCheckBox& item) { return ValeurCase(item) == 1; }
+bool MaitreCoche(const QCheckBox& maitre) { return ValeurCase(maitre) != 0; }
 
 void Gras(QPushButton& bouton, bool gras)
 {
@@ -62,9 +65,6 @@ DossierHTML::DossierHTML(const ServicesFenetres& services, QWidget* parent)
     setObjectName("DossierHTML");
     setWindowTitle(QString::fromUtf8("Assistant création de dossier HTML"));
     CreerControles();
-    // The sections these boxes ask for are not written yet.
-    for (QCheckBox* enAttente : {Chk4_Typon, Chk3_Implantation, Chk_Bmp})
-        enAttente->setEnabled(false);
     ReglerControles(Html_Data{});
     RelierGestionnaires();
 }
@@ -203,18 +203,9 @@ Html_Data DossierHTML::LireControles() const
     return reglages;
 }
 
-Html_Data DossierHTML::ReglagesEffectifs() const
-{
-    Html_Data reglages = LireControles();
-    reglages.Chk4_Typon = 0;
-    reglages.Chk3_Implantation = 0;
-    return reglages;
-}
-
 void DossierHTML::Verrouiller(bool verrou)
 {
-    // Chk_Bmp joins them once the images are written; until then it stays disabled.
-    Activer({Bt6_P, BtAnnuler, BtPrec, BtSuiv, BtTerm, Txt6_Emplacement, Txt6_Racine, Chk6_SsDossier}, !verrou);
+    Activer({Chk_Bmp, Bt6_P, BtAnnuler, BtPrec, BtSuiv, BtTerm, Txt6_Emplacement, Txt6_Racine, Chk6_SsDossier}, !verrou);
     if (!verrou)
         AfficherEtape();
 }
@@ -243,7 +234,7 @@ void DossierHTML::BtSuiv_Click()
 {
     if (Etape >= 7)
         return;
-    const std::vector<CleMessage> manquants = FichiersManquants(ReglagesEffectifs(), Etape);
+    const std::vector<CleMessage> manquants = FichiersManquants(LireControles(), Etape);
     if (manquants.empty()) {
         ++Etape;
         AfficherEtape();
@@ -265,12 +256,14 @@ void DossierHTML::BtTerm_Click()
     Verrouiller(true);
     occupe_ = true;
     EtatApplication& etat = services_.Etat;
-    // The images and their sections are not written yet: BMP counts as unchecked.
-    const ReglagesDossier reglages{ReglagesEffectifs(), 0};
+    const ReglagesDossier reglages{LireControles(), ValeurCase(*Chk_Bmp)};
     const PlaceDocument document{etat.Circuit,     etat.Vue,           etat.InfosCircuit,   etat.HtmlData,
                                  etat.TexteFinKRB, etat.NomFichierKRB, etat.DocumentModifie};
-    const bool fini = GenererDossier(
-        reglages, {document, etat.NomsAlias, services_.DossierProgramme, etat.Langue, services_.Boite, *this});
+    const TextesInfosCircuit infos = TextesInfos(etat.InfosCircuit);
+    EtapeImageDossier images({etat.Circuit, etat.Vue, etat.Couleurs, etat.Reglages, infos}, *this,
+                             [this] { Ceder(); });
+    const bool fini = GenererDossier(reglages, {document, etat.NomsAlias, services_.DossierProgramme, etat.Langue,
+                                                services_.Boite, *this, images});
     occupe_ = false;
     Verrouiller(false);
     if (!fini)
@@ -297,6 +290,10 @@ void DossierHTML::ProgressionGenerale(int valeur, int maximum) { Progression(*Pb
 
 void DossierHTML::ProgressionTache(int valeur, int maximum) { Progression(*Pb6_Tache, valeur, maximum); }
 
+void DossierHTML::cGif_Progress(int16_t Percents) { Progression(*Pb6_Tache, Percents, 100); }
+
+void DossierHTML::cGif_Finish() { Pb6_Tache->setValue(0); }
+
 void DossierHTML::Ceder()
 {
     CederBoucleQt()();
@@ -307,11 +304,6 @@ void DossierHTML::reject()
 {
     if (!occupe_)
         DialogueDechargeable::reject();
-}
-
-bool DossierHTML::MaitreCoche(const QCheckBox& maitre) const
-{
-    return &maitre != Chk4_Typon && &maitre != Chk3_Implantation && ValeurCase(maitre) != 0;
 }
 
 void DossierHTML::ReglesPage2()

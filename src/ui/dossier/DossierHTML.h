@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dossier/BarreTacheDossier.h"
 #include "core/dossier/HoteDossier.h"
 #include "core/model/Html_Data.h"
 #include "ui/common/DialogueDechargeable.h"
@@ -27,10 +28,6 @@ class QStackedLayout;
 // document's dossier settings: Show1 loads them, Cancel drops them, and only
 // a finished dossier stores them back.
 //
-// The artwork and placement sections and the BMP images are not written yet:
-// their master boxes and Chk_Bmp stay disabled and count as unchecked, while
-// the values the document keeps for them go back unchanged.
-//
 // Finish writes the dossier with the controls held still, keeps the settings
 // with the document and hides the wizard; a run that stops (a check refused,
 // a file that cannot be written) leaves it on page 7, settings untouched.
@@ -38,7 +35,7 @@ class QStackedLayout;
 // Its buttons hide it; the close box unloads it (Decharge), and its owner
 // makes a new one for the next opening. Neither the close box nor Escape
 // acts while a run lets events through.
-class DossierHTML : public DialogueDechargeable, private HoteDossier {
+class DossierHTML : public DialogueDechargeable, private HoteDossier, private BarreTacheDossier {
     Q_OBJECT
 public:
     DossierHTML(const ServicesFenetres& services, QWidget* parent = nullptr);
@@ -56,13 +53,13 @@ public:
     void BtAnnuler_Click();
     void BtTerm_Click();
     void AffExemple();
+    // The GIF writer's events while a picture is saved: they set the task bar
+    // and nothing else.
+    void cGif_Progress(int16_t Percents) override;
+    void cGif_Finish() override;
 
-    // The 80 controls as a record, Chk4_Typon, Chk3_Implantation and the other
-    // fields as they show, whether enabled or not.
+    // The 80 controls as a record, as they show, whether enabled or not.
     Html_Data LireControles() const;
-    // The record as the run and Next take it: the master boxes of the
-    // sections not written yet count as unchecked.
-    Html_Data ReglagesEffectifs() const;
     // Disables (or enables again) what a run must keep still: the buttons,
     // Chk_Bmp and the destination fields.
     void Verrouiller(bool verrou);
@@ -220,8 +217,6 @@ private:
     void RelierGestionnaires();
 
     void ReglerControles(const Html_Data& reglages);
-    // Not unchecked, and its section is written.
-    bool MaitreCoche(const QCheckBox& maitre) const;
     void ReglesPage2();
     void ReglesPage3();
     void ReglesPage4();

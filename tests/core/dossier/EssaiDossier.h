@@ -7,12 +7,16 @@
 #include "core/common/FichierDisque.h"
 #include "core/documents/EcritureKRT.h"
 #include "core/dossier/GenerateurDossier.h"
+#include "core/dossier/EchecDossier.h"
 #include "core/dossier/HoteDossier.h"
+#include "core/dossier/ProducteurImages.h"
 #include "core/language/Langue.h"
 #include "core/model/Composant.h"
 #include "core/model/TexteCuivre.h"
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +44,24 @@ public:
     void Ceder() override { ++cessions; }
 };
 
+// Writes each picture as a file of a chosen length and notes what it was
+// asked for; fails on the picture named `echec`.
+class ProducteurFactice : public ProducteurImages {
+public:
+    void ProduireImage(const ImageDossier& image, const std::filesystem::path& chemin) override
+    {
+        appels.push_back(image);
+        if (image.Nom == echec)
+            throw EchecDossier{chemin, std::make_error_code(std::errc::io_error)};
+        const auto longueur = longueurs.find(image.Nom);
+        std::ofstream(chemin, std::ios::binary) << std::string(longueur == longueurs.end() ? 1023 : longueur->second, 'x');
+    }
+
+    std::map<std::string, size_t> longueurs;
+    std::string echec;
+    std::vector<ImageDossier> appels;
+};
+
 // A program folder, a destination folder, a folder of the user's files and a
 // document, with settings that publish nothing until a test asks.
 struct EssaiDossier {
@@ -50,6 +72,7 @@ struct EssaiDossier {
     Langue langue;  // no language loaded: every message is its key
     BoiteMessageEnregistree boite;
     HoteEnregistre hote;
+    ProducteurFactice producteur;
     ReglagesDossier reglages;
 
     EssaiDossier()
@@ -57,7 +80,8 @@ struct EssaiDossier {
         programme.Ecrire("Operateur.ini", "CreditDossier = Tobrik 2026\r\nSiteDossier = http://t.example/?a&b\r\n");
         Html_Data& h = reglages.Html;
         for (int16_t Html_Data::*c : {&Html_Data::Chk2_Schema, &Html_Data::Chk5_Nomenclature,
-                                      &Html_Data::Chk5_Telechargement, &Html_Data::Chk6_SsDossier})
+                                      &Html_Data::Chk5_Telechargement, &Html_Data::Chk4_Typon,
+                                      &Html_Data::Chk3_Implantation, &Html_Data::Chk6_SsDossier})
             h.*c = 0;
         h.Txt6_Emplacement = destination.Chemin().string();
         h.Txt6_Racine = "carte";
@@ -107,7 +131,7 @@ struct EssaiDossier {
     bool Generer(bool nomsAlias = false)
     {
         const PlaceDocument place = document.Place();
-        return GenererDossier(reglages, {place, nomsAlias, programme.Chemin(), langue, boite, hote});
+        return GenererDossier(reglages, {place, nomsAlias, programme.Chemin(), langue, boite, hote, producteur});
     }
 
     std::string Lire(const std::string& nom) const

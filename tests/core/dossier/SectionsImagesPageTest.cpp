@@ -20,24 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes each picture as a file of a chosen length and notes what it was
-// asked for; fails on the picture named `echec`.
-class ProducteurFactice : public ProducteurImages {
-public:
-    void ProduireImage(const ImageDossier& image, const fs::path& chemin) override
-    {
-        appels.push_back(image);
-        if (image.Nom == echec)
-            throw EchecDossier{chemin, std::make_error_code(std::errc::io_error)};
-        const auto longueur = longueurs.find(image.Nom);
-        std::ofstream(chemin, std::ios::binary) << std::string(longueur == longueurs.end() ? 1023 : longueur->second, 'x');
-    }
-
-    std::map<std::string, size_t> longueurs;
-    std::string echec;
-    std::vector<ImageDossier> appels;
-};
-
 std::string Octets(const fs::path& fichier)
 {
     std::ifstream flux(fichier, std::ios::binary);
@@ -55,6 +37,8 @@ protected:
         producteur.longueurs = {{"Rpcb1.gif", 1024}, {"Rpcb2.gif", 10240}, {"Rpcb1.bmp", 0}, {"Rpcb2.bmp", 2047}};
         essai.document.infos.C_Typ = "ligne 1\rligne <2>";
         essai.reglages.Html.Txt6_Racine = "R";
+        essai.reglages.Html.Chk4_Typon = 1;
+        essai.reglages.Html.Chk3_Implantation = 1;
     }
 
     // Runs one section as the generator would, from the first step on; the
@@ -63,7 +47,8 @@ protected:
     std::string Section(std::string (*section)(const TravailDossier&, ProducteurImages&))
     {
         essai.hote = HoteEnregistre{};
-        const ContexteDossier contexte{place, false, essai.programme.Chemin(), essai.langue, essai.boite, essai.hote};
+        const ContexteDossier contexte{place,       false,      essai.programme.Chemin(), essai.langue,
+                                       essai.boite, essai.hote, producteur};
         Html_Data seule = d;
         (section == SectionTyponPage ? seule.Chk3_Implantation : seule.Chk4_Typon) = 0;
         AvancementDossier avancement(essai.hote, essai.langue, 1 + NombreEtapesImages(seule));
@@ -79,7 +64,7 @@ protected:
     EssaiDossier essai;
     PlaceDocument place = essai.document.Place();
     Html_Data& d = essai.reglages.Html;
-    ProducteurFactice producteur;
+    ProducteurFactice& producteur = essai.producteur;
 };
 
 const std::string EnTeteTypon =

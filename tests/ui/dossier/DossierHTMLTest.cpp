@@ -237,7 +237,7 @@ TEST_F(DossierHTMLTest, TheRootFieldShowsTheKeptRootElseTheDocumentsName)
     }
 }
 
-TEST_F(DossierHTMLTest, OnAResetRecordPagesFollowTheirRulesAndTheWaitingBoxesStayOff)
+TEST_F(DossierHTMLTest, OnAResetRecordPagesFollowTheirRules)
 {
     Ouvrir([](DossierHTML& f) {
         EXPECT_FALSE(f.Cadre[1]->isHidden());
@@ -257,15 +257,15 @@ TEST_F(DossierHTMLTest, OnAResetRecordPagesFollowTheirRulesAndTheWaitingBoxesSta
         // Page 4: no plane, so no gap and no copper-text options.
         for (QWidget* w : std::initializer_list<QWidget*>{f.Sc4_EC, f.Lbl4_EC, f.Opt4_TxtCU})
             EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
-        // The sections of the images wait: their boxes and the whole of their pages are off,
-        // though the record keeps them checked.
+        // Pages 4 and 5: their masters are checked, so all but the lists of
+        // unchecked pictures and the extra pictures' paths are on; the real
+        // views are off, so the layer boxes are on.
         for (QWidget* w : std::initializer_list<QWidget*>{f.Chk4_Typon, f.Chk3_Implantation, f.Chk_Bmp, f.Chk4_Face1,
-                                                          f.Ld4_Angle, f.Chk3_Comm, f.Ld3_ZApercu, f.Op3_Reel})
+                                                          f.Ld4_Angle, f.Ld4_ZApercu, f.Ld4_ZTypon, f.Chk3_Comm,
+                                                          f.Ld3_ZApercu, f.Op3_Reel, f.Chk3_CU1, f.Chk3_CU2})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        for (QWidget* w : std::initializer_list<QWidget*>{f.Txt3_Apercu1, f.Bt3_Im1, f.Txt3_Apercu2, f.Bt3_Im2})
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-        EXPECT_EQ(ValeurCase(*f.Chk4_Typon), 1);
-        EXPECT_EQ(ValeurCase(*f.Chk3_Implantation), 1);
-        EXPECT_EQ(f.ReglagesEffectifs().Chk4_Typon, 0);
-        EXPECT_EQ(f.ReglagesEffectifs().Chk3_Implantation, 0);
         EXPECT_FALSE(f.Chk_Bmp->isChecked());
         EXPECT_EQ(f.Pb6_General->value(), f.Pb6_General->minimum());
         EXPECT_EQ(f.Pb6_Tache->value(), f.Pb6_Tache->minimum());
@@ -300,6 +300,25 @@ TEST_F(DossierHTMLTest, EachClickAppliesItsPagesRule)
         {"extra file, downloads off", [](D& f) { f.Chk5_Plus->click(), f.Chk5_Telechargement->click(); },
          [](D& f) -> QWidget* { return f.Txt5_FPlus; }, false},
         {"comment on downloads", [](D& f) { f.Chk5_CPlus->click(); }, [](D& f) -> QWidget* { return f.Txt5_CommPlus; }, true},
+        {"artworks off", [](D& f) { f.Chk4_Typon->click(); }, [](D& f) -> QWidget* { return f.Cadre4_Gravure; }, false},
+        {"artworks off", [](D& f) { f.Chk4_Typon->click(); }, [](D& f) -> QWidget* { return f.Chk4_Typon; }, true},
+        {"artworks greyed", [](D& f) { ReglerCase(*f.Chk4_Typon, 2); }, [](D& f) -> QWidget* { return f.Opt4_Ii; }, true},
+        {"no artwork preview", [](D& f) { f.Chk4_ImApercu->click(); }, [](D& f) -> QWidget* { return f.Ld4_ZApercu; }, false},
+        {"no artwork preview", [](D& f) { f.Chk4_ImApercu->click(); }, [](D& f) -> QWidget* { return f.Ld4_ZTypon; }, true},
+        {"plane engraving", [](D& f) { f.Opt4_Gpm->click(); }, [](D& f) -> QWidget* { return f.Sc4_EC; }, true},
+        {"plane engraving, artworks off", [](D& f) { f.Opt4_Gpm->click(), f.Chk4_Typon->click(); },
+         [](D& f) -> QWidget* { return f.Sc4_EC; }, false},
+        {"placement off", [](D& f) { f.Chk3_Implantation->click(); }, [](D& f) -> QWidget* { return f.Op3_Normal; }, false},
+        {"placement off", [](D& f) { f.Chk3_Implantation->click(); }, [](D& f) -> QWidget* { return f.Chk3_Implantation; }, true},
+        {"real views", [](D& f) { f.Op3_Reel->click(); }, [](D& f) -> QWidget* { return f.Chk3_CU1; }, false},
+        {"real views, then normal", [](D& f) { f.Op3_Reel->click(), f.Op3_Normal->click(); },
+         [](D& f) -> QWidget* { return f.Chk3_CU2; }, true},
+        {"no placement texts", [](D& f) { f.Chk3_TXT->click(); }, [](D& f) -> QWidget* { return f.Ld3_TxtTaille; }, false},
+        {"extra picture", [](D& f) { f.Chk3_Im2->click(); }, [](D& f) -> QWidget* { return f.Bt3_Im2; }, true},
+        {"extra picture, placement off", [](D& f) { f.Chk3_Im2->click(), f.Chk3_Implantation->click(); },
+         [](D& f) -> QWidget* { return f.Txt3_Im2; }, false},
+        {"no large placement picture", [](D& f) { f.Chk3_ImImplantation->click(); },
+         [](D& f) -> QWidget* { return f.Ld3_ZImplantation; }, false},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.action);
@@ -424,7 +443,7 @@ TEST_F(DossierHTMLTest, TheLockHoldsTheButtonsAndTheDestinationAndReleasesThemOn
                                                           f.Txt6_Emplacement, f.Txt6_Racine, f.Chk6_SsDossier})
             EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
         EXPECT_FALSE(f.BtSuiv->isEnabled());
-        EXPECT_FALSE(f.Chk_Bmp->isEnabled());
+        EXPECT_TRUE(f.Chk_Bmp->isEnabled());
         f.BtAnnuler->click();
     });
 }

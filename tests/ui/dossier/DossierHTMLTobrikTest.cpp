@@ -112,7 +112,7 @@ TEST_F(DossierHTMLTobrikTest, ASchematicMissingAtNextThenFinishWritesTheDossierA
     EXPECT_EQ(etat.HtmlData.Txt2_FApercu, schema.string());
     EXPECT_EQ(etat.HtmlData.Txt6_Racine, "projet");
     EXPECT_EQ(etat.HtmlData.Txt6_Emplacement, destination.Chemin().string());
-    EXPECT_EQ(etat.HtmlData.Chk4_Typon, 1) << "the waiting sections keep their stored values";
+    EXPECT_EQ(etat.HtmlData.Chk4_Typon, 1) << "the picture sections as the document kept them";
     EXPECT_EQ(etat.HtmlData.Chk3_Implantation, 1);
     EXPECT_FALSE(etat.DocumentModifie);
     EXPECT_FALSE(Controles(tobrik).Menu_FichierEnregistrer->isEnabled());

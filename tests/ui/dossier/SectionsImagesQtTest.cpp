@@ -52,16 +52,16 @@ TEST(SectionsImagesQt, LesImagesSeRelisentEtLaFace2EstLeMiroirDeLaFace1)
     d.Op3_Normal = false;
     d.Op3_Reel = true;
 
-    const PlaceDocument place = essai.document.Place();
-    const ContexteDossier contexte{place, false, essai.programme.Chemin(), essai.langue, essai.boite, essai.hote};
-    AvancementDossier avancement(essai.hote, essai.langue, 1 + NombreEtapesImages(d));
-    const TravailDossier travail{essai.reglages, contexte, NommerFichiersDossier(d), essai.destination.Chemin(),
-                                 {}, {}, avancement};
     CouleursCircuit couleurs;
     ReglagesAffichage reglages;
     const TextesInfosCircuit infos{};
     BarreMuette barre;
     EtapeImageDossier etape({essai.document.circuit, essai.document.vue, couleurs, reglages, infos}, barre, {});
+    const PlaceDocument place = essai.document.Place();
+    const ContexteDossier contexte{place, false, essai.programme.Chemin(), essai.langue, essai.boite, essai.hote, etape};
+    AvancementDossier avancement(essai.hote, essai.langue, 1 + NombreEtapesImages(d));
+    const TravailDossier travail{essai.reglages, contexte, NommerFichiersDossier(d), essai.destination.Chemin(),
+                                 {}, {}, avancement};
     SectionTyponPage(travail, etape);
     SectionImplantationPage(travail, etape);
     EXPECT_EQ(essai.hote.general, essai.hote.maximumGeneral);
