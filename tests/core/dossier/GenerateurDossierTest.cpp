@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,7 +22,6 @@ struct CasEtapes {
 };
 
 // The count must match the steps the run takes, or the bar would not end full.
-// The artwork and placement boxes, checked in a reset record, take no step.
 TEST(GenerateurDossier, LeNombreDEtapesEgaleLesEtapesFaites)
 {
     const CasEtapes cas[] = {
@@ -59,6 +60,67 @@ TEST(GenerateurDossier, LeNombreDEtapesEgaleLesEtapesFaites)
         EXPECT_EQ(essai.hote.maximumGeneral, c.attendu);
         EXPECT_EQ(essai.hote.general, c.attendu);
         EXPECT_TRUE(essai.boite.appels.empty());
+    }
+}
+
+// The picture sections join the count: each artwork picture takes a step,
+// each kind of placement picture one (both real views share it), the extra
+// pictures none; a partly checked master counts as off.
+TEST(GenerateurDossier, LesImagesPrennentLeursEtapesEtLaBarreFinitPleine)
+{
+    struct Cas {
+        const char* nom;
+        int16_t typon, face1, face2, apercu4, grande4;
+        int16_t implantation, apercu3, grande3;
+        bool reel, supplementaires, autres;
+        int etapes;
+        size_t images;
+    } const cas[] = {
+        {"typons, deux faces, deux tailles", 1, 1, 1, 1, 1, 0, 0, 0, false, false, false, 7, 4},
+        {"typon de la face 2 en grand seul", 1, 0, 1, 0, 1, 0, 0, 0, false, false, false, 4, 1},
+        {"typons sans face", 1, 0, 0, 1, 1, 0, 0, 0, false, false, false, 3, 0},
+        {"typons à demi cochés", 2, 1, 1, 1, 1, 0, 0, 0, false, false, false, 2, 0},
+        {"implantation normale", 0, 1, 1, 1, 1, 1, 1, 1, false, false, false, 5, 2},
+        {"vues réelles", 0, 1, 1, 1, 1, 1, 1, 1, true, false, false, 5, 4},
+        {"vues réelles en aperçu seul", 0, 1, 1, 1, 1, 1, 1, 0, true, false, false, 4, 2},
+        {"images supplémentaires sans étape", 0, 1, 1, 1, 1, 1, 0, 0, false, true, false, 3, 0},
+        {"tout", 1, 1, 1, 1, 1, 1, 1, 1, true, true, true, 16, 8},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EssaiDossier essai;
+        Html_Data& h = essai.reglages.Html;
+        h.Chk4_Typon = c.typon;
+        h.Chk4_Face1 = c.face1;
+        h.Chk4_Face2 = c.face2;
+        h.Chk4_ImApercu = c.apercu4;
+        h.Chk4_ImTypon = c.grande4;
+        h.Chk3_Implantation = c.implantation;
+        h.Chk3_ImApercu = c.apercu3;
+        h.Chk3_ImImplantation = c.grande3;
+        h.Op3_Normal = !c.reel;
+        h.Op3_Reel = c.reel;
+        if (c.supplementaires)
+            for (auto [coche, chemin, nom] : {std::tuple{&Html_Data::Chk3_Apercu1, &Html_Data::Txt3_Apercu1, "a1.jpg"},
+                                              std::tuple{&Html_Data::Chk3_Im1, &Html_Data::Txt3_Im1, "i1.jpg"},
+                                              std::tuple{&Html_Data::Chk3_Apercu2, &Html_Data::Txt3_Apercu2, "a2.jpg"},
+                                              std::tuple{&Html_Data::Chk3_Im2, &Html_Data::Txt3_Im2, "i2.jpg"}}) {
+                h.*coche = 1;
+                h.*chemin = essai.utilisateur.Ecrire(nom, "JPG").string();
+            }
+        if (c.autres) {
+            h.Chk2_Schema = 1;
+            h.Txt2_FApercu = essai.utilisateur.Ecrire("a.gif", "GIF").string();
+            h.Txt2_FSchema = essai.utilisateur.Ecrire("s.pdf", "PDF").string();
+            h.Chk5_Nomenclature = 1;
+            h.Chk5_Telechargement = 1;
+            h.Chk5_KRT = 0;
+        }
+        EXPECT_EQ(NombreEtapesDossier(essai.reglages), c.etapes);
+        ASSERT_TRUE(essai.Generer());
+        EXPECT_EQ(essai.hote.maximumGeneral, c.etapes);
+        EXPECT_EQ(essai.hote.general, c.etapes);
+        EXPECT_EQ(essai.producteur.appels.size(), c.images);
     }
 }
 
@@ -161,6 +223,82 @@ TEST(GenerateurDossier, LaQuestionListeLesFichiersRemplacesDansSonOrdre)
     EXPECT_EQ(essai.Lire("apercu.gif"), "ancien");
 }
 
+// Every file the run writes is named, pictures under the names they are
+// written with: the placement's (real views of face 2 after face 1's, then
+// the extra pictures) before the artworks'. The other format's files are not
+// the run's and stay unnamed.
+TEST(GenerateurDossier, LaQuestionNommeLesImagesCommeElleSontEcrites)
+{
+    EssaiDossier essai;
+    Html_Data& h = essai.reglages.Html;
+    h.Chk2_Schema = 1;
+    h.Chk2_ImSchema = 0;
+    h.Txt2_FApercu = essai.utilisateur.Ecrire("apercu.gif", "GIF").string();
+    h.Chk3_Implantation = 1;
+    h.Op3_Normal = false;
+    h.Op3_Reel = true;
+    for (auto [coche, chemin, nom] : {std::tuple{&Html_Data::Chk3_Apercu1, &Html_Data::Txt3_Apercu1, "a1.jpg"},
+                                      std::tuple{&Html_Data::Chk3_Im1, &Html_Data::Txt3_Im1, "i1.jpg"},
+                                      std::tuple{&Html_Data::Chk3_Apercu2, &Html_Data::Txt3_Apercu2, "a2.jpg"},
+                                      std::tuple{&Html_Data::Chk3_Im2, &Html_Data::Txt3_Im2, "i2.jpg"}}) {
+        h.*coche = 1;
+        h.*chemin = essai.utilisateur.Ecrire(nom, "JPG").string();
+        essai.destination.Ecrire(nom, "ancien");
+    }
+    h.Chk4_Typon = 1;
+    h.Chk5_Telechargement = 1;
+    h.Chk5_KRT = 0;
+    for (const char* nom : {"carte.html", "apercu.gif", "carte.krb"})
+        essai.destination.Ecrire(nom, "ancien");
+    for (const char* image : {"aimp", "aimp2", "imp", "imp2", "apcb1", "pcb1", "apcb2", "pcb2"})
+        for (const char* extension : {".gif", ".bmp"})
+            essai.destination.Ecrire(std::string("carte") + image + extension, "ancien");
+    const auto liste = [](const char* e) {
+        return "TermErr4\r\n\r\ncarte.html\r\napercu.gif\r\ncarteaimp" + std::string(e) + "\r\ncarteaimp2" + e +
+               "\r\ncarteimp" + e + "\r\ncarteimp2" + e + "\r\na1.jpg\r\na2.jpg\r\ni1.jpg\r\ni2.jpg\r\ncarteapcb1" +
+               e + "\r\ncartepcb1" + e + "\r\ncarteapcb2" + e + "\r\ncartepcb2" + e + "\r\ncarte.krb";
+    };
+    for (int16_t bmp : {0, 1}) {
+        SCOPED_TRACE(bmp);
+        essai.reglages.Chk_Bmp = bmp;
+        essai.boite.appels.clear();
+        essai.boite.reponses = {ReponseMessage::Non};
+        EXPECT_FALSE(essai.Generer());
+        ASSERT_EQ(essai.boite.appels.size(), 1u);
+        EXPECT_EQ(essai.boite.appels[0].texte, liste(bmp ? ".bmp" : ".gif"));
+        EXPECT_TRUE(essai.producteur.appels.empty());
+    }
+    for (const std::string& nom : essai.Contenu())
+        EXPECT_EQ(essai.Lire(nom), "ancien") << nom;
+}
+
+// The size of every picture is checked with the destination: one side beyond
+// 32767 pixels is refused before any folder is made or picture drawn, one at
+// the limit goes through.
+TEST(GenerateurDossier, UneImageTropGrandeEstRefuseeAvantToutEcrit)
+{
+    for (const auto& [tailleX, refusee] : {std::pair{int16_t{27307}, true}, std::pair{int16_t{27306}, false}}) {
+        SCOPED_TRACE(tailleX);
+        EssaiDossier essai;
+        essai.document.circuit.TailleX = tailleX;
+        essai.document.circuit.TailleY = 1000;
+        Html_Data& h = essai.reglages.Html;
+        h.Chk6_SsDossier = 1;
+        h.Chk3_Implantation = 1;
+        h.Ld3_ZImplantation = 9;  // "Zoom X10": 1.2 pixels per mil
+        EXPECT_EQ(essai.Generer(), !refusee);
+        if (!refusee) {
+            EXPECT_EQ(essai.producteur.appels.size(), 2u);
+            continue;
+        }
+        ASSERT_EQ(essai.boite.appels.size(), 1u);
+        EXPECT_EQ(essai.boite.appels[0].texte, "ImageTropGrande1carteimp.gifImageTropGrande232768 x 1200ImageTropGrande3");
+        EXPECT_EQ(essai.hote.taches, std::vector<std::string>{"TermTache1"});
+        EXPECT_TRUE(essai.producteur.appels.empty());
+        EXPECT_TRUE(essai.Contenu().empty());
+    }
+}
+
 TEST(GenerateurDossier, UnNouveauSousDossierEstCreeSansQuestion)
 {
     EssaiDossier essai;
@@ -192,6 +330,7 @@ TEST(GenerateurDossier, DeuxFichiersDifferentsDuMemeNomSontRefusesAvantToutEcrit
         {"nommé comme une bibliothèque", "Pont.KRT", "", true},
         {"deux fichiers du même nom", "a/doc.txt", "b/doc.txt", true},
         {"le même fichier deux fois", "doc.txt", "doc.txt", false},
+        {"nommé comme une image", "CartePcb2.GIF", "", true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -201,6 +340,7 @@ TEST(GenerateurDossier, DeuxFichiersDifferentsDuMemeNomSontRefusesAvantToutEcrit
         fs::create_directories(essai.utilisateur.Chemin() / "a");
         fs::create_directories(essai.utilisateur.Chemin() / "b");
         Html_Data& h = essai.reglages.Html;
+        h.Chk4_Typon = 1;
         h.Chk5_Telechargement = 1;
         h.Chk5_Plus = 1;
         h.Txt5_FPlus = essai.utilisateur.Ecrire(c.plus, "un").string();
@@ -267,6 +407,12 @@ TEST(GenerateurDossier, UneEcritureQuiEchoueEstSignaleeSansPageNiReglages)
          [](EssaiDossier& essai) {
              fs::create_directory(essai.destination.Chemin() / "carte.html");
              return essai.destination.Chemin() / "carte.html";
+         }},
+        {"image qui échoue",
+         [](EssaiDossier& essai) {
+             essai.reglages.Html.Chk4_Typon = 1;
+             essai.producteur.echec = "cartepcb1.gif";
+             return essai.destination.Chemin() / "cartepcb1.gif";
          }},
         {"sous-dossier impossible à créer",
          [](EssaiDossier& essai) {
