@@ -116,6 +116,22 @@ struct EssaiDossier {
         ASSERT_EQ(EcrireFichierKRT(programme.Chemin() / nom, liste), IssueEcritureKRT::Ecrite);
     }
 
+    // The four extra placement pictures chosen, each a file of the user's
+    // folder named after it.
+    void ChoisirImagesSupplementaires(const std::vector<std::string>& noms = {"a1.jpg", "i1.jpg", "a2.jpg", "i2.jpg"})
+    {
+        Html_Data& h = reglages.Html;
+        const std::pair<int16_t Html_Data::*, std::string Html_Data::*> images[] = {
+            {&Html_Data::Chk3_Apercu1, &Html_Data::Txt3_Apercu1},
+            {&Html_Data::Chk3_Im1, &Html_Data::Txt3_Im1},
+            {&Html_Data::Chk3_Apercu2, &Html_Data::Txt3_Apercu2},
+            {&Html_Data::Chk3_Im2, &Html_Data::Txt3_Im2}};
+        for (size_t i = 0; i < noms.size(); ++i) {
+            h.*images[i].first = 1;
+            h.*images[i].second = utilisateur.Ecrire(noms[i], "JPG").string();
+        }
+    }
+
     // The schematic section alone, its comment read from that file.
     void CommentaireSchemaLu(const std::filesystem::path& fichier)
     {

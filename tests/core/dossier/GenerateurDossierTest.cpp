@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -101,13 +100,7 @@ TEST(GenerateurDossier, LesImagesPrennentLeursEtapesEtLaBarreFinitPleine)
         h.Op3_Normal = !c.reel;
         h.Op3_Reel = c.reel;
         if (c.supplementaires)
-            for (auto [coche, chemin, nom] : {std::tuple{&Html_Data::Chk3_Apercu1, &Html_Data::Txt3_Apercu1, "a1.jpg"},
-                                              std::tuple{&Html_Data::Chk3_Im1, &Html_Data::Txt3_Im1, "i1.jpg"},
-                                              std::tuple{&Html_Data::Chk3_Apercu2, &Html_Data::Txt3_Apercu2, "a2.jpg"},
-                                              std::tuple{&Html_Data::Chk3_Im2, &Html_Data::Txt3_Im2, "i2.jpg"}}) {
-                h.*coche = 1;
-                h.*chemin = essai.utilisateur.Ecrire(nom, "JPG").string();
-            }
+            essai.ChoisirImagesSupplementaires();
         if (c.autres) {
             h.Chk2_Schema = 1;
             h.Txt2_FApercu = essai.utilisateur.Ecrire("a.gif", "GIF").string();
@@ -237,18 +230,11 @@ TEST(GenerateurDossier, LaQuestionNommeLesImagesCommeElleSontEcrites)
     h.Chk3_Implantation = 1;
     h.Op3_Normal = false;
     h.Op3_Reel = true;
-    for (auto [coche, chemin, nom] : {std::tuple{&Html_Data::Chk3_Apercu1, &Html_Data::Txt3_Apercu1, "a1.jpg"},
-                                      std::tuple{&Html_Data::Chk3_Im1, &Html_Data::Txt3_Im1, "i1.jpg"},
-                                      std::tuple{&Html_Data::Chk3_Apercu2, &Html_Data::Txt3_Apercu2, "a2.jpg"},
-                                      std::tuple{&Html_Data::Chk3_Im2, &Html_Data::Txt3_Im2, "i2.jpg"}}) {
-        h.*coche = 1;
-        h.*chemin = essai.utilisateur.Ecrire(nom, "JPG").string();
-        essai.destination.Ecrire(nom, "ancien");
-    }
+    essai.ChoisirImagesSupplementaires();
     h.Chk4_Typon = 1;
     h.Chk5_Telechargement = 1;
     h.Chk5_KRT = 0;
-    for (const char* nom : {"carte.html", "apercu.gif", "carte.krb"})
+    for (const char* nom : {"carte.html", "apercu.gif", "carte.krb", "a1.jpg", "i1.jpg", "a2.jpg", "i2.jpg"})
         essai.destination.Ecrire(nom, "ancien");
     for (const char* image : {"aimp", "aimp2", "imp", "imp2", "apcb1", "pcb1", "apcb2", "pcb2"})
         for (const char* extension : {".gif", ".bmp"})
