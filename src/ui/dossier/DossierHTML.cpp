@@ -128,6 +128,11 @@ void DossierHTML::Form_Load()
 {
     AppliquerLangueFeuille(services_.Etat.Langue, *this);
     AffExemple();
+    // The stacked pages size the window by the current page's height for its
+    // width, which is less than the tallest page's on some pages: the window
+    // would shrink and its buttons move. The tallest page, captions in place,
+    // holds it still.
+    pages_->parentWidget()->setMinimumHeight(pages_->sizeHint().height());
     adjustSize();
     PlacerFenetre(*this, 0, TwipsX(width(), *this), TwipsY(height(), *this), services_.Etat.Espace.EspaceTravail);
 }

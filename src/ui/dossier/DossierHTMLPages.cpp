@@ -406,7 +406,9 @@ void DossierHTML::CreerPage7()
 void DossierHTML::CreerControles()
 {
     auto* fenetre = new QVBoxLayout(this);
-    pages_ = new QStackedLayout;
+    auto* zonePages = new QWidget(this);
+    pages_ = new QStackedLayout(zonePages);
+    pages_->setContentsMargins(0, 0, 0, 0);
     for (int i = 1; i <= 7; ++i) {
         Cadre[i] = Page(this, i);
         pages_->addWidget(Cadre[i]);
@@ -434,7 +436,7 @@ void DossierHTML::CreerControles()
     boutons->addWidget(BtPrec);
     boutons->addWidget(BtSuiv);
     boutons->addWidget(BtTerm);
-    fenetre->addLayout(pages_, 1);
+    fenetre->addWidget(zonePages, 1);
     fenetre->addLayout(boutons);
     fenetre->setSizeConstraint(QLayout::SetFixedSize);
 }

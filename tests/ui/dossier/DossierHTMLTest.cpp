@@ -447,3 +447,22 @@ TEST_F(DossierHTMLTest, TheLockHoldsTheButtonsAndTheDestinationAndReleasesThemOn
         f.BtAnnuler->click();
     });
 }
+
+// The window keeps one size on every page, so its buttons stay under the
+// pointer while the user goes through the pages.
+TEST_F(DossierHTMLTest, EveryPageShowsTheWindowAtOneSize)
+{
+    Ouvrir([](DossierHTML& f) {
+        f.show();
+        std::vector<QSize> tailles;
+        for (int16_t etape = 1; etape <= 7; ++etape) {
+            f.Etape = etape;
+            f.AfficherEtape();
+            QCoreApplication::processEvents();
+            tailles.push_back(f.size());
+        }
+        for (int16_t etape = 2; etape <= 7; ++etape)
+            EXPECT_EQ(tailles[etape - 1], tailles[0]) << "page " << etape;
+        f.BtAnnuler->click();
+    });
+}
