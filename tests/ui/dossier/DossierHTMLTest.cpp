@@ -382,6 +382,20 @@ TEST_F(DossierHTMLTest, NextRefusesAPageWithAMissingFileUntilItIsChosen)
         EXPECT_EQ(boite.appels.size(), 1u);
         EXPECT_EQ(f.Etape, 3);
 
+        // Page 5 tests its extra pictures while its master box is on, and
+        // names every missing one in one message.
+        Aller(f, 5);
+        f.Chk3_Im1->click();
+        f.Chk3_Im2->click();
+        f.BtSuiv->click();
+        ASSERT_EQ(boite.appels.size(), 2u);
+        EXPECT_EQ(boite.appels[1].texte, "ErrSuiv1\r\n\r\nErrSuiv7\r\n\r\nErrSuiv9");
+        EXPECT_EQ(f.Etape, 5);
+        f.Chk3_Implantation->click();
+        f.BtSuiv->click();
+        EXPECT_EQ(boite.appels.size(), 2u);
+        EXPECT_EQ(f.Etape, 6);
+
         Aller(f, 7);
         EXPECT_FALSE(f.BtSuiv->isEnabled());
         EXPECT_TRUE(f.BtTerm->isEnabled());
