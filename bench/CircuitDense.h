@@ -56,9 +56,10 @@ inline std::shared_ptr<TypeCompo> TypeStrap()
 }
 
 // 20000 x 15000 mil: 1000 components of four types, 2500 tracks of three
-// nodes (5000 segments), 100 copper texts; a floating group of 50 objects
-// in the move sets.
+// nodes (5000 segments), 100 copper texts on the board, and beside them a
+// floating group of 50 objects in the move sets.
 struct CircuitDense : EtatApplication {
+    static constexpr int GroupeCompos = 20, GroupePistes = 25, GroupeTextes = 5;
     TextesInfosCircuit Infos{};
 
     CircuitDense()
@@ -69,7 +70,7 @@ struct CircuitDense : EtatApplication {
         for (const auto& type : types)
             Circuit.Liste_TypeCompo.push_back(type);
         uint32_t graine = 7;
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < 1000 + GroupeCompos; ++i) {
             auto compo = std::make_shared<Composant>();
             compo->typec = types[i % 4];
             compo->X = static_cast<int16_t>(800 + 600 * (i % 31));
@@ -80,9 +81,9 @@ struct CircuitDense : EtatApplication {
             compo->Face = static_cast<int16_t>(1 + Alea(graine) % 4);
             compo->Ref = (i % 4 == 2 ? "R" : "IC") + std::to_string(i + 1);
             compo->Valeur = i % 4 == 2 ? "10k" : "74HC00";
-            (i < 20 ? Circuit.Liste_CompoDeplace : Circuit.Liste_Composant).push_back(compo);
+            (i < GroupeCompos ? Circuit.Liste_CompoDeplace : Circuit.Liste_Composant).push_back(compo);
         }
-        for (int i = 0; i < 2500; ++i) {
+        for (int i = 0; i < 2500 + GroupePistes; ++i) {
             auto piste = std::make_shared<Piste>();
             const int16_t x = static_cast<int16_t>(500 + Alea(graine) % 18500);
             const int16_t y = static_cast<int16_t>(500 + Alea(graine) % 13500);
@@ -91,9 +92,9 @@ struct CircuitDense : EtatApplication {
             piste->AddNoeud(static_cast<int16_t>(x + 700), static_cast<int16_t>(y + 300));
             piste->Largeur = static_cast<int16_t>(16 + 8 * (Alea(graine) % 6));
             piste->Face = static_cast<int16_t>(1 + i % 2);
-            (i < 25 ? Circuit.Liste_PisteDeplace : Circuit.Liste_Piste).push_back(piste);
+            (i < GroupePistes ? Circuit.Liste_PisteDeplace : Circuit.Liste_Piste).push_back(piste);
         }
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 100 + GroupeTextes; ++i) {
             auto texte = std::make_shared<TexteCuivre>();
             texte->Valeur = "Texte cuivre " + std::to_string(i);
             texte->X = static_cast<int16_t>(1000 + 1800 * (i % 10));
@@ -101,7 +102,7 @@ struct CircuitDense : EtatApplication {
             texte->Face = static_cast<int16_t>(1 + i % 3);
             texte->angle = static_cast<int16_t>(30 * (i % 12));
             texte->FSize = static_cast<float>(8 + i % 8);
-            (i < 5 ? Circuit.Liste_TxtCUDeplace : Circuit.Liste_TexteCuivre).push_back(texte);
+            (i < GroupeTextes ? Circuit.Liste_TxtCUDeplace : Circuit.Liste_TexteCuivre).push_back(texte);
         }
     }
 };

@@ -12,11 +12,11 @@
 // times vary between machines.
 namespace bench {
 
-// Mean seconds of one of 50 runs of the action.
+// Mean seconds of one of `fois` runs of the action.
 template <class Action>
-double TempsUnitaire(Action action)
+double TempsUnitaire(Action action, int fois = 50)
 {
-    constexpr int Fois = 50;
+    const int Fois = fois;
     const auto debut = std::chrono::steady_clock::now();
     for (int i = 0; i < Fois; ++i)
         action();

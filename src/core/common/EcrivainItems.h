@@ -46,6 +46,9 @@ public:
     ErreurEcriture Erreur() const { return erreur_; }
     bool EnErreur() const { return erreur_ != ErreurEcriture::Aucune; }
     const std::string& Octets() const { return octets_; }
+    // Room for about that many more bytes, so that a large file is not copied
+    // again and again as it grows.
+    void Reserver(size_t octets) { octets_.reserve(octets_.size() + octets); }
 
     // Refuses the rest of the file; for writers whose own checks fail.
     void Refuser(ErreurEcriture erreur);

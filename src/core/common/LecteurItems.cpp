@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -20,6 +21,31 @@ bool EstNonFini(std::string_view item)
     if (!item.empty() && (item.front() == '-' || item.front() == '+'))
         item.remove_prefix(1);
     return EgalSansCasse(item, "nan") || EgalSansCasse(item, "inf") || EgalSansCasse(item, "infinity");
+}
+
+// Why an item that does not start with a number fails.
+EchecLecture EchecNombre(std::string_view item)
+{
+    return EstNonFini(item) ? EchecLecture::HorsLimites : EchecLecture::PasUnNombre;
+}
+
+// A plain whole number, a minus sign at most and up to nine digits: the form
+// nearly every number of a document takes, read here without the general
+// number reader, to the same value.
+std::optional<int32_t> EntierSimple(std::string_view item)
+{
+    const bool negatif = !item.empty() && item.front() == '-';
+    if (negatif)
+        item.remove_prefix(1);
+    if (item.empty() || item.size() > 9)
+        return std::nullopt;
+    int32_t valeur = 0;
+    for (const char c : item) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        valeur = valeur * 10 + (c - '0');
+    }
+    return negatif ? -valeur : valeur;
 }
 
 } // namespace
@@ -82,7 +108,7 @@ bool LecteurItems::NombreSuivant(NombreEnTete& nombre)
         return false;
     nombre = LireNombreEnTete(item);
     if (!nombre.trouve) {
-        Echouer(EstNonFini(item) ? EchecLecture::HorsLimites : EchecLecture::PasUnNombre);
+        Echouer(EchecNombre(item));
         return false;
     }
     return true;
@@ -106,9 +132,16 @@ int16_t LecteurItems::LireEntier()
 
 int32_t LecteurItems::LireLong()
 {
-    NombreEnTete nombre;
-    if (!NombreSuivant(nombre))
+    std::string_view item;
+    if (!ItemSuivant(item))
         return 0;
+    if (const std::optional<int32_t> entier = EntierSimple(item))
+        return *entier;
+    const NombreEnTete nombre = LireNombreEnTete(item);
+    if (!nombre.trouve) {
+        Echouer(EchecNombre(item));
+        return 0;
+    }
     const int64_t arrondi = ArrondiPair(nombre.valeur);
     if (arrondi < INT32_MIN || arrondi > INT32_MAX) {
         Echouer(EchecLecture::HorsLimites);

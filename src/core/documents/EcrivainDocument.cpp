@@ -57,6 +57,12 @@ void EcrireListe(EcrivainItems& ecrivain, const Liste<T>& liste, Ecriture ecrire
 
 void EcrireDocument(EcrivainItems& ecrivain, const DocumentCircuit& document, bool AncienFormat)
 {
+    // About the bytes each object takes, from the lines written for it.
+    size_t noeuds = 0;
+    for (const auto& piste : document.Liste_Piste)
+        noeuds += piste->Liste_Noeud.size();
+    ecrivain.Reserver(4096 + 96 * document.Liste_Composant.size() + 16 * document.Liste_Piste.size() + 14 * noeuds +
+                      64 * document.Liste_TexteCuivre.size());
     if (AncienFormat)
         EnteteFichier(ecrivain, "KRB", 1);
     else

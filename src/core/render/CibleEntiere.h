@@ -35,6 +35,8 @@ public:
         return {static_cast<double>(x), static_cast<double>(y)};
     }
     PointReel Placer(double x, double y) const { return Transformer(Avant(x, y)); }
+    // Where the whole drawing's column 0 lies on the target.
+    int32_t DecalageX() const { return DX; }
     PointReel VersCible(PointReel p) const
     {
         const Entier y = MiroirPixel<Entier>(Mirroir, static_cast<Entier>(p.Y));

@@ -27,8 +27,11 @@ void Triangle(SurfaceDessin& Ctrl, const Cible& cible, PointReel a, PointReel b,
 {
     using S = typename Cible::Sommet;
     const PointReel pa = cible.VersCible(a), pb = cible.VersCible(b), pc = cible.VersCible(c);
+    int64_t origineX = 0;
+    if constexpr (requires { cible.DecalageX(); })
+        origineX = cible.DecalageX();
     RemplirTriangleEn(Ctrl, PixelArrondi<S>(pa.X), PixelArrondi<S>(pa.Y), PixelArrondi<S>(pb.X),
-                      PixelArrondi<S>(pb.Y), PixelArrondi<S>(pc.X), PixelArrondi<S>(pc.Y), couleur);
+                      PixelArrondi<S>(pb.Y), PixelArrondi<S>(pc.X), PixelArrondi<S>(pc.Y), couleur, origineX);
 }
 
 template <class Cible>

@@ -130,6 +130,12 @@ void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<u
                      [&](const TraceEllipse::Plage& p) { PeindrePlage(p.Y, p.X1, p.X2, c); });
         return;
     }
+    // A wide segment's pixels lie within half its width (and a pixel) of the
+    // line: one whose box misses the surface by more sets none.
+    const double portee = LargeurTrait / 2.0 + 1;
+    if (std::max(ax, bx) + portee < 0 || std::max(ay, by) + portee < 0 || std::min(ax, bx) - portee >= ScaleWidth() ||
+        std::min(ay, by) - portee >= ScaleHeight())
+        return;
     const bool loin = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by)}) >
                       (LargeurTrait == 1 ? CoordonneeSureFine : CoordonneeSure);
     if (loin) {
@@ -193,8 +199,10 @@ void SurfaceDessin::Circle(float x, float y, float rayon, std::optional<uint32_t
         else
             demiX = rayon / k;
     }
-    const TraceEllipse ellipse(Pixel(x), Pixel(y), demiX, demiY, LargeurTrait);
     const bool pointille = Pointille();
+    if (!pointille && PeindreProfil(Pixel(x), Pixel(y), demiX, demiY, c))
+        return;
+    const TraceEllipse ellipse(Pixel(x), Pixel(y), demiX, demiY, LargeurTrait);
     const bool rempli = StyleRemplissage == RemplissagePlein;
     ellipse.Plages(0, ScaleHeight() - 1, rempli, [&](const TraceEllipse::Plage& p) {
         if (!p.Contour) {
@@ -210,6 +218,44 @@ void SurfaceDessin::Circle(float x, float y, float rayon, std::optional<uint32_t
             if (static_cast<int64_t>(std::floor(ellipse.PositionSurContour(px, p.Y))) % 3 == 0)
                 PeindrePlage(p.Y, px, px, c);
     });
+}
+
+// The solid circle's runs from the profile of its size, made once: the same
+// pixels as TraceEllipse::Plages, without the square roots of every row.
+bool SurfaceDessin::PeindreProfil(int64_t cx, int64_t cy, double demiX, double demiY, uint32_t couleur)
+{
+    // Profiles of larger circles (a high zoom) are not kept.
+    constexpr int64_t RangeesMaximales = 2048;
+    constexpr size_t ProfilsMaximaux = 512;
+    const auto cle = std::make_tuple(demiX, demiY, LargeurTrait);
+    auto trouve = Profils.find(cle);
+    if (trouve == Profils.end()) {
+        std::vector<TraceEllipse::Rangee> profil =
+            TraceEllipse(0, 0, demiX, demiY, LargeurTrait).Profil(RangeesMaximales);
+        if (profil.empty())
+            return false;
+        if (Profils.size() >= ProfilsMaximaux)
+            Profils.clear();
+        trouve = Profils.emplace(cle, std::move(profil)).first;
+    }
+    const std::vector<TraceEllipse::Rangee>& profil = trouve->second;
+    const auto portee = static_cast<int64_t>(profil.size()) - 1;
+    const int64_t premier = std::max<int64_t>(0, cy - portee), dernier = std::min<int64_t>(ScaleHeight() - 1, cy + portee);
+    const bool rempli = StyleRemplissage == RemplissagePlein;
+    for (int64_t y = premier; y <= dernier; ++y) {
+        const TraceEllipse::Rangee& r = profil[static_cast<size_t>(y > cy ? y - cy : cy - y)];
+        if (r.Exterieur < 0)
+            continue;
+        if (r.Interieur < 0) {
+            PeindrePlage(y, cx - r.Exterieur, cx + r.Exterieur, couleur);
+            continue;
+        }
+        PeindrePlage(y, cx - r.Exterieur, cx - r.Interieur - 1, couleur);
+        if (rempli)
+            PeindrePlage(y, cx - r.Interieur, cx + r.Interieur, CouleurRemplissage);
+        PeindrePlage(y, cx + r.Interieur + 1, cx + r.Exterieur, couleur);
+    }
+    return true;
 }
 
 void SurfaceDessin::PSet(float x, float y, std::optional<uint32_t> couleur)

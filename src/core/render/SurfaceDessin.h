@@ -2,10 +2,14 @@
 
 #include "core/render/PeintreSurface.h"
 #include "core/render/PoliceLogique.h"
+#include "core/render/TraceEllipse.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 class ImageDessin;
 
@@ -149,6 +153,7 @@ private:
     void PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine);
     void PeindreTexte(int64_t x, int64_t y, std::string_view texte, std::optional<uint32_t> fond);
     bool Pointille() const { return StyleTrait == StylePointille && LargeurTrait == 1; }
+    bool PeindreProfil(int64_t cx, int64_t cy, double demiX, double demiY, uint32_t couleur);
 
     uint32_t CouleurTrait = 0;
     uint32_t CouleurRemplissage = 0;
@@ -162,6 +167,9 @@ private:
     float PositionX = 0;
     float PositionY = 0;
     PoliceLogique PoliceCourante = PoliceParDefaut();
+    // The row profiles of the circles drawn so far, by semi-axes and pen
+    // width: a board draws thousands of pads of a few sizes.
+    std::map<std::tuple<double, double, int32_t>, std::vector<TraceEllipse::Rangee>> Profils;
 
     static PoliceLogique PoliceParDefaut();
 };

@@ -69,6 +69,22 @@ void TraceEllipse::Plages(int64_t yMin, int64_t yMax, bool avecInterieur,
     }
 }
 
+std::vector<TraceEllipse::Rangee> TraceEllipse::Profil(int64_t rangeesMaximales) const
+{
+    const double aExterieur = A + Elargi;
+    const double bExterieur = B + Elargi;
+    if (!(aExterieur >= 0) || !(bExterieur >= 0) || !(bExterieur <= static_cast<double>(rangeesMaximales)))
+        return {};
+    const auto portee = static_cast<int64_t>(std::floor(bExterieur));
+    std::vector<Rangee> rangees;
+    rangees.reserve(static_cast<size_t>(portee) + 1);
+    for (int64_t dy = 0; dy <= portee; ++dy) {
+        const int64_t exterieur = DemiLargeur(aExterieur, bExterieur, dy);
+        rangees.push_back({exterieur, exterieur < 0 ? -1 : DemiLargeurInterieur(dy)});
+    }
+    return rangees;
+}
+
 double TraceEllipse::PositionSurContour(int64_t x, int64_t y) const
 {
     const double angle = std::atan2(static_cast<double>(y - Cy), static_cast<double>(x - Cx));

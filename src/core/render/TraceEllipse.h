@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 // The pixels of a circle or an ellipse, row by row, as the drawing surface
 // sets them. Pixel (i, j) belongs to the ellipse of centre pixel (cx, cy) and
@@ -29,6 +30,16 @@ public:
     // Calls `visiter` for every run of the rows yMin to yMax (both included),
     // the inside runs only when `avecInterieur`.
     void Plages(int64_t yMin, int64_t yMax, bool avecInterieur, const std::function<void(const Plage&)>& visiter) const;
+
+    // The half widths of the rows below the centre, both rows of a distance
+    // alike: for dy = 0 to the last row, the outline's outer half width (-1
+    // for an empty row) and the inside's (-1 when the row has none). Empty
+    // when the shape reaches beyond `rangeesMaximales` rows from its centre.
+    struct Rangee {
+        int64_t Exterieur;
+        int64_t Interieur;
+    };
+    std::vector<Rangee> Profil(int64_t rangeesMaximales) const;
 
     // Position of an outline pixel along the outline, in pixels of arc from
     // the right end of the horizontal axis: spaces the dots of a dotted pen.

@@ -72,9 +72,15 @@ void ImageQt::EcrireLignesPixels(const std::vector<uint32_t>& pixels)
 
 void ImageQt::RetournerVerticalement()
 {
+    // Whole rows exchanged through one row of scratch: a pixel-by-pixel
+    // exchange costs several times as much on a large picture.
     const size_t octets = static_cast<size_t>(Tampon.width()) * 4;
-    for (int32_t haut = 0, bas = Tampon.height() - 1; haut < bas; ++haut, --bas)
-        std::swap_ranges(Tampon.scanLine(haut), Tampon.scanLine(haut) + octets, Tampon.scanLine(bas));
+    std::vector<uchar> ligne(octets);
+    for (int32_t haut = 0, bas = Tampon.height() - 1; haut < bas; ++haut, --bas) {
+        std::memcpy(ligne.data(), Tampon.scanLine(haut), octets);
+        std::memcpy(Tampon.scanLine(haut), Tampon.constScanLine(bas), octets);
+        std::memcpy(Tampon.scanLine(bas), ligne.data(), octets);
+    }
 }
 
 void ImageQt::Refresh()

@@ -1,11 +1,16 @@
 #include "ui/render/PeintreImageQt.h"
 
 #include "core/render/PixelCouleur.h"
+#include "ui/render/PolicesQt.h"
 #include "ui/render/TraceurQt.h"
 
 #include <QPainter>
 
 #include <algorithm>
+
+PeintreImageQt::PeintreImageQt(QImage& image) : Image(image), Polices(std::make_unique<PolicesQt>()) {}
+
+PeintreImageQt::~PeintreImageQt() = default;
 
 void PeintreImageQt::PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor)
 {
@@ -31,14 +36,30 @@ void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t 
 
 DimensionsTexte PeintreImageQt::MesurerTexte(const PoliceLogique& police, std::string_view texte)
 {
-    return TraceurQt::Mesurer(police, texte);
+    return Polices->Mesurer(police, texte);
 }
 
 void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& police, std::string_view texte,
                                   uint32_t couleur, std::optional<uint32_t> fond, bool nonXor)
 {
-    QPainter peintre(&Image);
-    TraceurQt::Texte(peintre, x, y, police, texte, couleur, fond, nonXor);
+    const MasqueTexte* masque = Polices->Masque(police, texte);
+    if (masque == nullptr) {
+        const PolicesQt::Police& qt = Polices->De(police);
+        QPainter peintre(&Image);
+        TraceurQt::Texte(peintre, x, y, qt.Font, qt.Mesure, police.Echappement, texte, couleur, fond, nonXor);
+        return;
+    }
+    for (const MasqueTexte::Plage& plage : masque->Plages()) {
+        const int64_t py = int64_t{y} + plage.Y;
+        const int64_t x1 = std::max<int64_t>(int64_t{x} + plage.X1, 0);
+        const int64_t x2 = std::min<int64_t>(int64_t{x} + plage.X2, Image.width() - 1);
+        if (py < 0 || py >= Image.height() || x1 > x2)
+            continue;
+        if (fond && (plage.Genre & MasqueTexte::Fond) != 0)
+            PeindrePlage(static_cast<int32_t>(py), static_cast<int32_t>(x1), static_cast<int32_t>(x2), *fond, nonXor);
+        if ((plage.Genre & MasqueTexte::Glyphe) != 0)
+            PeindrePlage(static_cast<int32_t>(py), static_cast<int32_t>(x1), static_cast<int32_t>(x2), couleur, nonXor);
+    }
 }
 
 void PeintreImageQt::PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)

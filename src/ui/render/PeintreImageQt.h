@@ -4,12 +4,18 @@
 
 #include <QImage>
 
-// The device of a picture: a QImage in Format_RGB32. Runs of pixels are
-// written straight into the image; segments and texts go through a QPainter
-// opened for the one call, so the image is never left with a painter on it.
+#include <memory>
+
+class PolicesQt;
+
+// The device of a picture: a QImage in Format_RGB32. Runs of pixels and the
+// texts' masks are written straight into the image; wide segments and
+// pictures go through a QPainter opened for the one call, so the image is
+// never left with a painter on it.
 class PeintreImageQt : public PeintreSurface {
 public:
-    explicit PeintreImageQt(QImage& image) : Image(image) {}
+    explicit PeintreImageQt(QImage& image);
+    ~PeintreImageQt() override;
 
     int32_t Largeur() const override { return Image.width(); }
     int32_t Hauteur() const override { return Image.height(); }
@@ -23,4 +29,5 @@ public:
 
 private:
     QImage& Image;
+    std::unique_ptr<PolicesQt> Polices;
 };

@@ -1,8 +1,13 @@
 #include "ui/render/PeintrePageQt.h"
 
+#include "ui/render/PolicesQt.h"
 #include "ui/render/TraceurQt.h"
 
 #include <QPaintDevice>
+
+PeintrePageQt::PeintrePageQt(QPainter& peintre) : Peintre(peintre), Polices(std::make_unique<PolicesQt>()) {}
+
+PeintrePageQt::~PeintrePageQt() = default;
 
 int32_t PeintrePageQt::Largeur() const { return Peintre.device()->width(); }
 int32_t PeintrePageQt::Hauteur() const { return Peintre.device()->height(); }
@@ -25,13 +30,14 @@ void PeintrePageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y
 
 DimensionsTexte PeintrePageQt::MesurerTexte(const PoliceLogique& police, std::string_view texte)
 {
-    return TraceurQt::Mesurer(police, texte);
+    return Polices->Mesurer(police, texte);
 }
 
 void PeintrePageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& police, std::string_view texte,
                                  uint32_t couleur, std::optional<uint32_t> fond, bool nonXor)
 {
-    TraceurQt::Texte(Peintre, x, y, police, texte, couleur, fond, nonXor);
+    const PolicesQt::Police& qt = Polices->De(police);
+    TraceurQt::Texte(Peintre, x, y, qt.Font, qt.Mesure, police.Echappement, texte, couleur, fond, nonXor);
 }
 
 void PeintrePageQt::PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)

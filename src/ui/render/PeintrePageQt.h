@@ -4,12 +4,17 @@
 
 #include <QPainter>
 
+#include <memory>
+
+class PolicesQt;
+
 // The device of a printed page, or of any paint device: everything goes
 // through the caller's QPainter, already begun on the device (a QPrinter's
 // painter starts the job and must live through the whole page).
 class PeintrePageQt : public PeintreSurface {
 public:
-    explicit PeintrePageQt(QPainter& peintre) : Peintre(peintre) {}
+    explicit PeintrePageQt(QPainter& peintre);
+    ~PeintrePageQt() override;
 
     int32_t Largeur() const override;
     int32_t Hauteur() const override;
@@ -23,4 +28,5 @@ public:
 
 private:
     QPainter& Peintre;
+    std::unique_ptr<PolicesQt> Polices;
 };

@@ -60,12 +60,19 @@ QFont TraceurQt::Police(const PoliceLogique& police)
     return font;
 }
 
-DimensionsTexte TraceurQt::Mesurer(const PoliceLogique& police, std::string_view texte)
+DimensionsTexte TraceurQt::Mesurer(const QFontMetricsF& mesure, std::string_view texte)
 {
-    const QFontMetricsF mesure(Police(police));
-    return {static_cast<int32_t>(ArrondiPair(mesure.horizontalAdvance(TexteQt(texte)))),
-            static_cast<int32_t>(ArrondiPair(mesure.ascent() + mesure.descent()))};
+    const QRectF cellule = Cellule(mesure, TexteQt(texte));
+    return {static_cast<int32_t>(cellule.width()), static_cast<int32_t>(cellule.height())};
 }
+
+QRectF TraceurQt::Cellule(const QFontMetricsF& mesure, const QString& texte)
+{
+    return QRectF(0, 0, static_cast<double>(ArrondiPair(mesure.horizontalAdvance(texte))),
+                  static_cast<double>(ArrondiPair(mesure.ascent() + mesure.descent())));
+}
+
+double TraceurQt::LigneDeBase(const QFontMetricsF& mesure) { return static_cast<double>(ArrondiPair(mesure.ascent())); }
 
 void TraceurQt::Segment(QPainter& peintre, int x1, int y1, int x2, int y2, uint32_t couleur, int largeur, bool nonXor)
 {
@@ -101,24 +108,21 @@ void TraceurQt::Image(QPainter& peintre, const ImageDessin& image, int x, int y,
         peintre.drawImage(cible, source);
 }
 
-void TraceurQt::Texte(QPainter& peintre, int x, int y, const PoliceLogique& police, std::string_view texte,
-                      uint32_t couleur, std::optional<uint32_t> fond, bool nonXor)
+void TraceurQt::Texte(QPainter& peintre, int x, int y, const QFont& font, const QFontMetricsF& mesure,
+                      int32_t echappement, std::string_view texte, uint32_t couleur, std::optional<uint32_t> fond,
+                      bool nonXor)
 {
     Preparer(peintre, nonXor);
-    const QFont font = Police(police);
-    const QFontMetricsF mesure(font);
     const QString qtexte = TexteQt(texte);
     peintre.save();
     peintre.translate(x, y);
     // Escapement turns counter-clockwise on the screen; with y downward that
     // is a negative angle for QPainter.
-    peintre.rotate(-police.Echappement / 10.0);
+    peintre.rotate(-echappement / 10.0);
     if (fond)
-        peintre.fillRect(QRectF(0, 0, ArrondiPair(mesure.horizontalAdvance(qtexte)),
-                                ArrondiPair(mesure.ascent() + mesure.descent())),
-                         Couleur(*fond));
+        peintre.fillRect(Cellule(mesure, qtexte), Couleur(*fond));
     peintre.setFont(font);
     peintre.setPen(Couleur(couleur));
-    peintre.drawText(QPointF(0, ArrondiPair(mesure.ascent())), qtexte);
+    peintre.drawText(QPointF(0, LigneDeBase(mesure)), qtexte);
     peintre.restore();
 }

@@ -122,6 +122,26 @@ TEST(LecteurItems, ConvertsItemsToTheirField)
     EXPECT_FALSE(lecteur.Echec());
 }
 
+TEST(LecteurItems, PlainWholeNumbersReadAsTheGeneralReaderReadsThem)
+{
+    // The short forms and their neighbours that are not plain: signs, leading
+    // zeros, ten digits, blanks inside, quoted, a lone minus.
+    struct Cas {
+        const char* item;
+        int32_t valeur;
+        bool echec;
+    };
+    for (const Cas c : {Cas{"0", 0, false}, Cas{"-0", 0, false}, Cas{"007", 7, false}, Cas{"999999999", 999999999, false},
+                        Cas{"-999999999", -999999999, false}, Cas{"2147483647", 2147483647, false},
+                        Cas{"-2147483648", -2147483647 - 1, false}, Cas{"2147483648", 0, true},
+                        Cas{"+12", 12, false}, Cas{"1 2", 12, false}, Cas{"\"-34\"", -34, false}, Cas{"-", 0, true},
+                        Cas{"12-3", 12, false}, Cas{"0012345678901", 0, true}}) {
+        LecteurItems lecteur(std::string(c.item) + "\r\n");
+        EXPECT_EQ(lecteur.LireLong(), c.valeur) << c.item;
+        EXPECT_EQ(lecteur.Echec(), c.echec) << c.item;
+    }
+}
+
 TEST(LecteurItems, EveryDamageGivesAStickyFailure)
 {
     struct Cas {

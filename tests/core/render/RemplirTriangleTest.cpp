@@ -57,3 +57,25 @@ TEST(RemplirTriangle, TyponFillsTakeTheirColourTheOthersThePen)
     EXPECT_EQ(s.Compte(CouleurRGB(9, 9, 9)), 66);
     EXPECT_EQ(s.Compte(CouleurRGB(1, 2, 3)), 0);
 }
+
+TEST(RemplirTriangle, ABandAtAnOddColumnRoundsItsRowsLikeTheWholeDrawing)
+{
+    // Rows whose edge falls on an exact half: the half goes to the even
+    // column of the whole drawing, whatever column the band starts at.
+    struct Cas {
+        int64_t x1, y1, x2, y2, x3, y3;
+    };
+    for (const Cas t : {Cas{0, 0, 0, 2, 5, 2}, Cas{3, 1, 14, 9, 1, 7}, Cas{7, 0, 2, 4, 16, 6}})
+        for (const int64_t origine : {-1, -13, -135, 6}) {
+            std::vector<Segment> entier = Segments(t.x1, t.y1, t.x2, t.y2, t.x3, t.y3);
+            std::vector<Segment> bande;
+            SegmentsTriangle(
+                t.x1 + origine, t.y1, t.x2 + origine, t.y2, t.x3 + origine, t.y3,
+                [&](int64_t xa, int64_t ya, int64_t xb, int64_t yb) {
+                    bande.push_back({xa - origine, ya, xb - origine, yb});
+                },
+                origine);
+            EXPECT_EQ(bande, entier) << "band at column " << -origine << ", triangle from (" << t.x1 << ", " << t.y1
+                                     << ")";
+        }
+}

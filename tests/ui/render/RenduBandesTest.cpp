@@ -13,6 +13,18 @@ namespace {
 constexpr double Echelle = 0.2;  // the test board is 200 x 140 pixels
 constexpr TailleEcran PetitEcran{37, 23};
 
+// The test board's artwork with a ground-plane clearance of 16 mil, printed
+// through bands of the screen's size, against the one-piece picture.
+void VerifierTyponEnBandes(OptionsTypon options, TailleEcran ecran)
+{
+    options.EpaisseurPM = 16;
+    CircuitEssai essai;
+    const PixelsRendu image = TyponImage(essai, options);
+    PageEssai page(image.Largeur, image.Hauteur, ecran);
+    ImprimerTypon(PageEssai::PosX, PageEssai::PosY, page.Sortie, essai.Rendu, options);
+    EXPECT_EQ(page.Dessin(image.Largeur, image.Hauteur), image);
+}
+
 class RenduBandes : public ::testing::TestWithParam<std::tuple<int16_t, bool>> {
 protected:
     int16_t Rotation() const { return std::get<0>(GetParam()); }
@@ -83,25 +95,18 @@ TEST_P(RenduBandes, EveryBandSizeGivesTheOnePiecePicture)
     // pad: wide tracks, pad circles and bodies are cut everywhere and must not
     // move a pixel.
     for (const TailleEcran ecran : {TailleEcran{13, 7}, TailleEcran{61, 1}, TailleEcran{199, 139},
-                                    TailleEcran{64, 47}}) {
-        for (const int16_t mode : {OptionsTypon::GravureNormale}) {
+                                    TailleEcran{64, 47}, TailleEcran{37, 23}, TailleEcran{5, 1}}) {
+        for (const int16_t mode : {OptionsTypon::GravureNormale, OptionsTypon::GravurePlanMasse,
+                                   OptionsTypon::GravureAnglaise}) {
             SCOPED_TRACE("band " + std::to_string(ecran.Largeur) + " x " + std::to_string(ecran.Hauteur) + ", mode " +
                          std::to_string(mode));
-            CircuitEssai essai;
             OptionsTypon options;
             options.Inverse = Miroir();
             options.Rotation = Rotation();
             options.Echelle = Echelle;
             options.ModeGravure = mode;
-            options.EpaisseurPM = 16;
-            const PixelsRendu image = TyponImage(essai, options);
-
-            PageEssai page(image.Largeur, image.Hauteur, ecran);
-            ImprimerTypon(PageEssai::PosX, PageEssai::PosY, page.Sortie, essai.Rendu, options);
-            EXPECT_EQ(page.Dessin(image.Largeur, image.Hauteur), image);
+            VerifierTyponEnBandes(options, ecran);
         }
-        if (ecran.Largeur < 37)
-            continue;  // placement texts through bands narrower than a name still move a pixel
         CircuitEssai essai;
         OptionsImplantation options;
         options.Rotation = Rotation();
@@ -121,6 +126,22 @@ INSTANTIATE_TEST_SUITE_P(Rotations, RenduBandes,
                              return "Rotation" + std::to_string(std::get<0>(info.param)) +
                                     (std::get<1>(info.param) ? "Miroir" : "");
                          });
+
+TEST(RenduBandes, LargerScaleAndScreenSizedBandsGiveTheOnePiecePicture)
+{
+    // At a scale where pens are tens of pixels wide and texts turned by 30
+    // degrees are large, through bands of a small screen and of odd sizes.
+    for (const TailleEcran ecran : {TailleEcran{640, 480}, TailleEcran{333, 97}}) {
+        for (const int16_t mode : {OptionsTypon::GravureNormale, OptionsTypon::GravurePlanMasse}) {
+            SCOPED_TRACE("band " + std::to_string(ecran.Largeur) + " x " + std::to_string(ecran.Hauteur) + ", mode " +
+                         std::to_string(mode));
+            OptionsTypon options;
+            options.Echelle = 1.3;
+            options.ModeGravure = mode;
+            VerifierTyponEnBandes(options, ecran);
+        }
+    }
+}
 
 TEST(RenduBandes, ExactMultipleOfTheScreenSkipsTheEmptyLastBands)
 {

@@ -1,3 +1,4 @@
+#include "core/render/ImpressionBandes.h"
 #include "core/render/PixelCouleur.h"
 #include "ui/render/ImageQt.h"
 
@@ -84,4 +85,46 @@ TEST(SurfaceBandes, SegmentsCutByBandEdgesSetTheWholePicturesPixels)
                     }
         }
     }
+}
+
+// Texts turned by any angle, with and without their cell's background, land on
+// the same pixels in every band as in the whole picture, and a not-xor text
+// drawn twice leaves the band as it was.
+TEST(SurfaceBandes, TextsCutByBandEdgesSetTheWholePicturesPixels)
+{
+    constexpr int X = 50, Y = 40;
+    for (const int32_t hauteur : {-5, -11, 9, 17})
+        for (const int32_t echappement : {0, 300, 450, 900, 1350, 2700, 3300})
+            for (const int16_t fond : {SurfaceDessin::FondTransparent, SurfaceDessin::FondOpaque}) {
+                PoliceLogique police;
+                police.Hauteur = hauteur;
+                police.Echappement = echappement;
+                police.DefinirNomFace("Arial");
+                auto ecrire = [&](ImageQt& image, int16_t mode, int dx, int dy) {
+                    image.SelectionnerPolice(police);
+                    image.SetBkMode(fond);
+                    image.BackColor(CouleurRGB(250, 240, 10));
+                    image.ForeColor(Encre);
+                    image.DrawMode(mode);
+                    image.TextOut(X + dx, Y + dy, "CU1 Auteur jg");
+                };
+                ImageQt tout(Largeur, Hauteur);
+                ecrire(tout, SurfaceDessin::ModeCopie, 0, 0);
+                for (const TailleEcran bande : {TailleEcran{LargeurBande, HauteurBande}, TailleEcran{13, 7},
+                                                TailleEcran{5, 1}})
+                    for (int x0 = 0; x0 < Largeur; x0 += bande.Largeur)
+                        for (int y0 = 0; y0 < Hauteur; y0 += bande.Hauteur) {
+                            ImageQt morceau(std::min(bande.Largeur, Largeur - x0), std::min(bande.Hauteur, Hauteur - y0));
+                            ecrire(morceau, SurfaceDessin::ModeCopie, -x0, -y0);
+                            EXPECT_EQ(Ecarts(tout, morceau, x0, y0), "")
+                                << "height " << hauteur << ", turn " << echappement << ", background " << fond
+                                << ", band at (" << x0 << ", " << y0 << ")";
+                        }
+                ImageQt fantome(Largeur, Hauteur);
+                const ImageQt blanc(Largeur, Hauteur);
+                ecrire(fantome, SurfaceDessin::ModeNonXor, 0, 0);
+                ecrire(fantome, SurfaceDessin::ModeNonXor, 0, 0);
+                EXPECT_EQ(Ecarts(blanc, fantome, 0, 0), "") << "not-xor twice, height " << hauteur << ", turn "
+                                                            << echappement << ", background " << fond;
+            }
 }

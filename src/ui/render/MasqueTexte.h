@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QFont>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class QFontMetricsF;
+
+// The pixels of one text in one font, drawn once on a picture of its own with
+// the text's corner at a whole pixel, then kept as runs: the cell's background
+// and the glyphs. Placing the runs on a device gives the same pixels wherever
+// the text lies and however a band's edges cut it, which the toolkit's own
+// drawing of a turned text does not (its glyphs move by a pixel with the
+// text's place on the device).
+class MasqueTexte {
+public:
+    static constexpr uint8_t Fond = 1;
+    static constexpr uint8_t Glyphe = 2;
+
+    // A run of pixels x1 to x2 of row y, relative to the text's corner.
+    struct Plage {
+        int32_t Y;
+        int32_t X1;
+        int32_t X2;
+        uint8_t Genre;  // Fond, Glyphe or both
+    };
+
+    // Empty when the text's box would exceed PixelsMaximaux.
+    static std::optional<MasqueTexte> Dessiner(const QFont& font, const QFontMetricsF& mesure, int32_t echappement,
+                                               std::string_view texte);
+
+    const std::vector<Plage>& Plages() const { return Runs; }
+
+private:
+    // A text larger than this (a giant text at a high zoom) is drawn straight
+    // on the device instead.
+    static constexpr int64_t PixelsMaximaux = 4'000'000;
+
+    std::vector<Plage> Runs;
+};
