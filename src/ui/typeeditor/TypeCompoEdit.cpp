@@ -51,11 +51,12 @@ const QColor Gris192(192, 192, 192);
 const QColor CyanClair(192, 255, 255);
 const QColor JaunePale(255, 255, 192);
 
+// The background only: the text boxes and lists inside keep the white of a
+// field that holds no unconfirmed typing.
 void Colorer(QWidget& controle, const QColor& couleur)
 {
     QPalette palette = controle.palette();
     palette.setColor(QPalette::Window, couleur);
-    palette.setColor(QPalette::Base, couleur);
     controle.setPalette(palette);
     controle.setAutoFillBackground(true);
 }

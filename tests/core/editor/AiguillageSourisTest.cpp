@@ -160,6 +160,73 @@ TEST(AiguillageSouris, ARightClickTurnWhilePlacingRunsTheMoveHandling)
     EXPECT_EQ(p.app.Circuit.Liste_Composant[0]->angle, 90);
 }
 
+// A left click in mode 2 before any move over the board finds a floating
+// component that nothing has given a type or a place yet: nothing is placed
+// and no first end fixed. The first move then gives it the chosen type, and
+// the next click places it there.
+TEST(AiguillageSouris, NoComponentIsPlacedWithoutTheMoveThatGivesItItsType)
+{
+    namespace A = ActionsSouris;
+    const struct {
+        const char* chemin;
+        bool depuisPointeur;  // a plain one placed, then the pointer mode
+        bool etirable;
+        bool choixDansLeMode;  // the type chosen once mode 2 is entered
+    } cas[] = {
+        {"entered at start-up", false, false, false},
+        {"stretchable, entered at start-up", false, true, false},
+        {"entered from the pointer", true, false, false},
+        {"type chosen in the mode", false, false, true},
+        {"stretchable chosen in the mode, from the pointer", true, true, true},
+    };
+    for (const auto& c : cas) {
+        Souris p;
+        const auto choisi = c.etirable ? p.etirable : p.type;
+        if (c.depuisPointeur) {
+            // A component placed earlier left a floating one with a type.
+            p.s.Placer.Placement.ChoisirType(p.type, p.souris);
+            ASSERT_TRUE(p.s.ChangerMode(ModesSouris::PlacerComposant));
+            p.Bouge(100, 100);
+            p.Clic(100, 100);
+            ASSERT_EQ(p.app.Circuit.Liste_Composant.size(), 1u) << c.chemin;
+            p.app.Circuit.Liste_Composant.clear();
+            p.app.Circuit.Liste_CompoNouveau.clear();
+            p.app.DocumentModifie = false;
+            p.dessin.copies.clear();
+            ASSERT_TRUE(p.s.ChangerMode(ModesSouris::Pointeur));
+        } else if (!c.choixDansLeMode) {
+            p.s.Placer.Placement.ChoisirType(choisi, p.souris);
+        }
+        ASSERT_TRUE(p.s.ChangerMode(ModesSouris::PlacerComposant)) << c.chemin;
+        if (c.choixDansLeMode)
+            p.s.Placer.Placement.ChoisirType(choisi, p.souris);
+        const std::string_view attente = c.etirable ? A::CompoEtirable : A::CompoNonEtirable;
+        EXPECT_EQ(p.souris.ActionEnCours, attente) << c.chemin;
+
+        p.Clic(630, 420);
+        p.Clic(630, 420);
+        EXPECT_TRUE(p.app.Circuit.Liste_Composant.empty()) << c.chemin;
+        EXPECT_TRUE(p.app.Circuit.Liste_CompoNouveau.empty()) << c.chemin;
+        EXPECT_FALSE(p.app.DocumentModifie) << c.chemin;
+        EXPECT_EQ(p.souris.ActionEnCours, attente) << c.chemin;
+        EXPECT_TRUE(p.dessin.copies.empty()) << c.chemin;
+
+        p.Bouge(630, 420);
+        p.Clic(630, 420);
+        if (c.etirable) {
+            EXPECT_EQ(p.souris.ActionEnCours, A::CompoEtirable2) << c.chemin;
+            p.Bouge(830, 420);
+            p.Clic(830, 420);
+        }
+        ASSERT_EQ(p.app.Circuit.Liste_Composant.size(), 1u) << c.chemin;
+        const Composant& place = *p.app.Circuit.Liste_Composant[0];
+        EXPECT_EQ(place.typec, choisi) << c.chemin;
+        EXPECT_EQ(place.X, 650) << c.chemin;
+        EXPECT_EQ(place.Y, 400) << c.chemin;
+        EXPECT_TRUE(p.app.DocumentModifie) << c.chemin;
+    }
+}
+
 // "ORIGINE" takes the next click, whatever the button and the mode, on the
 // grid of the old origin; until then moves draw nothing, releases show
 // nothing, and the interrupted action waits.

@@ -30,6 +30,7 @@ protected:
         resistance->ID = "R";
         etirable->ID = "Strap";
         etirable->Etirable = true;
+        app.Circuit.Liste_TypeCompo = {resistance, etirable};
         souris.ModeSouris = ModesSouris::PlacerComposant;
         placement.ChoisirType(resistance, souris);
         panneau.MC_Ref = "R1";

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using Champ = TypeCompoEdit::ChampPastille;
@@ -195,6 +197,34 @@ TEST_F(TypeCompoEditPastillesTest, NewDeleteAndTheLeadBox)
     EXPECT_EQ(Courant().Liste_Patte.size(), 1u);
     EXPECT_FALSE(editeur.Choix_PP[2]->isVisibleTo(&editeur));
     EXPECT_FALSE(editeur.Label_PP[2]->isVisibleTo(&editeur));
+}
+
+// What the user sees: every text box and list of the pad and solid areas
+// is white where nothing waits for Enter, whatever grey the window is, and
+// only the typed field turns pink.
+TEST_F(TypeCompoEditPastillesTest, FieldsAndListsAreWhiteAndATypedFieldPink)
+{
+    // Just inside the lower right corner, where no text reaches.
+    const auto fond = [](QWidget& controle) {
+        return controle.grab().toImage().pixelColor(controle.width() - 5, controle.height() - 5);
+    };
+    editeur.Choix_ID->setCurrentIndex(0);  // a lead on the first pad, no solid
+    editeur.Choix_Pastille->setCurrentRow(0);
+    editeur.Choix_Pastille_Click();
+    ASSERT_TRUE(editeur.PatteCourant());
+    std::vector<QWidget*> controles = {editeur.Choix_PX,     editeur.Choix_PY,      editeur.Choix_PCal,
+                                       editeur.Choix_PCalT,  editeur.Choix_SAngle,  editeur.Choix_Pastille,
+                                       editeur.Choix_Solide};
+    controles.insert(controles.end(), editeur.Choix_PP.begin(), editeur.Choix_PP.end());
+    controles.insert(controles.end(), editeur.Choix_S.begin(), editeur.Choix_S.end());
+    for (QWidget* controle : controles)
+        EXPECT_EQ(fond(*controle), QColor(Qt::white)) << controle->objectName().toStdString();
+
+    Saisir(*editeur.Choix_PP[2], "5", false);
+    EXPECT_EQ(fond(*editeur.Choix_PP[2]), QColor(255, 204, 204));
+    EXPECT_EQ(fond(*editeur.Choix_PX), QColor(Qt::white));
+    QTest::keyClick(editeur.Choix_PP[2], Qt::Key_Return);
+    EXPECT_EQ(fond(*editeur.Choix_PP[2]), QColor(Qt::white));
 }
 
 TEST_F(TypeCompoEditPastillesTest, PinkFieldsStayPinkWhileAnotherPadIsShown)

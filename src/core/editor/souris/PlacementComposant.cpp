@@ -10,6 +10,7 @@
 #include "core/editor/ValiderObjet.h"
 #include "core/model/EtatApplication.h"
 
+#include <algorithm>
 #include <utility>
 
 bool PlacementComposant::ChoisirType(std::shared_ptr<TypeCompo> type, EtatSouris& souris)
@@ -66,6 +67,13 @@ bool PlacementComposant::Cliquer(int16_t px, int16_t py, int16_t bouton, int16_t
                                  DessinEdition& dessin)
 {
     const bool gauche = bouton == BoutonsSouris::Gauche;
+    // A floating component that no move has refreshed since it was made (at
+    // start-up, or when the pointer mode was left) holds only its own empty
+    // type and no place: it is not committed, nor its first end fixed, before
+    // a move gives it a loaded type.
+    if (gauche && std::ranges::find(app.Circuit.Liste_TypeCompo, CompoFlottant->typec) ==
+                      app.Circuit.Liste_TypeCompo.end())
+        return false;
     if (souris.ActionEnCours == ActionsSouris::CompoNonEtirable) {
         if (!gauche) {
             Tourner(touches, panneau);

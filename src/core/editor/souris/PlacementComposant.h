@@ -45,6 +45,8 @@ public:
     // step of the modifier keys, or a stretchable one end for end. True after
     // a turn: the panel holds the new angle, and the board's whole move
     // handling is to run at the click's point so that the ghost shows it.
+    // A left click does nothing while no move has given the floating
+    // component one of the loaded types.
     bool Cliquer(int16_t px, int16_t py, int16_t bouton, int16_t touches, PanneauComposant& panneau,
                  EtatSouris& souris, EtatApplication& app, DessinEdition& dessin);
 
