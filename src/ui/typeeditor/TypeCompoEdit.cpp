@@ -270,8 +270,8 @@ void TypeCompoEdit::CreerZonePastilles(QWidget& zone)
 {
     // The window sees each typed character first: it paints the field and
     // applies it on Enter.
-    auto champ = [&](const char* nom, const char* info, double gauche, double haut) {
-        auto* boite = CreerControle<QLineEdit>(&zone, nom);
+    auto champ = [&](const char* nom, const char* texte, const char* info, double gauche, double haut) {
+        auto* boite = CreerControle<QLineEdit>(&zone, nom, texte);
         boite->installEventFilter(this);
         boite->setToolTip(info);
         Placer(*boite, gauche, haut, 855, HauteurChamp);
@@ -294,13 +294,13 @@ void TypeCompoEdit::CreerZonePastilles(QWidget& zone)
     Choix_PTyp->Image().Cls();
 
     Label_PX = etiquette("Label_PX", "X :", 900, 2880, 375);
-    Choix_PX = champ("Choix_PX", "Coordonnée X de la pastille", 1290, 2880);
+    Choix_PX = champ("Choix_PX", "0", "Coordonnée X de la pastille", 1290, 2880);
     Label_PY = etiquette("Label_PY", "Y :", 900, 3300, 375);
-    Choix_PY = champ("Choix_PY", "Coordonnée Y de la pastille", 1290, 3300);
+    Choix_PY = champ("Choix_PY", "0", "Coordonnée Y de la pastille", 1290, 3300);
     etiquette("Label_PDiam", "Diam. :", 2280, 2880, 735);
-    Choix_PCal = champ("Choix_PCal", "Diamètre de la pastille", 3060, 2880);
+    Choix_PCal = champ("Choix_PCal", "80", "Diamètre de la pastille", 3060, 2880);
     Label_PDiamT = etiquette("Label_PDiamT", "Trou. :", 2280, 3300, 735);
-    Choix_PCalT = champ("Choix_PCalT", "Diamètre du trou de la pastille", 3060, 3300);
+    Choix_PCalT = champ("Choix_PCalT", "26", "Diamètre du trou de la pastille", 3060, 3300);
     Check_Patte = CreerControle<QCheckBox>(&zone, "Check_Patte", "Patte");
     Check_Patte->setToolTip("Cocher cette case pour associer une patte à la pastille");
     // The user's clicks only: the pad refresh sets the mark without adding or
@@ -315,7 +315,7 @@ void TypeCompoEdit::CreerZonePastilles(QWidget& zone)
     for (size_t i = 0; i < 3; ++i) {
         const double haut = 2880 + 420 * static_cast<double>(i);
         Label_PP[i] = etiquette(nomsLabels[i], textesLabels[i], 5280, haut, 495);
-        Choix_PP[i] = champ(nomsChamps[i], infos[i], 5820, haut);
+        Choix_PP[i] = champ(nomsChamps[i], "0", infos[i], 5820, haut);
     }
     Choix_PTyp->installEventFilter(this);
     CreerBoutonsPastille(zone);
@@ -370,22 +370,23 @@ void TypeCompoEdit::CreerZoneSolides(QWidget& zone)
 
 void TypeCompoEdit::ReglerEtatInitial()
 {
-    // The design state of every opening: an empty library, the three views,
-    // "Auto trace" and "Zoom X1" ticked, bilingual editing off.
+    // The design state of every opening, since closing unloads the window:
+    // the client area made anew shows every control as it was first built
+    // (design texts, icons, colours, layout); an empty library; the three
+    // views, "Auto trace" and "Zoom X1" ticked, bilingual editing off. The
+    // dialogs and the view windows are windows of their own and stay loaded.
+    delete takeCentralWidget();
+    CreerControles();
     Liste_TypeCompoEdit.clear();
-    RemplirControle(*Choix_ID, {});
-    RemplirControle(*Choix_ID_Alias, {});
-    RemplirControle(*Choix_Pastille, {});
-    RemplirControle(*Choix_Solide, {});
+    couleurSolide_.reset();
+    SelRapide_Label_Tag.clear();
+    SelRapide_Label_Alias_Tag.clear();
     for (QAction* coche : {M_VueFace, M_VueDessus, M_VueGauche, M_AffichageAuto})
         coche->setChecked(true);
     M_Bilingue->setChecked(false);
     M_BilingueCateg->setVisible(true);
     for (size_t i = 0; i < M_Zoom.size(); ++i)
         M_Zoom[i]->setChecked(i == 0);
-    SelRapide_Liste_LostFocus();
-    Choix_Categ->clear();
-    Choix_Categ_ALias->clear();
 }
 
 void TypeCompoEdit::Form_Load()
