@@ -8,6 +8,38 @@
 
 #include <algorithm>
 
+namespace {
+
+// Runs are written in blocks of eight pixels: at the build's optimisation
+// level the compiler turns only loops of a fixed count into vector stores,
+// and a pixel at a time makes clearing the picture several times slower
+// than the toolkit's own fill.
+constexpr int32_t Bloc = 8;
+
+void Remplir(QRgb* pixels, int32_t nombre, QRgb source)
+{
+    int32_t i = 0;
+    for (; i + Bloc <= nombre; i += Bloc)
+        for (int32_t k = 0; k < Bloc; ++k)
+            pixels[i + k] = source;
+    for (; i < nombre; ++i)
+        pixels[i] = source;
+}
+
+QRgb NonXor(QRgb source, QRgb pixel) { return 0xFF000000u | ~(source ^ pixel); }
+
+void Inverser(QRgb* pixels, int32_t nombre, QRgb source)
+{
+    int32_t i = 0;
+    for (; i + Bloc <= nombre; i += Bloc)
+        for (int32_t k = 0; k < Bloc; ++k)
+            pixels[i + k] = NonXor(source, pixels[i + k]);
+    for (; i < nombre; ++i)
+        pixels[i] = NonXor(source, pixels[i]);
+}
+
+} // namespace
+
 PeintreImageQt::PeintreImageQt(QImage& image) : Image(image), Polices(std::make_unique<PolicesQt>()) {}
 
 PeintreImageQt::~PeintreImageQt() = default;
@@ -17,10 +49,9 @@ void PeintreImageQt::PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t co
     auto* ligne = reinterpret_cast<QRgb*>(Image.scanLine(y));
     const QRgb source = 0xFF000000u | PixelDeCouleur(couleur);
     if (nonXor)
-        for (int32_t x = x1; x <= x2; ++x)
-            ligne[x] = 0xFF000000u | ~(source ^ ligne[x]);
+        Inverser(ligne + x1, x2 - x1 + 1, source);
     else
-        std::fill(ligne + x1, ligne + x2 + 1, source);
+        Remplir(ligne + x1, x2 - x1 + 1, source);
 }
 
 void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
