@@ -6,12 +6,13 @@
 
 #include <memory>
 
+class FormesSegments;
 class PolicesQt;
 
-// The device of a picture: a QImage in Format_RGB32. Runs of pixels and the
-// texts' masks are written straight into the image; wide segments and
-// pictures go through a QPainter opened for the one call, so the image is
-// never left with a painter on it.
+// The device of a picture: a QImage in Format_RGB32. Runs of pixels, the
+// texts' masks and the wide segments' shapes are written straight into the
+// image; pictures (and segments too large for a shape) go through a QPainter
+// opened for the one call, so the image is never left with a painter on it.
 class PeintreImageQt : public PeintreSurface {
 public:
     explicit PeintreImageQt(QImage& image);
@@ -28,6 +29,10 @@ public:
     void PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur) override;
 
 private:
+    // The part of the run on the image.
+    void PeindrePlageCoupee(int64_t y, int64_t x1, int64_t x2, uint32_t couleur, bool nonXor);
+
     QImage& Image;
     std::unique_ptr<PolicesQt> Polices;
+    std::unique_ptr<FormesSegments> Formes;
 };
