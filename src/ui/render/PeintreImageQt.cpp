@@ -44,6 +44,13 @@ void Inverser(QRgb* pixels, int32_t nombre, QRgb source)
 PeintreImageQt::PeintreImageQt(QImage& image)
     : Image(image), Polices(std::make_unique<PolicesQt>()), Formes(std::make_unique<FormesSegments>())
 {
+    TailleChangee();
+}
+
+void PeintreImageQt::TailleChangee()
+{
+    LargeurImage = Image.width();
+    HauteurImage = Image.height();
 }
 
 PeintreImageQt::~PeintreImageQt() = default;
@@ -60,8 +67,8 @@ void PeintreImageQt::PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t co
 
 void PeintreImageQt::PeindrePlageCoupee(int64_t y, int64_t x1, int64_t x2, uint32_t couleur, bool nonXor)
 {
-    const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, Image.width() - 1);
-    if (y >= 0 && y < Image.height() && debut <= fin)
+    const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, LargeurImage - 1);
+    if (y >= 0 && y < HauteurImage && debut <= fin)
         PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin), couleur, nonXor);
 }
 

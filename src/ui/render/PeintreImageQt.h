@@ -18,8 +18,11 @@ public:
     explicit PeintreImageQt(QImage& image);
     ~PeintreImageQt() override;
 
-    int32_t Largeur() const override { return Image.width(); }
-    int32_t Hauteur() const override { return Image.height(); }
+    int32_t Largeur() const override { return LargeurImage; }
+    int32_t Hauteur() const override { return HauteurImage; }
+    // Reads the image's size again after it was given another size: the size
+    // is kept, since every run drawn asks for it.
+    void TailleChangee();
     void PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor) override;
     void PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
                         bool pointille, bool nonXor) override;
@@ -33,6 +36,7 @@ private:
     void PeindrePlageCoupee(int64_t y, int64_t x1, int64_t x2, uint32_t couleur, bool nonXor);
 
     QImage& Image;
+    int32_t LargeurImage = 0, HauteurImage = 0;
     std::unique_ptr<PolicesQt> Polices;
     std::unique_ptr<FormesSegments> Formes;
 };
