@@ -76,12 +76,13 @@ int32_t SurfaceDessin::ScaleHeight() const { return Peintre().Hauteur(); }
 
 void SurfaceDessin::PeindrePlage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur)
 {
-    if (y < 0 || y >= ScaleHeight())
+    PeintreSurface& peintre = Peintre();
+    if (y < 0 || y >= peintre.Hauteur())
         return;
     const int64_t debut = std::max<int64_t>(x1, 0);
-    const int64_t fin = std::min<int64_t>(x2, ScaleWidth() - 1);
+    const int64_t fin = std::min<int64_t>(x2, peintre.Largeur() - 1);
     if (debut <= fin)
-        Peintre().PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
+        peintre.PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
                                couleur, NonXor());
 }
 

@@ -36,6 +36,7 @@ void ImageQt::Redimensionner(int32_t largeur, int32_t hauteur)
     for (int32_t y = 0; y < h; ++y)
         std::memcpy(nouvelle.scanLine(y), Tampon.constScanLine(y), static_cast<size_t>(l) * 4);
     Tampon = std::move(nouvelle);
+    PeintreTampon->TailleChangee();
 }
 
 std::vector<uint32_t> ImageQt::LireLignesPixels() const

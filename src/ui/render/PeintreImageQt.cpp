@@ -1,6 +1,7 @@
 #include "ui/render/PeintreImageQt.h"
 
 #include "core/render/PixelCouleur.h"
+#include "ui/render/FormesSegments.h"
 #include "ui/render/PolicesQt.h"
 #include "ui/render/TraceurQt.h"
 
@@ -8,7 +9,49 @@
 
 #include <algorithm>
 
-PeintreImageQt::PeintreImageQt(QImage& image) : Image(image), Polices(std::make_unique<PolicesQt>()) {}
+namespace {
+
+// Runs are written in blocks of eight pixels: at the build's optimisation
+// level the compiler turns only loops of a fixed count into vector stores,
+// and a pixel at a time makes clearing the picture several times slower
+// than the toolkit's own fill.
+constexpr int32_t Bloc = 8;
+
+void Remplir(QRgb* pixels, int32_t nombre, QRgb source)
+{
+    int32_t i = 0;
+    for (; i + Bloc <= nombre; i += Bloc)
+        for (int32_t k = 0; k < Bloc; ++k)
+            pixels[i + k] = source;
+    for (; i < nombre; ++i)
+        pixels[i] = source;
+}
+
+QRgb NonXor(QRgb source, QRgb pixel) { return 0xFF000000u | ~(source ^ pixel); }
+
+void Inverser(QRgb* pixels, int32_t nombre, QRgb source)
+{
+    int32_t i = 0;
+    for (; i + Bloc <= nombre; i += Bloc)
+        for (int32_t k = 0; k < Bloc; ++k)
+            pixels[i + k] = NonXor(source, pixels[i + k]);
+    for (; i < nombre; ++i)
+        pixels[i] = NonXor(source, pixels[i]);
+}
+
+} // namespace
+
+PeintreImageQt::PeintreImageQt(QImage& image)
+    : Image(image), Polices(std::make_unique<PolicesQt>()), Formes(std::make_unique<FormesSegments>())
+{
+    TailleChangee();
+}
+
+void PeintreImageQt::TailleChangee()
+{
+    LargeurImage = Image.width();
+    HauteurImage = Image.height();
+}
 
 PeintreImageQt::~PeintreImageQt() = default;
 
@@ -17,10 +60,16 @@ void PeintreImageQt::PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t co
     auto* ligne = reinterpret_cast<QRgb*>(Image.scanLine(y));
     const QRgb source = 0xFF000000u | PixelDeCouleur(couleur);
     if (nonXor)
-        for (int32_t x = x1; x <= x2; ++x)
-            ligne[x] = 0xFF000000u | ~(source ^ ligne[x]);
+        Inverser(ligne + x1, x2 - x1 + 1, source);
     else
-        std::fill(ligne + x1, ligne + x2 + 1, source);
+        Remplir(ligne + x1, x2 - x1 + 1, source);
+}
+
+void PeintreImageQt::PeindrePlageCoupee(int64_t y, int64_t x1, int64_t x2, uint32_t couleur, bool nonXor)
+{
+    const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, LargeurImage - 1);
+    if (y >= 0 && y < HauteurImage && debut <= fin)
+        PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin), couleur, nonXor);
 }
 
 void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
@@ -30,8 +79,14 @@ void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t 
         PeindreSegmentFin(x1, y1, x2, y2, couleur, pointille, nonXor);
         return;
     }
-    QPainter peintre(&Image);
-    TraceurQt::Segment(peintre, x1, y1, x2, y2, couleur, largeur, nonXor);
+    const std::vector<FormesSegments::Plage>* plages = Formes->Plages(x2 - x1, y2 - y1, largeur);
+    if (plages == nullptr) {
+        QPainter peintre(&Image);
+        TraceurQt::Segment(peintre, x1, y1, x2, y2, couleur, largeur, nonXor);
+        return;
+    }
+    for (const FormesSegments::Plage& plage : *plages)
+        PeindrePlageCoupee(int64_t{y1} + plage.Y, int64_t{x1} + plage.X1, int64_t{x1} + plage.X2, couleur, nonXor);
 }
 
 DimensionsTexte PeintreImageQt::MesurerTexte(const PoliceLogique& police, std::string_view texte)
@@ -50,15 +105,11 @@ void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& pol
         return;
     }
     for (const MasqueTexte::Plage& plage : masque->Plages()) {
-        const int64_t py = int64_t{y} + plage.Y;
-        const int64_t x1 = std::max<int64_t>(int64_t{x} + plage.X1, 0);
-        const int64_t x2 = std::min<int64_t>(int64_t{x} + plage.X2, Image.width() - 1);
-        if (py < 0 || py >= Image.height() || x1 > x2)
-            continue;
+        const int64_t py = int64_t{y} + plage.Y, x1 = int64_t{x} + plage.X1, x2 = int64_t{x} + plage.X2;
         if (fond && (plage.Genre & MasqueTexte::Fond) != 0)
-            PeindrePlage(static_cast<int32_t>(py), static_cast<int32_t>(x1), static_cast<int32_t>(x2), *fond, nonXor);
+            PeindrePlageCoupee(py, x1, x2, *fond, nonXor);
         if ((plage.Genre & MasqueTexte::Glyphe) != 0)
-            PeindrePlage(static_cast<int32_t>(py), static_cast<int32_t>(x1), static_cast<int32_t>(x2), couleur, nonXor);
+            PeindrePlageCoupee(py, x1, x2, couleur, nonXor);
     }
 }
 

@@ -6,19 +6,23 @@
 
 #include <memory>
 
+class FormesSegments;
 class PolicesQt;
 
-// The device of a picture: a QImage in Format_RGB32. Runs of pixels and the
-// texts' masks are written straight into the image; wide segments and
-// pictures go through a QPainter opened for the one call, so the image is
-// never left with a painter on it.
+// The device of a picture: a QImage in Format_RGB32. Runs of pixels, the
+// texts' masks and the wide segments' shapes are written straight into the
+// image; pictures (and segments too large for a shape) go through a QPainter
+// opened for the one call, so the image is never left with a painter on it.
 class PeintreImageQt : public PeintreSurface {
 public:
     explicit PeintreImageQt(QImage& image);
     ~PeintreImageQt() override;
 
-    int32_t Largeur() const override { return Image.width(); }
-    int32_t Hauteur() const override { return Image.height(); }
+    int32_t Largeur() const override { return LargeurImage; }
+    int32_t Hauteur() const override { return HauteurImage; }
+    // Reads the image's size again after it was given another size: the size
+    // is kept, since every run drawn asks for it.
+    void TailleChangee();
     void PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor) override;
     void PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
                         bool pointille, bool nonXor) override;
@@ -28,6 +32,11 @@ public:
     void PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur) override;
 
 private:
+    // The part of the run on the image.
+    void PeindrePlageCoupee(int64_t y, int64_t x1, int64_t x2, uint32_t couleur, bool nonXor);
+
     QImage& Image;
+    int32_t LargeurImage = 0, HauteurImage = 0;
     std::unique_ptr<PolicesQt> Polices;
+    std::unique_ptr<FormesSegments> Formes;
 };

@@ -1,0 +1,47 @@
+#include "ui/render/FormesSegments.h"
+
+#include "ui/render/TraceurQt.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cstdlib>
+
+const std::vector<FormesSegments::Plage>* FormesSegments::Plages(int32_t dx, int32_t dy, int32_t largeur)
+{
+    const auto cle = std::make_tuple(dx, dy, largeur);
+    if (const auto trouve = Formes.find(cle); trouve != Formes.end())
+        return &trouve->second;
+    // A round end reaches half the width beyond the end pixel: the margin
+    // keeps the whole stroke on the scratch picture.
+    const int64_t marge = int64_t{largeur} + 2;
+    const int64_t largeurImage = std::abs(int64_t{dx}) + 2 * marge + 1;
+    const int64_t hauteurImage = std::abs(int64_t{dy}) + 2 * marge + 1;
+    if (largeurImage * hauteurImage > SurfaceMaximale)
+        return nullptr;
+    const int32_t ox = static_cast<int32_t>(marge + (dx < 0 ? -int64_t{dx} : 0));
+    const int32_t oy = static_cast<int32_t>(marge + (dy < 0 ? -int64_t{dy} : 0));
+    QImage brouillon(static_cast<int>(largeurImage), static_cast<int>(hauteurImage), QImage::Format_RGB32);
+    brouillon.fill(0xFF000000u);
+    {
+        QPainter peintre(&brouillon);
+        TraceurQt::Segment(peintre, ox, oy, ox + dx, oy + dy, 0xFFFFFFu, largeur, false);
+    }
+    std::vector<Plage> plages;
+    for (int y = 0; y < brouillon.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(brouillon.constScanLine(y));
+        for (int x = 0; x < brouillon.width();) {
+            if (ligne[x] == 0xFF000000u) {
+                ++x;
+                continue;
+            }
+            const int debut = x;
+            while (x < brouillon.width() && ligne[x] != 0xFF000000u)
+                ++x;
+            plages.push_back({y - oy, debut - ox, x - 1 - ox});
+        }
+    }
+    if (Formes.size() >= FormesMaximales)
+        Formes.clear();
+    return &Formes.emplace(cle, std::move(plages)).first->second;
+}
