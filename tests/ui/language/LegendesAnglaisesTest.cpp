@@ -4,6 +4,7 @@
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierProgramme.h"
+#include "support/OuvreurPagesEnregistre.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/typeeditor/TypeCompoEdit.h"
@@ -158,7 +159,9 @@ protected:
     DossierProgramme programme;
     BoiteMessageEnregistree boite;
     AfficheurModalProgramme afficheur;
-    ApplicationTobrik application{programme.Chemin(), boite, afficheur};
+    // The help and donation commands would otherwise open real pages.
+    OuvreurPagesEnregistre pages;
+    ApplicationTobrik application{programme.Chemin(), boite, afficheur, nullptr, &pages};
 };
 
 } // namespace
