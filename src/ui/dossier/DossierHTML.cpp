@@ -11,6 +11,7 @@
 #include "core/render/ExempleTypon.h"
 #include "core/render/TextesInfosCircuit.h"
 #include "ui/common/AfficheurModal.h"
+#include "ui/common/OptionsExemple.h"
 #include "ui/common/BoiteImage.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/ReglerControle.h"
@@ -387,15 +388,8 @@ void DossierHTML::AfficherInsolation()
 
 void DossierHTML::AffExemple()
 {
-    ExempleTypon exemple;
-    exemple.CoeffPastille = Sc4_Pastille->value();
-    exemple.CoeffPiste = Sc4_Piste->value();
-    exemple.EcartPlanMasse = Sc4_EC->value();
-    exemple.ModeGravure = Opt4_Gpm->isChecked()   ? OptionsTypon::GravurePlanMasse
-                          : Opt4_Gan->isChecked() ? OptionsTypon::GravureAnglaise
-                                                  : OptionsTypon::GravureNormale;
-    exemple.Inverse = Opt4_Ii->isChecked();
-    exemple.TexteNegatif = Opt4_TxtCUNegatif->isChecked();
+    const ExempleTypon exemple = LireOptionsExemple(
+        {*Sc4_Pastille, *Sc4_Piste, *Sc4_EC, *Opt4_Gpm, *Opt4_Gan, *Opt4_Ii, *Opt4_TxtCUNegatif});
     exemple.Dessiner(services_.Etat.Couleurs.CouleursNormal, Im4_Imp->Image(), Im4_CU1->Image(), Im4_CU2->Image());
     ReglesPage4();
 }

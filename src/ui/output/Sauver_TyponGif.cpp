@@ -8,6 +8,7 @@
 #include "core/render/ExempleTypon.h"
 #include "core/render/RenduTypon.h"
 #include "ui/common/CreerControle.h"
+#include "ui/common/OptionsExemple.h"
 #include "ui/common/BoiteImage.h"
 #include "ui/common/CoteFichiers.h"
 #include "ui/render/ImageQt.h"
@@ -249,16 +250,8 @@ void Sauver_TyponGif::TypNonInverse_Click()
 
 ExempleTypon Sauver_TyponGif::Exemple() const
 {
-    ExempleTypon e;
-    e.CoeffPastille = TypCoeff->value();
-    e.CoeffPiste = TypCoeffPiste->value();
-    e.EcartPlanMasse = TypEcartPlanMasse->value();
-    e.ModeGravure = GravureMasse->isChecked()      ? OptionsTypon::GravurePlanMasse
-                    : GravureAnglaise->isChecked() ? OptionsTypon::GravureAnglaise
-                                                   : OptionsTypon::GravureNormale;
-    e.Inverse = TypInverse->isChecked();
-    e.TexteNegatif = TxtCUNegatif->isChecked();
-    return e;
+    return LireOptionsExemple(
+        {*TypCoeff, *TypCoeffPiste, *TypEcartPlanMasse, *GravureMasse, *GravureAnglaise, *TypInverse, *TxtCUNegatif});
 }
 
 void Sauver_TyponGif::AffExemple()

@@ -10,6 +10,7 @@
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/Twips.h"
 #include "ui/common/BoiteExemple.h"
+#include "ui/common/OptionsExemple.h"
 #include "ui/common/BoiteImage.h"
 #include "ui/common/TraductionFeuilles.h"
 
@@ -223,15 +224,8 @@ void TypImpr::AfficherLabels()
 
 void TypImpr::AffExemple()
 {
-    ExempleTypon exemple;
-    exemple.CoeffPastille = TypCoeff->value();
-    exemple.CoeffPiste = TypCoeffPiste->value();
-    exemple.EcartPlanMasse = TypEcartPlanMasse->value();
-    exemple.ModeGravure = GravureMasse->isChecked()     ? OptionsTypon::GravurePlanMasse
-                          : GravureAnglaise->isChecked() ? OptionsTypon::GravureAnglaise
-                                                         : OptionsTypon::GravureNormale;
-    exemple.Inverse = TypInverse->isChecked();
-    exemple.TexteNegatif = TxtCUNegatif->isChecked();
+    const ExempleTypon exemple = LireOptionsExemple(
+        {*TypCoeff, *TypCoeffPiste, *TypEcartPlanMasse, *GravureMasse, *GravureAnglaise, *TypInverse, *TxtCUNegatif});
     exemple.Dessiner(services_.Etat.Couleurs.CouleursNormal, TexImp->Image(), TexCU1->Image(), TexCU2->Image());
 
     const bool planMasse = exemple.PlanMasse();
