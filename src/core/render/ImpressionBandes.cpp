@@ -46,6 +46,8 @@ Bande PlanBandes::BandeDe(int32_t i, int32_t j) const
     bande.DYf = j * SH + bande.Hauteur - HauteurTournee;
     bande.PageX = i * SW + PosX;
     bande.PageY = j * SH + PosY;
+    bande.Colonne = i;
+    bande.Rangee = j;
     return bande;
 }
 

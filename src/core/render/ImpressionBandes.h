@@ -25,6 +25,8 @@ struct Bande {
     int32_t DYf = 0;      // j x sh + bh - H'
     int32_t PageX = 0;    // i x sw + PosX: where the band goes on the page
     int32_t PageY = 0;    // j x sh + PosY
+    int32_t Colonne = 0;  // i
+    int32_t Rangee = 0;   // j
 };
 
 // How a drawing of W' x H' printer pixels, its top-left corner at (PosX, PosY)
@@ -40,6 +42,9 @@ public:
 
     int32_t Colonnes() const { return NX + 1; }
     int32_t Rangees() const { return NY + 1; }
+    TailleEcran Ecran() const { return {SW, SH}; }
+    int32_t Largeur() const { return LargeurTournee; }  // W'
+    int32_t Hauteur() const { return HauteurTournee; }  // H'
     // Band of column i and row j; one of zero width or height holds nothing.
     Bande BandeDe(int32_t i, int32_t j) const;
 

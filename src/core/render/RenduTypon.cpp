@@ -6,8 +6,11 @@
 #include "core/render/DessinPiste.h"
 #include "core/render/DessinTexteCuivre.h"
 #include "core/render/RetournerImageVerticale.h"
+#include "core/render/SeauxBandes.h"
+#include "core/render/SurfaceEmprise.h"
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -17,14 +20,36 @@ constexpr int32_t Blanc = 0xFFFFFF;
 // stays (Largeur x CoefPiste + EpaisseurPM) x Echelle pixels.
 constexpr double TwipsParPixel = 1440.0;
 
+// The lists of objects the artwork draws, one per pass: an object reaches
+// farther in the pass that cuts the isolation than in the copper one.
+enum ListeTypon : size_t {
+    TextesIsolation,
+    PistesIsolation,
+    ComposantsIsolation,
+    TextesRetournes,
+    TextesDroits,
+    PistesCuivre,
+    ComposantsCuivre,
+    NombreListes
+};
+
+// Which objects a run of the drawing draws. Without buckets, all of them (the
+// picture in one piece). Sorting: all of them on the measuring surface, each
+// one's box added to its list's buckets. A printed band: its buckets alone.
+struct ObjetsBande {
+    SurfaceEmprise* Emprise = nullptr;
+    std::vector<SeauxBandes>* Seaux = nullptr;
+    const ::Bande* Ici = nullptr;
+};
+
 // The artwork drawing of one band, the same on a printed band (32-bit pixels,
 // band offsets) and on a whole picture (16-bit pixels, no offsets, one band
 // covering the picture).
 template <typename Entier>
 class DessinTypon {
 public:
-    DessinTypon(ImageDessin& ctrl, CircuitRendu& circuit, const OptionsTypon& options, const CadreRendu<Entier>& cadre,
-                std::function<void()> retourner)
+    DessinTypon(SurfaceDessin& ctrl, CircuitRendu& circuit, const OptionsTypon& options,
+                const CadreRendu<Entier>& cadre, std::function<void()> retourner)
         : Ctrl(ctrl), Circuit(circuit), Options(options), Cadre(cadre), Retourner(std::move(retourner)),
           Mirroir(options.Inverse ? int32_t{cadre.Hauteur} : -1),
           MirroirOppose(options.Inverse ? -1 : int32_t{cadre.Hauteur})
@@ -34,10 +59,15 @@ public:
                 TexteRetourne = true;
     }
 
-    void Bande(int32_t DX, int32_t DYn, int32_t DYf)
+    void Bande(int32_t DX, int32_t DYn, int32_t DYf, const ObjetsBande& objets = {})
     {
+        Objets = objets;
         const int16_t mode = Options.ModeGravure;
         const bool planMasse = mode == OptionsTypon::GravurePlanMasse || mode == OptionsTypon::GravureAnglaise;
+        // A band that no upside-down text reaches is turned twice with nothing
+        // drawn in between: it is left as it is.
+        const bool passeRetournee = Objets.Ici != nullptr ? !Seau(TextesRetournes).empty() : planMasse || TexteRetourne;
+        const auto& textes = Circuit.Circuit.Liste_TexteCuivre;
         Ctrl.DrawMode(SurfaceDessin::ModeCopie);
         int32_t couleurTexte = Noir;
         if (planMasse) {
@@ -46,24 +76,26 @@ public:
             if (Options.TexteNegatif)
                 couleurTexte = Blanc;
             else
-                for (const auto& texte : Circuit.Circuit.Liste_TexteCuivre)
-                    Texte(*texte, DX, DYn, Blanc, Options.EpaisseurPM, Mirroir);
-            Elements(DX, DYn, Blanc, Options.EpaisseurPM);
-            Retourner();
+                Pour(TextesIsolation, textes,
+                     [&](const TexteCuivre& texte) { Texte(texte, DX, DYn, Blanc, Options.EpaisseurPM, Mirroir); });
+            Elements(DX, DYn, Blanc, Options.EpaisseurPM, PistesIsolation, ComposantsIsolation);
+            if (passeRetournee)
+                Retourner();
         }
-        const bool passeRetournee = planMasse || TexteRetourne;
         int32_t DY = passeRetournee ? DYf : DYn;
-        for (const auto& texte : Circuit.Circuit.Liste_TexteCuivre)
-            if (SurFace(*texte) && Retourne(*texte))
-                Texte(*texte, DX, DY, couleurTexte, 0, MirroirOppose);
+        Pour(TextesRetournes, textes, [&](const TexteCuivre& texte) {
+            if (SurFace(texte) && Retourne(texte))
+                Texte(texte, DX, DY, couleurTexte, 0, MirroirOppose);
+        });
         if (passeRetournee) {
             Retourner();
             DY = DYn;
         }
-        for (const auto& texte : Circuit.Circuit.Liste_TexteCuivre)
-            if (SurFace(*texte) && !Retourne(*texte))
-                Texte(*texte, DX, DY, couleurTexte, 0, Mirroir);
-        Elements(DX, DY, Noir, 0);
+        Pour(TextesDroits, textes, [&](const TexteCuivre& texte) {
+            if (SurFace(texte) && !Retourne(texte))
+                Texte(texte, DX, DY, couleurTexte, 0, Mirroir);
+        });
+        Elements(DX, DY, Noir, 0, PistesCuivre, ComposantsCuivre);
         if (mode == OptionsTypon::GravureAnglaise) {
             // Not-xor black inverts the board: plane and copper turn white,
             // the isolation channels black.
@@ -82,6 +114,33 @@ private:
     bool Retourne(const TexteCuivre& texte) const
     {
         return ((Options.Inverse ? Options.Cu == 2 : Options.Cu == 1)) != texte.Split;
+    }
+
+    const std::vector<int32_t>& Seau(ListeTypon liste) const
+    {
+        return (*Objets.Seaux)[liste].Seau(Objets.Ici->Colonne, Objets.Ici->Rangee);
+    }
+
+    // Each object of the list this run draws, in the list's order.
+    template <class Liste, class Dessiner>
+    void Pour(ListeTypon liste, const Liste& objets, Dessiner dessiner)
+    {
+        if (Objets.Ici != nullptr) {
+            for (const int32_t k : Seau(liste))
+                dessiner(*objets[static_cast<size_t>(k)]);
+            return;
+        }
+        for (size_t k = 0; k < objets.size(); ++k) {
+            if (Objets.Emprise == nullptr) {
+                dessiner(*objets[k]);
+                continue;
+            }
+            Objets.Emprise->Effacer();
+            dessiner(*objets[k]);
+            const EmprisePixels& emprise = Objets.Emprise->Emprise();
+            (*Objets.Seaux)[liste].Ajouter(static_cast<int32_t>(k),
+                                           liste == TextesRetournes ? emprise.Retournee(Cadre.Hauteur) : emprise);
+        }
     }
 
     void Pinceau(int16_t remplissage)
@@ -117,29 +176,30 @@ private:
 
     // Tracks, then components (their pads), in one colour, widened by the
     // isolation in the channel-cutting pass.
-    void Elements(int32_t DX, int32_t DY, int32_t couleur, int16_t epaisseur)
+    void Elements(int32_t DX, int32_t DY, int32_t couleur, int16_t epaisseur, ListeTypon pistes,
+                  ListeTypon composants)
     {
         const OptionsTypon& o = Options;
-        for (const auto& piste : Circuit.Circuit.Liste_Piste) {
+        Pour(pistes, Circuit.Circuit.Liste_Piste, [&](const Piste& piste) {
             if constexpr (sizeof(Entier) == sizeof(int16_t))
-                Typon(*piste, Ctrl, Cadre.Repere, couleur, o.Cu, o.Echelle, TwipsParPixel, epaisseur, o.CoefPiste,
+                Typon(piste, Ctrl, Cadre.Repere, couleur, o.Cu, o.Echelle, TwipsParPixel, epaisseur, o.CoefPiste,
                       Mirroir);
             else
-                ImprTypon(*piste, DX, DY, Ctrl, Cadre.Repere, couleur, o.Cu, o.Echelle, TwipsParPixel, epaisseur,
+                ImprTypon(piste, DX, DY, Ctrl, Cadre.Repere, couleur, o.Cu, o.Echelle, TwipsParPixel, epaisseur,
                           o.CoefPiste, Mirroir);
-        }
+        });
         Ctrl.DrawWidth(1);
-        for (const auto& composant : Circuit.Circuit.Liste_Composant) {
+        Pour(composants, Circuit.Circuit.Liste_Composant, [&](const Composant& composant) {
             if constexpr (sizeof(Entier) == sizeof(int16_t))
-                Typon(*composant, Ctrl, Cadre.Repere, couleur, o.CmsMode, o.Cu, o.Echelle, epaisseur,
-                      o.CoefPastille, Mirroir);
+                Typon(composant, Ctrl, Cadre.Repere, couleur, o.CmsMode, o.Cu, o.Echelle, epaisseur, o.CoefPastille,
+                      Mirroir);
             else
-                ImprTypon(*composant, DX, DY, Ctrl, Cadre.Repere, couleur, o.CmsMode, o.Cu, o.Echelle, epaisseur,
+                ImprTypon(composant, DX, DY, Ctrl, Cadre.Repere, couleur, o.CmsMode, o.Cu, o.Echelle, epaisseur,
                           o.CoefPastille, Mirroir);
-        }
+        });
     }
 
-    ImageDessin& Ctrl;
+    SurfaceDessin& Ctrl;
     CircuitRendu& Circuit;
     const OptionsTypon& Options;
     const CadreRendu<Entier>& Cadre;
@@ -147,6 +207,7 @@ private:
     const int32_t Mirroir;       // H' when mirrored, else -1
     const int32_t MirroirOppose; // that of the upside-down text pass
     bool TexteRetourne = false;
+    ObjetsBande Objets;
 };
 
 } // namespace
@@ -161,11 +222,18 @@ void ImprimerTypon(int32_t PosX, int32_t PosY, ImpressionBandes& sortie, Circuit
                                     options.Echelle);
     const PlanBandes plan = sortie.Plan(cadre.Largeur, cadre.Hauteur, PosX, PosY);
     ImageDessin& Ctrl = sortie.Ctrl;
+    // Every object measured once in the whole drawing's pixels, then each band
+    // draws only those that reach it.
+    std::vector<SeauxBandes> seaux(NombreListes, SeauxBandes(plan));
+    {
+        SurfaceEmprise emprise(cadre.Largeur, cadre.Hauteur, Ctrl);
+        DessinTypon<int32_t>(emprise, circuit, options, cadre, [] {}).Bande(0, 0, 0, {&emprise, &seaux});
+    }
     DessinTypon<int32_t> dessin(Ctrl, circuit, options, cadre, [&Ctrl] { Ctrl.RetournerVerticalement(); });
     sortie.Imprimer(plan, [&](const Bande& bande) {
         Ctrl.DrawMode(SurfaceDessin::ModeCopie);
         Ctrl.BoitePleine(0, 0, static_cast<float>(bande.Largeur), static_cast<float>(bande.Hauteur), Blanc);
-        dessin.Bande(bande.DX, bande.DYn, bande.DYf);
+        dessin.Bande(bande.DX, bande.DYn, bande.DYf, {nullptr, &seaux, &bande});
     });
 }
 

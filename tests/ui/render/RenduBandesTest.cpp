@@ -95,7 +95,7 @@ TEST_P(RenduBandes, EveryBandSizeGivesTheOnePiecePicture)
     // pad: wide tracks, pad circles and bodies are cut everywhere and must not
     // move a pixel.
     for (const TailleEcran ecran : {TailleEcran{13, 7}, TailleEcran{61, 1}, TailleEcran{199, 139},
-                                    TailleEcran{64, 47}, TailleEcran{37, 23}, TailleEcran{5, 1}}) {
+                                    TailleEcran{64, 47}, TailleEcran{37, 23}, TailleEcran{5, 1}, TailleEcran{1, 71}}) {
         for (const int16_t mode : {OptionsTypon::GravureNormale, OptionsTypon::GravurePlanMasse,
                                    OptionsTypon::GravureAnglaise}) {
             SCOPED_TRACE("band " + std::to_string(ecran.Largeur) + " x " + std::to_string(ecran.Hauteur) + ", mode " +
@@ -131,7 +131,11 @@ TEST(RenduBandes, LargerScaleAndScreenSizedBandsGiveTheOnePiecePicture)
 {
     // At a scale where pens are tens of pixels wide and texts turned by 30
     // degrees are large, through bands of a small screen and of odd sizes.
-    for (const TailleEcran ecran : {TailleEcran{640, 480}, TailleEcran{333, 97}}) {
+    // Bands one pixel wide or high put a seam beside every pixel: a band
+    // that only a track's round end, a pad's rim or a turned text's corner
+    // reaches must still draw that object.
+    for (const TailleEcran ecran : {TailleEcran{640, 480}, TailleEcran{333, 97}, TailleEcran{1, 910},
+                                    TailleEcran{1300, 1}}) {
         for (const int16_t mode : {OptionsTypon::GravureNormale, OptionsTypon::GravurePlanMasse}) {
             SCOPED_TRACE("band " + std::to_string(ecran.Largeur) + " x " + std::to_string(ecran.Hauteur) + ", mode " +
                          std::to_string(mode));
