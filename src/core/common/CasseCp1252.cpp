@@ -21,9 +21,25 @@ bool PetiteAvantSaCapitale(char32_t point)
     return (point >= 'a' && point <= 'z') || (point >= 0xE0 && point <= 0xFE && point != 0xF7);
 }
 
+bool Ascii(std::string_view texte)
+{
+    for (const char c : texte)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
 std::string ChangerCasse(std::string_view texte, char32_t (*casse)(char32_t))
 {
     std::string resultat;
+    // Names are nearly always plain ASCII, whose letters change case within
+    // ASCII: byte by byte, without decoding.
+    if (Ascii(texte)) {
+        resultat.resize(texte.size());
+        for (size_t i = 0; i < texte.size(); ++i)
+            resultat[i] = static_cast<char>(casse(static_cast<unsigned char>(texte[i])));
+        return resultat;
+    }
     resultat.reserve(texte.size());
     ParcourirUtf8(texte, [&](char32_t point, std::string_view octets) {
         const char32_t change = casse(point);

@@ -1,5 +1,6 @@
 #include "core/common/CodePage1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -78,6 +79,9 @@ char32_t LirePointUtf8(std::string_view texte, size_t& position)
 
 std::string DepuisCp1252(std::string_view octets)
 {
+    // Bytes below 0x80 are the same in both: plain ASCII is copied whole.
+    if (std::all_of(octets.begin(), octets.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(octets);
     std::string sortie;
     sortie.reserve(octets.size());
     for (char c : octets) {

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <utility>
 
 namespace {
@@ -27,25 +26,6 @@ bool EstNonFini(std::string_view item)
 EchecLecture EchecNombre(std::string_view item)
 {
     return EstNonFini(item) ? EchecLecture::HorsLimites : EchecLecture::PasUnNombre;
-}
-
-// A plain whole number, a minus sign at most and up to nine digits: the form
-// nearly every number of a document takes, read here without the general
-// number reader, to the same value.
-std::optional<int32_t> EntierSimple(std::string_view item)
-{
-    const bool negatif = !item.empty() && item.front() == '-';
-    if (negatif)
-        item.remove_prefix(1);
-    if (item.empty() || item.size() > 9)
-        return std::nullopt;
-    int32_t valeur = 0;
-    for (const char c : item) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        valeur = valeur * 10 + (c - '0');
-    }
-    return negatif ? -valeur : valeur;
 }
 
 } // namespace
@@ -101,6 +81,37 @@ bool LecteurItems::ItemSuivant(std::string_view& item)
     return true;
 }
 
+// A plain whole number, a minus sign at most and up to nine digits, alone in
+// its item: the form nearly every number of a document takes, read in place
+// in one pass, to the value the general number reader gives. Anything else
+// is left where it is for the general path.
+bool LecteurItems::EntierEnPlace(int32_t& entier)
+{
+    if (Echec())
+        return false;
+    const std::string_view tout(octets_);
+    size_t p = position_;
+    while (p < tout.size() && EstBlanc(tout[p]))
+        ++p;
+    const bool negatif = p < tout.size() && tout[p] == '-';
+    if (negatif)
+        ++p;
+    const size_t debut = p;
+    int32_t valeur = 0;
+    while (p < tout.size() && p - debut < 9 && tout[p] >= '0' && tout[p] <= '9')
+        valeur = valeur * 10 + (tout[p++] - '0');
+    if (p == debut)
+        return false;
+    while (p < tout.size() && EstBlanc(tout[p]))
+        ++p;
+    if (p < tout.size() && tout[p] != ',' && !EstFinLigne(tout[p]))
+        return false;
+    position_ = p;
+    PasserDelimiteur();
+    entier = negatif ? -valeur : valeur;
+    return true;
+}
+
 bool LecteurItems::NombreSuivant(NombreEnTete& nombre)
 {
     std::string_view item;
@@ -132,11 +143,11 @@ int16_t LecteurItems::LireEntier()
 
 int32_t LecteurItems::LireLong()
 {
+    if (int32_t entier = 0; EntierEnPlace(entier))
+        return entier;
     std::string_view item;
     if (!ItemSuivant(item))
         return 0;
-    if (const std::optional<int32_t> entier = EntierSimple(item))
-        return *entier;
     const NombreEnTete nombre = LireNombreEnTete(item);
     if (!nombre.trouve) {
         Echouer(EchecNombre(item));
@@ -171,9 +182,9 @@ bool LecteurItems::LireBooleen()
     std::string_view item;
     if (!ItemSuivant(item))
         return false;
-    if (EgalSansCasse(item, "#TRUE#"))
+    if (item == "#TRUE#" || EgalSansCasse(item, "#TRUE#"))
         return true;
-    if (EgalSansCasse(item, "#FALSE#"))
+    if (item == "#FALSE#" || EgalSansCasse(item, "#FALSE#"))
         return false;
     const NombreEnTete nombre = LireNombreEnTete(item);
     if (!nombre.trouve) {

@@ -82,6 +82,7 @@ public:
 private:
     // The next item's raw bytes, or false after a failure.
     bool ItemSuivant(std::string_view& item);
+    bool EntierEnPlace(int32_t& entier);
     bool NombreSuivant(NombreEnTete& nombre);
     template <class Reel>
     Reel ReelSuivant(Reel NombreEnTete::*champ);

@@ -8,6 +8,7 @@
 #include "core/common/TexteBrut.h"
 #include "core/language/Langue.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -112,6 +113,8 @@ private:
         auto piste = std::make_shared<Piste>();
         lecteur_.Lire(piste->Largeur, piste->Face);
         const int32_t nombre = lecteur_.LireCompte();
+        // A damaged count is not trusted with more room than a long track needs.
+        piste->Liste_Noeud.reserve(static_cast<size_t>(std::min(nombre, 1024)));
         for (int32_t i = 0; i < nombre && !lecteur_.Echec(); ++i) {
             Noeud noeud;
             if (lecteur_.Lire(noeud.X, noeud.Y))

@@ -142,6 +142,20 @@ TEST(LecteurItems, PlainWholeNumbersReadAsTheGeneralReaderReadsThem)
     }
 }
 
+TEST(LecteurItems, AfterAPlainNumberTheNextItemStartsPastItsDelimiter)
+{
+    // Blanks before the comma, a lone CR or LF, a number the general reader
+    // takes from the head of its item, the last item with no delimiter.
+    LecteurItems lecteur("7 \t,-8\r9\n10\r\n\"a\",1 2,12x,11");
+    for (const int32_t attendu : {7, -8, 9, 10})
+        EXPECT_EQ(lecteur.LireLong(), attendu);
+    EXPECT_EQ(lecteur.LireChaine(), "a");
+    for (const int32_t attendu : {12, 12, 11})
+        EXPECT_EQ(lecteur.LireLong(), attendu);
+    EXPECT_TRUE(lecteur.FinFichier());
+    EXPECT_FALSE(lecteur.Echec());
+}
+
 TEST(LecteurItems, EveryDamageGivesAStickyFailure)
 {
     struct Cas {
