@@ -6,13 +6,25 @@
 #include "core/render/DessinTexteCuivre.h"
 #include "core/render/GrilleImplantation.h"
 #include "core/render/MarqueDessinEnCours.h"
+#include "core/render/ObjetsBande.h"
 #include "core/render/ReglagesImplantation.h"
 #include "core/render/RetournerImageVerticale.h"
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
+
+// The lists of objects the placement drawing draws, one per pass.
+enum ListeImplantation : size_t {
+    TextesPremierePasse,
+    TextesSecondePasse,
+    Pistes,
+    Composants,
+    TextesComposantsRetournes,
+    NombreListes
+};
 
 // The placement drawing of one band, the same on a printed band (32-bit
 // pixels, band offsets) and on a whole picture (16-bit pixels, one band
@@ -20,7 +32,7 @@ namespace {
 template <typename Entier>
 class DessinImplantation {
 public:
-    DessinImplantation(ImageDessin& ctrl, CircuitRendu& circuit, const OptionsImplantation& options,
+    DessinImplantation(SurfaceDessin& ctrl, CircuitRendu& circuit, const OptionsImplantation& options,
                        const ReglagesImplantation& reglages, const CadreRendu<Entier>& cadre,
                        std::function<void()> retourner)
         : Ctrl(ctrl), Circuit(circuit), Options(options), Reglages(reglages), Cadre(cadre),
@@ -30,31 +42,44 @@ public:
             Grille.emplace(circuit, options.Echelle, cadre.Repere);
     }
 
-    void Bande(int32_t DX, int32_t DYn, int32_t DYf)
+    void Bande(int32_t DX, int32_t DYn, int32_t DYf, const ObjetsBande& objets = {})
     {
         // The background and the first text pass are drawn upside down: a
-        // transformed y goes to DY1 + H' - 1 - y.
+        // transformed y goes to DY1 + H' - 1 - y. What is drawn at DYf is
+        // turned once afterwards, so its box turns with it.
         const int32_t DY1 = Options.PFlipY ? DYn : DYf;
         const int32_t DY2 = Options.PFlipY ? DYf : DYn;
+        const int64_t retourne1 = Options.PFlipY ? -1 : int64_t{Cadre.Hauteur};
+        const int64_t retourne2 = Options.PFlipY ? int64_t{Cadre.Hauteur} : -1;
+        const auto& textes = Circuit.Circuit.Liste_TexteCuivre;
         Fond(DX, DY1);
-        for (const auto& texte : Circuit.Circuit.Liste_TexteCuivre)
-            if (const auto coulCU3 = PremierePasse(*texte))
-                Texte(*texte, DX, DY1, Cadre.Hauteur, *coulCU3);
+        objets.Pour(
+            TextesPremierePasse, textes,
+            [&](const TexteCuivre& texte) {
+                if (const auto coulCU3 = PremierePasse(texte))
+                    Texte(texte, DX, DY1, Cadre.Hauteur, *coulCU3);
+            },
+            retourne1);
         Retourner();
-        for (const auto& texte : Circuit.Circuit.Liste_TexteCuivre)
-            if (const auto coulCU3 = SecondePasse(*texte))
-                Texte(*texte, DX, DY2, -1, *coulCU3);
-        for (const auto& piste : Circuit.Circuit.Liste_Piste)
-            Piste(*piste, DX, DY2);
+        objets.Pour(
+            TextesSecondePasse, textes,
+            [&](const TexteCuivre& texte) {
+                if (const auto coulCU3 = SecondePasse(texte))
+                    Texte(texte, DX, DY2, -1, *coulCU3);
+            },
+            retourne2);
+        objets.Pour(Pistes, Circuit.Circuit.Liste_Piste, [&](const ::Piste& piste) { Piste(piste, DX, DY2); },
+                    retourne2);
         Ctrl.DrawWidth(1);
-        for (const auto& composant : Circuit.Circuit.Liste_Composant)
-            Composant(*composant, DX, DY2, false);
+        objets.Pour(
+            Composants, Circuit.Circuit.Liste_Composant,
+            [&](const ::Composant& composant) { Composant(composant, DX, DY2, false); }, retourne2);
         if (Options.PFlipY) {
             // The component texts alone, at their flipped place, so that
             // they read normally in the mirrored drawing.
             Retourner();
-            for (const auto& composant : Circuit.Circuit.Liste_Composant)
-                Composant(*composant, DX, DY1, true);
+            objets.Pour(TextesComposantsRetournes, Circuit.Circuit.Liste_Composant,
+                        [&](const ::Composant& composant) { Composant(composant, DX, DY1, true); });
         }
     }
 
@@ -141,7 +166,7 @@ private:
                   Options.Echelle, r.SolMode, Options.PFlipY, txtFlipY, txtFlipY ? Cadre.Hauteur : 0);
     }
 
-    ImageDessin& Ctrl;
+    SurfaceDessin& Ctrl;
     CircuitRendu& Circuit;
     const OptionsImplantation& Options;
     const ReglagesImplantation& Reglages;
@@ -164,12 +189,21 @@ void ImprimerImplantation(int32_t PosX, int32_t PosY, ImpressionBandes& sortie, 
                                     options.Rotation, c, options.Echelle);
     const PlanBandes plan = sortie.Plan(cadre.Largeur, cadre.Hauteur, PosX, PosY);
     ImageDessin& Ctrl = sortie.Ctrl;
+    Ctrl.FontTransparent(reglages.FondTransparent);
+    // Every object measured once in the whole drawing's pixels, then each band
+    // draws only those that reach it.
+    std::vector<SeauxBandes> seaux(NombreListes, SeauxBandes(plan));
+    {
+        SurfaceEmprise emprise(cadre.Largeur, cadre.Hauteur, Ctrl);
+        emprise.FontTransparent(reglages.FondTransparent);
+        DessinImplantation<int32_t>(emprise, circuit, options, reglages, cadre, [] {})
+            .Bande(0, 0, 0, ObjetsBande::Trier(emprise, seaux));
+    }
     DessinImplantation<int32_t> dessin(Ctrl, circuit, options, reglages, cadre,
                                        [&Ctrl] { Ctrl.RetournerVerticalement(); });
-    Ctrl.FontTransparent(reglages.FondTransparent);
     sortie.Imprimer(plan, [&](const Bande& bande) {
         Ctrl.DrawMode(SurfaceDessin::ModeCopie);
-        dessin.Bande(bande.DX, bande.DYn, bande.DYf);
+        dessin.Bande(bande.DX, bande.DYn, bande.DYf, ObjetsBande::De(seaux, bande));
         Ceder(sortie.Boucle);
     });
 }

@@ -3,11 +3,10 @@
 #include "core/render/CadreRendu.h"
 #include "core/render/DessinComposant.h"
 #include "core/render/MarqueDessinEnCours.h"
+#include "core/render/ObjetsBande.h"
 #include "core/render/DessinPiste.h"
 #include "core/render/DessinTexteCuivre.h"
 #include "core/render/RetournerImageVerticale.h"
-#include "core/render/SeauxBandes.h"
-#include "core/render/SurfaceEmprise.h"
 
 #include <functional>
 #include <vector>
@@ -31,15 +30,6 @@ enum ListeTypon : size_t {
     PistesCuivre,
     ComposantsCuivre,
     NombreListes
-};
-
-// Which objects a run of the drawing draws. Without buckets, all of them (the
-// picture in one piece). Sorting: all of them on the measuring surface, each
-// one's box added to its list's buckets. A printed band: its buckets alone.
-struct ObjetsBande {
-    SurfaceEmprise* Emprise = nullptr;
-    std::vector<SeauxBandes>* Seaux = nullptr;
-    const ::Bande* Ici = nullptr;
 };
 
 // The artwork drawing of one band, the same on a printed band (32-bit pixels,
@@ -66,7 +56,8 @@ public:
         const bool planMasse = mode == OptionsTypon::GravurePlanMasse || mode == OptionsTypon::GravureAnglaise;
         // A band that no upside-down text reaches is turned twice with nothing
         // drawn in between: it is left as it is.
-        const bool passeRetournee = Objets.Ici != nullptr ? !Seau(TextesRetournes).empty() : planMasse || TexteRetourne;
+        const bool passeRetournee =
+            Objets.EnBande() ? !Objets.Seau(TextesRetournes).empty() : planMasse || TexteRetourne;
         const auto& textes = Circuit.Circuit.Liste_TexteCuivre;
         Ctrl.DrawMode(SurfaceDessin::ModeCopie);
         int32_t couleurTexte = Noir;
@@ -116,31 +107,10 @@ private:
         return ((Options.Inverse ? Options.Cu == 2 : Options.Cu == 1)) != texte.Split;
     }
 
-    const std::vector<int32_t>& Seau(ListeTypon liste) const
-    {
-        return (*Objets.Seaux)[liste].Seau(Objets.Ici->Colonne, Objets.Ici->Rangee);
-    }
-
-    // Each object of the list this run draws, in the list's order.
     template <class Liste, class Dessiner>
     void Pour(ListeTypon liste, const Liste& objets, Dessiner dessiner)
     {
-        if (Objets.Ici != nullptr) {
-            for (const int32_t k : Seau(liste))
-                dessiner(*objets[static_cast<size_t>(k)]);
-            return;
-        }
-        for (size_t k = 0; k < objets.size(); ++k) {
-            if (Objets.Emprise == nullptr) {
-                dessiner(*objets[k]);
-                continue;
-            }
-            Objets.Emprise->Effacer();
-            dessiner(*objets[k]);
-            const EmprisePixels& emprise = Objets.Emprise->Emprise();
-            (*Objets.Seaux)[liste].Ajouter(static_cast<int32_t>(k),
-                                           liste == TextesRetournes ? emprise.Retournee(Cadre.Hauteur) : emprise);
-        }
+        Objets.Pour(liste, objets, dessiner, liste == TextesRetournes ? int64_t{Cadre.Hauteur} : -1);
     }
 
     void Pinceau(int16_t remplissage)
@@ -227,13 +197,13 @@ void ImprimerTypon(int32_t PosX, int32_t PosY, ImpressionBandes& sortie, Circuit
     std::vector<SeauxBandes> seaux(NombreListes, SeauxBandes(plan));
     {
         SurfaceEmprise emprise(cadre.Largeur, cadre.Hauteur, Ctrl);
-        DessinTypon<int32_t>(emprise, circuit, options, cadre, [] {}).Bande(0, 0, 0, {&emprise, &seaux});
+        DessinTypon<int32_t>(emprise, circuit, options, cadre, [] {}).Bande(0, 0, 0, ObjetsBande::Trier(emprise, seaux));
     }
     DessinTypon<int32_t> dessin(Ctrl, circuit, options, cadre, [&Ctrl] { Ctrl.RetournerVerticalement(); });
     sortie.Imprimer(plan, [&](const Bande& bande) {
         Ctrl.DrawMode(SurfaceDessin::ModeCopie);
         Ctrl.BoitePleine(0, 0, static_cast<float>(bande.Largeur), static_cast<float>(bande.Hauteur), Blanc);
-        dessin.Bande(bande.DX, bande.DYn, bande.DYf, {nullptr, &seaux, &bande});
+        dessin.Bande(bande.DX, bande.DYn, bande.DYf, ObjetsBande::De(seaux, bande));
     });
 }
 
