@@ -147,6 +147,31 @@ TEST(RenduBandes, LargerScaleAndScreenSizedBandsGiveTheOnePiecePicture)
     }
 }
 
+TEST(RenduBandes, AScratchPictureEmptiedBeforeThePrintGivesTheSameDrawing)
+{
+    // The print dialogs empty the scratch picture before each face: the texts
+    // are measured through it before any band has given it a size.
+    CircuitEssai essai;
+    OptionsTypon typon;
+    typon.Echelle = 1.3;
+    typon.ModeGravure = OptionsTypon::GravurePlanMasse;
+    typon.EpaisseurPM = 16;
+    const PixelsRendu artwork = TyponImage(essai, typon);
+    PageEssai pageTypon(artwork.Largeur, artwork.Hauteur, TailleEcran{333, 97});
+    pageTypon.Brouillon.Redimensionner(0, 0);
+    ImprimerTypon(PageEssai::PosX, PageEssai::PosY, pageTypon.Sortie, essai.Rendu, typon);
+    EXPECT_EQ(pageTypon.Dessin(artwork.Largeur, artwork.Hauteur), artwork);
+
+    OptionsImplantation implantation;
+    implantation.Echelle = 1.3f;
+    implantation.PFlipY = true;
+    const PixelsRendu placement = ImplantationImage(essai, implantation);
+    PageEssai pagePlacement(placement.Largeur, placement.Hauteur, TailleEcran{333, 97});
+    pagePlacement.Brouillon.Redimensionner(0, 0);
+    ImprimerImplantation(PageEssai::PosX, PageEssai::PosY, pagePlacement.Sortie, essai.Rendu, implantation);
+    EXPECT_EQ(pagePlacement.Dessin(placement.Largeur, placement.Hauteur), placement);
+}
+
 TEST(RenduBandes, ExactMultipleOfTheScreenSkipsTheEmptyLastBands)
 {
     // 200 x 140 through a 40 x 35 screen: the last column and row would be
