@@ -36,11 +36,11 @@ BENCHMARK_CAPTURE(BM_RedessinerTextes, zoom5, 2, 8000, 6000)->Unit(benchmark::kM
 // The first redraw on a fresh picture, as after a zoom to a scale not drawn
 // before: every font, extent and mask is made (the picture's own making is
 // not timed).
-void BM_PremierRedessinTextes(benchmark::State& state)
+void BM_PremierRedessinTextes(benchmark::State& state, int16_t zoom, int16_t barreX, int16_t barreY)
 {
     ApplicationBench();
     bench::CircuitDense circuit;
-    const FenetreEditeur fenetre = FenetreTextes(circuit, 0, 0, 0);
+    const FenetreEditeur fenetre = FenetreTextes(circuit, zoom, barreX, barreY);
     std::optional<ImageQt> image;
     image.emplace(1600, 1000);
     const double plancher = bench::TempsRemplissage(*image);
@@ -57,6 +57,7 @@ void BM_PremierRedessinTextes(benchmark::State& state)
     state.counters["rapport"] = total / static_cast<double>(state.iterations()) / plancher;
     state.counters["remplissage_us"] = plancher * 1e6;
 }
-BENCHMARK(BM_PremierRedessinTextes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PremierRedessinTextes, zoom1, 0, 0, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PremierRedessinTextes, zoom5, 2, 8000, 6000)->Unit(benchmark::kMillisecond);
 
 } // namespace

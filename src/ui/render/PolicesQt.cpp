@@ -42,7 +42,8 @@ PolicesQt::Entree& PolicesQt::EntreeDe(const PoliceLogique& police)
         if (Polices.size() >= EntreesMaximales)
             Vider();
         QFont font = TraceurQt::Police(police);
-        auto entree = std::make_unique<Entree>(Entree{Police{font, QFontMetricsF(font)}, {}});
+        const QFontMetricsF mesure(font);
+        auto entree = std::make_unique<Entree>(Entree{Police{font, mesure}, TraceurQt::Mesurer(mesure, {}), {}});
         trouvee = Polices.emplace(cle, std::move(entree)).first;
     }
     Recentes[ProchaineRecente] = Recente{cle, trouvee->second.get()};
@@ -75,7 +76,8 @@ const PolicesQt::Police& PolicesQt::De(const PoliceLogique& police) { return Ent
 
 DimensionsTexte PolicesQt::Mesurer(const PoliceLogique& police, std::string_view texte)
 {
-    return TexteDe(EntreeDe(police), texte).Dimensions;
+    Entree& entree = EntreeDe(police);
+    return texte.empty() ? entree.Cellule : TexteDe(entree, texte).Dimensions;
 }
 
 const MasqueTexte* PolicesQt::Masque(const PoliceLogique& police, std::string_view texte)

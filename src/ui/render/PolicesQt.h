@@ -54,6 +54,9 @@ private:
     using TableTextes = std::unordered_map<std::string, Texte, HachageTexte, std::equal_to<>>;
     struct Entree {
         Police Qt;
+        // The empty text's extent: the font's cell, asked for before a text
+        // is measured.
+        DimensionsTexte Cellule;
         TableTextes Textes;
     };
     struct HachagePolice {

@@ -65,6 +65,9 @@ TEST(SurfaceTexte, PositiveHeightIsTheCellHeight)
     image.SelectionnerPolice(Arial(20));
     EXPECT_GT(image.MesurerTexte("Tobrik Tobrik").Largeur, image.MesurerTexte("Tobrik").Largeur * 2);
     EXPECT_EQ(image.MesurerTexte("").Largeur, 0);
+    // The cell is the font's: every text, the empty one too, has its height.
+    for (const char* texte : {"", ".", "Hg", "\xC3\x89\xC3\x87", "\xE4\xB8\xAD\xE6\x96\x87"})
+        EXPECT_EQ(image.MesurerTexte(texte).Hauteur, image.MesurerTexte("Hg").Hauteur) << texte;
     // The extent stays the unrotated one.
     const DimensionsTexte droit = image.MesurerTexte("Tobrik");
     image.SelectionnerPolice(Arial(20, 900));
