@@ -3,6 +3,9 @@
 #include "ui/render/TraceurQt.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -10,6 +13,23 @@ PoliceLogique SansEchappement(PoliceLogique police)
 {
     police.Echappement = 0;
     return police;
+}
+
+// The face field read as four words: compared without a library call, as
+// every text drawn compares its font with the ones used last.
+std::array<uint64_t, 4> Mots(const PoliceLogique& police)
+{
+    static_assert(sizeof(police.NomFace) == sizeof(std::array<uint64_t, 4>));
+    std::array<uint64_t, 4> mots;
+    std::memcpy(mots.data(), police.NomFace.data(), sizeof mots);
+    return mots;
+}
+
+// The same font, whatever the escapement.
+bool MemePolice(const PoliceLogique& a, const PoliceLogique& b)
+{
+    return a.Hauteur == b.Hauteur && a.Graisse == b.Graisse && a.Italique == b.Italique &&
+           a.Souligne == b.Souligne && a.Barre == b.Barre && Mots(a) == Mots(b);
 }
 
 } // namespace
@@ -33,10 +53,10 @@ void PolicesQt::Vider()
 
 PolicesQt::Entree& PolicesQt::EntreeDe(const PoliceLogique& police)
 {
-    const PoliceLogique cle = SansEchappement(police);
     for (const Recente& recente : Recentes)
-        if (recente.Valeur != nullptr && recente.Cle == cle)
+        if (recente.Valeur != nullptr && MemePolice(recente.Cle, police))
             return *recente.Valeur;
+    const PoliceLogique cle = SansEchappement(police);
     auto trouvee = Polices.find(cle);
     if (trouvee == Polices.end()) {
         if (Polices.size() >= EntreesMaximales)
