@@ -28,10 +28,10 @@ public:
         int32_t X2;
     };
 
-    // Empty when the text's box would exceed PixelsMaximaux. `cellule` is the
-    // text's extent in that font (TraceurQt::Mesurer).
+    // Empty when the text's box would exceed PixelsMaximaux. `dimensions` is
+    // the text's extent in that font, its cell (TraceurQt::Mesurer).
     static std::optional<MasqueTexte> Dessiner(const QFont& font, const QFontMetricsF& mesure,
-                                               const DimensionsTexte& cellule, int32_t echappement,
+                                               const DimensionsTexte& dimensions, int32_t echappement,
                                                std::string_view texte);
 
     const std::vector<Plage>& Fond() const { return RunsFond; }
