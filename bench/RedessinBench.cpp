@@ -1,7 +1,6 @@
 #include "ApplicationBench.h"
-#include "CircuitDense.h"
+#include "FenetreDense.h"
 #include "MesureRapport.h"
-#include "core/editor/ReglesVue.h"
 #include "core/render/DessinEcran.h"
 #include "core/render/RedessinerCircuit.h"
 #include "ui/render/ImageQt.h"
@@ -13,22 +12,12 @@
 // filling the same 1600 x 1000 picture once (counter "rapport").
 namespace {
 
-// A 1600 x 1000 picture scrolled to (barreX, barreY) at zoom entry `zoom`.
-FenetreEditeur Fenetre(bench::CircuitDense& circuit, int16_t zoom, int16_t barreX, int16_t barreY)
-{
-    AppliquerZoom(circuit.Vue, zoom);
-    circuit.Vue.BarreX = barreX;
-    circuit.Vue.BarreY = barreY;
-    AjusterVue(circuit.Vue, circuit.Circuit, 1600, 1000);
-    return FenetreDe(circuit, circuit.Infos, circuit.Vue.BarreX, circuit.Vue.BarreY);
-}
-
 void BM_RedessinerCircuit(benchmark::State& state, int16_t zoom, int16_t barreX, int16_t barreY)
 {
     ApplicationBench();
     bench::CircuitDense circuit;
     ImageQt image(1600, 1000);
-    const FenetreEditeur fenetre = Fenetre(circuit, zoom, barreX, barreY);
+    const FenetreEditeur fenetre = bench::FenetreDense(circuit, zoom, barreX, barreY);
     bench::Mesurer(state, image, [&] { RedessinerCircuit(fenetre, image); });
 }
 BENCHMARK_CAPTURE(BM_RedessinerCircuit, zoom1, 0, 0, 0)->Unit(benchmark::kMillisecond);
@@ -40,7 +29,7 @@ void BM_CycleFantome(benchmark::State& state)
     ApplicationBench();
     bench::CircuitDense circuit;
     ImageQt image(1600, 1000);
-    const FenetreEditeur fenetre = Fenetre(circuit, 0, 0, 0);
+    const FenetreEditeur fenetre = bench::FenetreDense(circuit, 0, 0, 0);
     RedessinerCircuit(fenetre, image);
     DessinerGroupeFlottant(fenetre, image, SurfaceDessin::ModeNonXor, "2");
     bench::Mesurer(state, image, [&] {

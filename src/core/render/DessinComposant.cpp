@@ -46,11 +46,17 @@ struct Passe {
     bool TextesInverses = false;           // reference below, value above: the picture will be flipped
 };
 
+// A text in its font, selected on the surface: its half height comes from
+// the font's cell alone, its half width from measuring the text, which a
+// target that turns the text away by its height never does.
 struct TexteCompo {
+    SurfaceDessin& Ctrl;
+    double e2;   // twice the scale, pixels per mil
     const std::string& Texte;
     int f;       // vertical factor: -1 reference above, +1 value below, 0 alone
-    double hw;   // half sizes, whole mil
-    double hh;
+    double hh;   // half sizes, whole mil
+
+    double hw() const { return ArrondiPairReel(Ctrl.MesurerTexte(Texte).Largeur / e2); }
 };
 
 void Ecrire(SurfaceDessin& Ctrl, int64_t x, int64_t y, const std::string& texte)
@@ -115,9 +121,8 @@ void Dessiner(const Composant& c, SurfaceDessin& Ctrl, int32_t SFont, bool TxtRe
         const int f = ref && valeur ? (estRef ? -sens : sens) : 0;
         const std::string& t = estRef ? c.Ref : c.Valeur;
         const PoliceLogique precedente = Ctrl.SelectionnerPolice(police);
-        const DimensionsTexte d = Ctrl.MesurerTexte(t);
         const double e2 = 2.0 * static_cast<double>(Echelle);
-        texte(TexteCompo{t, f, ArrondiPairReel(d.Largeur / e2), ArrondiPairReel(d.Hauteur / e2)}, placement);
+        texte(TexteCompo{Ctrl, e2, t, f, ArrondiPairReel(Ctrl.MesurerTexte({}).Hauteur / e2)}, placement);
         Ctrl.SelectionnerPolice(precedente);
     }
 }
@@ -166,7 +171,7 @@ void DessinerPlacement(const Composant& c, int32_t DX, int32_t DY, SurfaceDessin
             Entier px = PixelArrondi<Entier>(ProduitSimple(pl.CompoX, Echelle)),
                    py = PixelArrondi<Entier>(ProduitSimple(pl.CompoY, Echelle));
             Repere.TransformerPoint(px, py);
-            const double dx = ProduitSimple(t.hw, Echelle), dy = ProduitSimple(t.hh, Echelle);
+            const double dx = ProduitSimple(t.hw(), Echelle), dy = ProduitSimple(t.hh, Echelle);
             const Entier x = PixelArrondi<Entier>(px - dx);
             const Entier y = PFlipY ? PixelArrondi<Entier>(hauteurRetournee - 1.0 - py - dy * (t.f + 1))
                                     : PixelArrondi<Entier>(py - dy * (1 - t.f));
@@ -216,10 +221,12 @@ void Dess(const Composant& c, SurfaceDessin& Ctrl, int16_t StyleFaceCachee, int3
                  pl.CompoRetourne, pads);
         },
         [&](const TexteCompo& t, const PlacementCompo& pl) {
-            if (pl.CompoX + t.hw <= XAmin || pl.CompoX - t.hw >= XAmax || pl.CompoY - t.hh >= YAmax ||
-                pl.CompoY + t.hh <= YAmin)
+            if (pl.CompoY - t.hh >= YAmax || pl.CompoY + t.hh <= YAmin)
                 return;
-            Ecrire(Ctrl, ArrondiPair(ProduitSimple(pl.CompoX - t.hw - BarreX, Echelle)),
+            const double hw = t.hw();
+            if (pl.CompoX + hw <= XAmin || pl.CompoX - hw >= XAmax)
+                return;
+            Ecrire(Ctrl, ArrondiPair(ProduitSimple(pl.CompoX - hw - BarreX, Echelle)),
                    ArrondiPair(ProduitSimple(pl.CompoY - (1 - t.f) * t.hh - BarreY, Echelle)), t.Texte);
         });
 }

@@ -38,6 +38,7 @@ public:
     virtual void PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
                                 bool pointille, bool nonXor) = 0;
 
+    // The height is that of the font's character cell, whatever the text.
     virtual DimensionsTexte MesurerTexte(const PoliceLogique& police, std::string_view texte) = 0;
 
     // A text (UTF-8) whose character cell has its top-left corner at (x, y),

@@ -123,7 +123,8 @@ public:
     const PoliceLogique& Police() const { return PoliceCourante; }
     PoliceLogique SelectionnerPolice(const PoliceLogique& police);
     // The text's extent in the current font, unrotated: its advance width and
-    // the height of its character cell.
+    // the height of its character cell, which is the font's, the same for
+    // every text (the empty one, of width 0, included).
     DimensionsTexte MesurerTexte(std::string_view texte);
     // Background mode of TextOut: FondTransparent (1) or FondOpaque (2), whose
     // cell is filled with BackColor. Separate from FontTransparent, as the

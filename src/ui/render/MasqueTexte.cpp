@@ -7,13 +7,36 @@
 #include <QPainter>
 #include <QTransform>
 
-#include <algorithm>
+namespace {
 
-std::optional<MasqueTexte> MasqueTexte::Dessiner(const QFont& font, const QFontMetricsF& mesure, int32_t echappement,
+// A run of one kind, opened at its first pixel and closed after its last.
+struct RunOuvert {
+    std::vector<MasqueTexte::Plage>& Runs;
+    int Debut = -1;
+
+    void Pixel(bool pose, int x, int y, const QPoint& coin)
+    {
+        if (pose && Debut < 0)
+            Debut = x;
+        else if (!pose && Debut >= 0)
+            Fermer(x - 1, y, coin);
+    }
+    void Fermer(int fin, int y, const QPoint& coin)
+    {
+        if (Debut >= 0)
+            Runs.push_back({y + coin.y(), Debut + coin.x(), fin + coin.x()});
+        Debut = -1;
+    }
+};
+
+} // namespace
+
+std::optional<MasqueTexte> MasqueTexte::Dessiner(const QFont& font, const QFontMetricsF& mesure,
+                                                 const DimensionsTexte& dimensions, int32_t echappement,
                                                  std::string_view texte)
 {
     const QString qtexte = QString::fromUtf8(texte.data(), static_cast<qsizetype>(texte.size()));
-    const QRectF cellule = TraceurQt::Cellule(mesure, qtexte);
+    const QRectF cellule(0, 0, dimensions.Largeur, dimensions.Hauteur);
     const double ligneDeBase = TraceurQt::LigneDeBase(mesure);
     QTransform tour;
     tour.rotate(-echappement / 10.0);
@@ -41,20 +64,16 @@ std::optional<MasqueTexte> MasqueTexte::Dessiner(const QFont& font, const QFontM
     }
 
     MasqueTexte masque;
-    for (int y = 0; y < image.height(); ++y) {
+    const int largeur = image.width(), hauteur = image.height();
+    for (int y = 0; y < hauteur; ++y) {
         const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        auto genre = [&](int x) {
-            return static_cast<uint8_t>((qRed(ligne[x]) != 0 ? Fond : 0) | (qGreen(ligne[x]) != 0 ? Glyphe : 0));
-        };
-        for (int x = 0; x < image.width();) {
-            const uint8_t g = genre(x);
-            int fin = x;
-            while (fin + 1 < image.width() && genre(fin + 1) == g)
-                ++fin;
-            if (g != 0)
-                masque.Runs.push_back({y + boite.top(), x + boite.left(), fin + boite.left(), g});
-            x = fin + 1;
+        RunOuvert fond{masque.RunsFond}, glyphe{masque.RunsGlyphes};
+        for (int x = 0; x < largeur; ++x) {
+            fond.Pixel((ligne[x] & 0xFF0000u) != 0, x, y, boite.topLeft());
+            glyphe.Pixel((ligne[x] & 0x00FF00u) != 0, x, y, boite.topLeft());
         }
+        fond.Fermer(largeur - 1, y, boite.topLeft());
+        glyphe.Fermer(largeur - 1, y, boite.topLeft());
     }
     return masque;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/render/PeintreSurface.h"
+
 #include <QFont>
 
 #include <cstdint>
@@ -11,33 +13,35 @@ class QFontMetricsF;
 
 // The pixels of one text in one font, drawn once on a picture of its own with
 // the text's corner at a whole pixel, then kept as runs: the cell's background
-// and the glyphs. Placing the runs on a device gives the same pixels wherever
-// the text lies and however a band's edges cut it, which the toolkit's own
-// drawing of a turned text does not (its glyphs move by a pixel with the
-// text's place on the device).
+// and the glyphs, each merged into the longest runs of its own. Placing the
+// runs on a device gives the same pixels wherever the text lies and however a
+// band's edges cut it, which the toolkit's own drawing of a turned text does
+// not (its glyphs move by a pixel with the text's place on the device).
+// Drawing the background's runs before the glyphs' gives every pixel the same
+// writes, in the same order, as drawing the cell and then the text on it.
 class MasqueTexte {
 public:
-    static constexpr uint8_t Fond = 1;
-    static constexpr uint8_t Glyphe = 2;
-
     // A run of pixels x1 to x2 of row y, relative to the text's corner.
     struct Plage {
         int32_t Y;
         int32_t X1;
         int32_t X2;
-        uint8_t Genre;  // Fond, Glyphe or both
     };
 
-    // Empty when the text's box would exceed PixelsMaximaux.
-    static std::optional<MasqueTexte> Dessiner(const QFont& font, const QFontMetricsF& mesure, int32_t echappement,
+    // Empty when the text's box would exceed PixelsMaximaux. `dimensions` is
+    // the text's extent in that font, its cell (TraceurQt::Mesurer).
+    static std::optional<MasqueTexte> Dessiner(const QFont& font, const QFontMetricsF& mesure,
+                                               const DimensionsTexte& dimensions, int32_t echappement,
                                                std::string_view texte);
 
-    const std::vector<Plage>& Plages() const { return Runs; }
+    const std::vector<Plage>& Fond() const { return RunsFond; }
+    const std::vector<Plage>& Glyphes() const { return RunsGlyphes; }
 
 private:
     // A text larger than this (a giant text at a high zoom) is drawn straight
     // on the device instead.
     static constexpr int64_t PixelsMaximaux = 4'000'000;
 
-    std::vector<Plage> Runs;
+    std::vector<Plage> RunsFond;
+    std::vector<Plage> RunsGlyphes;
 };

@@ -104,13 +104,11 @@ void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& pol
         TraceurQt::Texte(peintre, x, y, qt.Font, qt.Mesure, police.Echappement, texte, couleur, fond, nonXor);
         return;
     }
-    for (const MasqueTexte::Plage& plage : masque->Plages()) {
-        const int64_t py = int64_t{y} + plage.Y, x1 = int64_t{x} + plage.X1, x2 = int64_t{x} + plage.X2;
-        if (fond && (plage.Genre & MasqueTexte::Fond) != 0)
-            PeindrePlageCoupee(py, x1, x2, *fond, nonXor);
-        if ((plage.Genre & MasqueTexte::Glyphe) != 0)
-            PeindrePlageCoupee(py, x1, x2, couleur, nonXor);
-    }
+    if (fond)
+        for (const MasqueTexte::Plage& plage : masque->Fond())
+            PeindrePlageCoupee(int64_t{y} + plage.Y, int64_t{x} + plage.X1, int64_t{x} + plage.X2, *fond, nonXor);
+    for (const MasqueTexte::Plage& plage : masque->Glyphes())
+        PeindrePlageCoupee(int64_t{y} + plage.Y, int64_t{x} + plage.X1, int64_t{x} + plage.X2, couleur, nonXor);
 }
 
 void PeintreImageQt::PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)

@@ -1,70 +1,115 @@
 #include "ui/render/PolicesQt.h"
 
-#include "core/common/Arrondi.h"
 #include "ui/render/TraceurQt.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
-// The record's fields that choose the QFont; the escapement turns the glyphs
-// only.
-std::string CleDe(const PoliceLogique& police)
+PoliceLogique SansEchappement(PoliceLogique police)
 {
-    std::string cle(police.NomFace.data(), police.NomFace.size());
-    const int32_t nombres[] = {police.Hauteur, police.Graisse,
-                               (police.Italique ? 1 : 0) | (police.Souligne ? 2 : 0) | (police.Barre ? 4 : 0)};
-    cle.append(reinterpret_cast<const char*>(nombres), sizeof nombres);
-    return cle;
+    police.Echappement = 0;
+    return police;
 }
 
-std::string CleDe(const PoliceLogique& police, std::string_view texte)
+// The face field read as four words: compared without a library call, as
+// every text drawn compares its font with the ones used last.
+std::array<uint64_t, 4> Mots(const PoliceLogique& police)
 {
-    std::string cle = CleDe(police);
-    cle.append(reinterpret_cast<const char*>(&police.Echappement), sizeof police.Echappement);
-    cle.append(texte);
-    return cle;
+    static_assert(sizeof(police.NomFace) == sizeof(std::array<uint64_t, 4>));
+    std::array<uint64_t, 4> mots;
+    std::memcpy(mots.data(), police.NomFace.data(), sizeof mots);
+    return mots;
 }
 
-template <class Table>
-void Limiter(Table& table, size_t maximum)
+// The same font, whatever the escapement.
+bool MemePolice(const PoliceLogique& a, const PoliceLogique& b)
 {
-    if (table.size() >= maximum)
-        table.clear();
+    return a.Hauteur == b.Hauteur && a.Graisse == b.Graisse && a.Italique == b.Italique &&
+           a.Souligne == b.Souligne && a.Barre == b.Barre && Mots(a) == Mots(b);
 }
 
 } // namespace
 
-const PolicesQt::Police& PolicesQt::De(const PoliceLogique& police)
+size_t PolicesQt::HachagePolice::operator()(const PoliceLogique& police) const noexcept
 {
-    std::string cle = CleDe(police);
-    if (const auto trouvee = Polices.find(cle); trouvee != Polices.end())
-        return *trouvee->second;
-    Limiter(Polices, EntreesMaximales);
-    QFont font = TraceurQt::Police(police);
-    auto entree = std::make_unique<Police>(Police{font, QFontMetricsF(font)});
-    return *Polices.emplace(std::move(cle), std::move(entree)).first->second;
+    const size_t face = std::hash<std::string_view>{}(std::string_view(police.NomFace.data(), police.NomFace.size()));
+    const auto styles = static_cast<size_t>((police.Italique ? 1 : 0) | (police.Souligne ? 2 : 0) |
+                                            (police.Barre ? 4 : 0));
+    return face ^ (static_cast<size_t>(static_cast<uint32_t>(police.Hauteur)) * 0x9E3779B97F4A7C15ull) ^
+           (static_cast<size_t>(static_cast<uint32_t>(police.Graisse)) << 3) ^ styles;
 }
+
+void PolicesQt::Vider()
+{
+    Polices.clear();
+    NombreTextes = 0;
+    Recentes = {};
+    DernierTrouve = nullptr;
+}
+
+PolicesQt::Entree& PolicesQt::EntreeDe(const PoliceLogique& police)
+{
+    for (const Recente& recente : Recentes)
+        if (recente.Valeur != nullptr && MemePolice(recente.Cle, police))
+            return *recente.Valeur;
+    const PoliceLogique cle = SansEchappement(police);
+    auto trouvee = Polices.find(cle);
+    if (trouvee == Polices.end()) {
+        if (Polices.size() >= EntreesMaximales)
+            Vider();
+        QFont font = TraceurQt::Police(police);
+        const QFontMetricsF mesure(font);
+        auto entree = std::make_unique<Entree>(Entree{Police{font, mesure}, TraceurQt::Mesurer(mesure, {}), {}});
+        trouvee = Polices.emplace(cle, std::move(entree)).first;
+    }
+    Recentes[ProchaineRecente] = Recente{cle, trouvee->second.get()};
+    ProchaineRecente = (ProchaineRecente + 1) % Recentes.size();
+    return *trouvee->second;
+}
+
+PolicesQt::Texte& PolicesQt::TexteDe(Entree& entree, std::string_view texte)
+{
+    if (DernierTrouve != nullptr && &entree == DerniereEntree && texte == DernierTexte)
+        return *DernierTrouve;
+    auto trouve = entree.Textes.find(texte);
+    if (trouve == entree.Textes.end()) {
+        if (NombreTextes >= EntreesMaximales) {
+            for (auto& [cle, autre] : Polices)
+                autre->Textes.clear();
+            NombreTextes = 0;
+        }
+        const DimensionsTexte dimensions = TraceurQt::Mesurer(entree.Qt.Mesure, texte);
+        trouve = entree.Textes.emplace(std::string(texte), Texte{dimensions, {}}).first;
+        ++NombreTextes;
+    }
+    DerniereEntree = &entree;
+    DernierTexte = trouve->first;
+    DernierTrouve = &trouve->second;
+    return *DernierTrouve;
+}
+
+const PolicesQt::Police& PolicesQt::De(const PoliceLogique& police) { return EntreeDe(police).Qt; }
 
 DimensionsTexte PolicesQt::Mesurer(const PoliceLogique& police, std::string_view texte)
 {
-    std::string cle = CleDe(police, texte);
-    if (const auto trouvee = Dimensions.find(cle); trouvee != Dimensions.end())
-        return trouvee->second;
-    Limiter(Dimensions, EntreesMaximales);
-    const DimensionsTexte dimensions = TraceurQt::Mesurer(De(police).Mesure, texte);
-    Dimensions.emplace(std::move(cle), dimensions);
-    return dimensions;
+    Entree& entree = EntreeDe(police);
+    return texte.empty() ? entree.Cellule : TexteDe(entree, texte).Dimensions;
 }
 
 const MasqueTexte* PolicesQt::Masque(const PoliceLogique& police, std::string_view texte)
 {
-    std::string cle = CleDe(police, texte);
-    if (const auto trouve = Masques.find(cle); trouve != Masques.end())
+    Entree& entree = EntreeDe(police);
+    Texte& t = TexteDe(entree, texte);
+    const auto trouve = std::find_if(t.Masques.begin(), t.Masques.end(),
+                                     [&](const auto& masque) { return masque.first == police.Echappement; });
+    if (trouve != t.Masques.end())
         return trouve->second.get();
-    Limiter(Masques, EntreesMaximales);
-    const Police& qt = De(police);
-    std::optional<MasqueTexte> masque = MasqueTexte::Dessiner(qt.Font, qt.Mesure, police.Echappement, texte);
-    auto entree = masque ? std::make_unique<MasqueTexte>(std::move(*masque)) : nullptr;
-    return Masques.emplace(std::move(cle), std::move(entree)).first->second.get();
+    std::optional<MasqueTexte> masque =
+        MasqueTexte::Dessiner(entree.Qt.Font, entree.Qt.Mesure, t.Dimensions, police.Echappement, texte);
+    auto nouveau = masque ? std::make_unique<MasqueTexte>(std::move(*masque)) : nullptr;
+    return t.Masques.emplace_back(police.Echappement, std::move(nouveau)).second.get();
 }

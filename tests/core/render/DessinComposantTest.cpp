@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -139,11 +141,41 @@ TEST(DessinComposant, EditorTextsStackOnTheCentreOrCentreAlone)
     EXPECT_EQ(valeur.Textes()[0].Texte, "10k");
     EXPECT_EQ(valeur.Textes()[0].Y, 112);
 
-    // Off the visible window: measured, not drawn.
+    // Off the visible window: not drawn.
     SurfaceMemoire fenetre(300, 300);
     Dess(Compo(1), fenetre, 2, 16, true, true, Couleurs, Tous, 0.12f, 0, 0, 1100, 0, 3000, 3000, 0);
     EXPECT_TRUE(fenetre.Textes().empty()) << "1000 + 67 <= 1100";
     EXPECT_EQ(fenetre.Police().Face(), SurfaceMemoire(1, 1).Police().Face()) << "the canvas's font is given back";
+}
+
+// A text is drawn when its box of half sizes (67 x 67 mil for "R1", 100 x 67
+// for "10k", both around the centre 1000, 1000) overlaps the visible window;
+// one that only touches an edge is not.
+TEST(DessinComposant, EditorTextsMeetTheWindowByTheirBox)
+{
+    const struct {
+        int16_t xmin, ymin, xmax, ymax;
+        std::vector<std::string> dessines;
+    } cas[] = {
+        {1067, 0, 3000, 3000, {"10k"}},
+        {1066, 0, 3000, 3000, {"R1", "10k"}},
+        {0, 0, 933, 3000, {"10k"}},
+        {0, 0, 934, 3000, {"R1", "10k"}},
+        {0, 0, 900, 3000, {}},
+        {0, 1067, 3000, 3000, {}},
+        {0, 1066, 3000, 3000, {"R1", "10k"}},
+        {0, 0, 3000, 933, {}},
+        {0, 0, 3000, 934, {"R1", "10k"}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.xmin << " " << c.ymin << " " << c.xmax << " " << c.ymax);
+        SurfaceMemoire surface(300, 300);
+        Dess(Compo(1), surface, 2, 16, true, true, Couleurs, Tous, 0.12f, 0, 0, c.xmin, c.ymin, c.xmax, c.ymax, 0);
+        std::vector<std::string> dessines;
+        for (const auto& texte : surface.Textes())
+            dessines.push_back(texte.Texte);
+        EXPECT_EQ(dessines, c.dessines);
+    }
 }
 
 TEST(DessinComposant, TextsNeedTheCopyPenAndTheTextLayer)

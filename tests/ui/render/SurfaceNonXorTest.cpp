@@ -54,6 +54,7 @@ TEST(SurfaceNonXor, EveryPrimitiveDrawnTwiceRestoresThePicture)
         {"circle larger than the picture", [](SurfaceDessin& s) { Plume(s, 1, plein, rempli); s.Circle(50, 50, 60); }},
         {"pixel", [](SurfaceDessin& s) { Plume(s, 1, plein, vide); s.PSet(33, 44, CouleurRGB(1, 2, 3)); }},
         {"text", [](SurfaceDessin& s) { Plume(s, 1, plein, vide); s.SetBkMode(SurfaceDessin::FondTransparent); s.TextOut(5, 30, "Tobrik 123"); }},
+        {"text on its cell", [](SurfaceDessin& s) { Plume(s, 1, plein, vide); s.BackColor(CouleurRGB(200, 10, 90)); s.SetBkMode(SurfaceDessin::FondOpaque); s.TextOut(5, 30, "Tobrik 123"); }},
         {"turned text", [](SurfaceDessin& s) {
              Plume(s, 1, plein, vide);
              PoliceLogique police = s.Police();

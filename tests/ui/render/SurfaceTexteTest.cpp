@@ -3,9 +3,12 @@
 #include "ui/render/TraceurQt.h"
 
 #include <QFontInfo>
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -62,6 +65,9 @@ TEST(SurfaceTexte, PositiveHeightIsTheCellHeight)
     image.SelectionnerPolice(Arial(20));
     EXPECT_GT(image.MesurerTexte("Tobrik Tobrik").Largeur, image.MesurerTexte("Tobrik").Largeur * 2);
     EXPECT_EQ(image.MesurerTexte("").Largeur, 0);
+    // The cell is the font's: every text, the empty one too, has its height.
+    for (const char* texte : {"", ".", "Hg", "\xC3\x89\xC3\x87", "\xE4\xB8\xAD\xE6\x96\x87"})
+        EXPECT_EQ(image.MesurerTexte(texte).Hauteur, image.MesurerTexte("Hg").Hauteur) << texte;
     // The extent stays the unrotated one.
     const DimensionsTexte droit = image.MesurerTexte("Tobrik");
     image.SelectionnerPolice(Arial(20, 900));
@@ -172,4 +178,82 @@ TEST(SurfaceTexte, PrintDrawsAtTheCurrentPositionAndMovesDown)
     for (int y = 0; y < image.ScaleHeight(); ++y)
         for (int x = 0; x < image.ScaleWidth(); ++x)
             EXPECT_TRUE(image.Point(x, y) == Blanc || image.Point(x, y) == CouleurRGB(0, 128, 0)) << x << "," << y;
+}
+
+namespace {
+
+// The pixels and extent of one text drawn on a picture.
+struct Trace {
+    QImage pixels;
+    DimensionsTexte taille;
+};
+
+Trace Tracer(ImageQt& image, const PoliceLogique& police, std::string_view texte, int16_t fond)
+{
+    image.BackColor(Blanc);
+    image.Cls();
+    image.BackColor(CouleurRGB(255, 255, 0));
+    image.ForeColor(CouleurRGB(0, 0, 160));
+    image.SelectionnerPolice(police);
+    image.SetBkMode(fond);
+    const DimensionsTexte taille = image.MesurerTexte(texte);
+    image.TextOut(60, 50, texte);
+    return {image.Image().copy(), taille};
+}
+
+} // namespace
+
+// A picture keeps the extents and masks of every font and text it drew: each
+// font below differs from the first by one field, and each text is the one
+// before with a character more, less or changed, so a kept extent or mask handed to
+// the wrong font or text shows as a difference from a fresh picture.
+TEST(SurfaceTexte, ATextComesOutAsOnAFreshPictureWhateverThePictureDrewBefore)
+{
+    const PoliceLogique base = Arial(18);
+    auto variante = [&](auto changer) {
+        PoliceLogique police = base;
+        changer(police);
+        return police;
+    };
+    const PoliceLogique polices[] = {
+        base,
+        variante([](PoliceLogique& p) { p.Hauteur = 19; }),
+        variante([](PoliceLogique& p) { p.Hauteur = -18; }),
+        variante([](PoliceLogique& p) { p.Graisse = 700; }),
+        variante([](PoliceLogique& p) { p.Italique = true; }),
+        variante([](PoliceLogique& p) { p.Souligne = true; }),
+        variante([](PoliceLogique& p) { p.Barre = true; }),
+        variante([](PoliceLogique& p) { p.DefinirNomFace("Courier New"); }),
+        variante([](PoliceLogique& p) { p.Echappement = 900; }),
+        variante([](PoliceLogique& p) { p.Echappement = 450; }),
+        base,
+    };
+    const std::string_view textes[] = {"IC1", "IC12", "IC13", "IC1", "", "IC1\xC3\xA9", "R7"};
+    ImageQt partagee(160, 120);
+    for (const PoliceLogique& police : polices)
+        for (const std::string_view texte : textes)
+            for (const int16_t fond : {SurfaceDessin::FondTransparent, SurfaceDessin::FondOpaque}) {
+                SCOPED_TRACE(testing::Message() << police.Face() << " " << police.Hauteur << " " << police.Graisse
+                                                << " " << police.Italique << police.Souligne << police.Barre << " "
+                                                << police.Echappement << " \"" << texte << "\" " << fond);
+                ImageQt neuve(160, 120);
+                const Trace attendu = Tracer(neuve, police, texte, fond);
+                const Trace obtenu = Tracer(partagee, police, texte, fond);
+                EXPECT_EQ(obtenu.taille.Largeur, attendu.taille.Largeur);
+                EXPECT_EQ(obtenu.taille.Hauteur, attendu.taille.Hauteur);
+                EXPECT_TRUE(obtenu.pixels == attendu.pixels);
+            }
+}
+
+// The kept texts start afresh past a bound, and a text drawn before and after
+// that still comes out the same.
+TEST(SurfaceTexte, ATextDrawsTheSameAfterTheKeptTextsStartedAfresh)
+{
+    ImageQt image(160, 120);
+    const Trace avant = Tracer(image, Arial(16), "Tobrik", SurfaceDessin::FondOpaque);
+    for (int i = 0; i < 20500; ++i)
+        image.MesurerTexte(std::to_string(i));
+    const Trace apres = Tracer(image, Arial(16), "Tobrik", SurfaceDessin::FondOpaque);
+    EXPECT_EQ(apres.taille.Largeur, avant.taille.Largeur);
+    EXPECT_TRUE(apres.pixels == avant.pixels);
 }
