@@ -12,6 +12,7 @@
 #include <vector>
 
 class ImageDessin;
+class PinceauPlages;
 
 // The canvas every board drawing goes to: a picture with its persistent back
 // buffer, or a printed page. It keeps the pen state between calls, as the
@@ -147,13 +148,14 @@ protected:
 
 private:
     bool NonXor() const { return ModeTrace == ModeNonXor; }
-    void PeindrePlage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur);
-    void PeindreRectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t couleur);
-    void PeindreContourPointille(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t couleur);
+    static void PeindreRectangle(const PinceauPlages& pinceau, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
+                                 uint32_t couleur);
+    static void PeindreContourPointille(const PinceauPlages& pinceau, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
+                                        uint32_t couleur);
     void PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine);
     void PeindreTexte(int64_t x, int64_t y, std::string_view texte, std::optional<uint32_t> fond);
     bool Pointille() const { return StyleTrait == StylePointille && LargeurTrait == 1; }
-    bool PeindreProfil(int64_t cx, int64_t cy, double demiX, double demiY, uint32_t couleur);
+    bool PeindreProfil(const PinceauPlages& pinceau, int64_t cx, int64_t cy, double demiX, double demiY, uint32_t couleur);
 
     uint32_t CouleurTrait = 0;
     uint32_t CouleurRemplissage = 0;

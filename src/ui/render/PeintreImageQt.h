@@ -23,6 +23,7 @@ public:
     // Reads the image's size again after it was given another size: the size
     // is kept, since every run drawn asks for it.
     void TailleChangee();
+    std::optional<MemoirePixels> Memoire() override;
     void PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor) override;
     void PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
                         bool pointille, bool nonXor) override;
