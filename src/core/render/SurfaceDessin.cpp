@@ -203,63 +203,84 @@ void SurfaceDessin::Circle(float x, float y, float rayon, std::optional<uint32_t
             demiX = rayon / k;
     }
     const PinceauPlages pinceau(Peintre(), NonXor());
-    const bool pointille = Pointille();
-    if (!pointille && PeindreProfil(pinceau, Pixel(x), Pixel(y), demiX, demiY, c))
-        return;
     const TraceEllipse ellipse(Pixel(x), Pixel(y), demiX, demiY, LargeurTrait);
-    const bool rempli = StyleRemplissage == RemplissagePlein;
-    ellipse.Plages(0, pinceau.Hauteur() - 1, rempli, [&](const TraceEllipse::Plage& p) {
-        if (!p.Contour) {
+    if (PeindreProfil(pinceau, ellipse, demiX, demiY, c))
+        return;
+    ellipse.Plages(0, pinceau.Hauteur() - 1, StyleRemplissage == RemplissagePlein, [&](const TraceEllipse::Plage& p) {
+        if (p.Contour)
+            PeindreContour(pinceau, ellipse, p.Y, p.X1, p.X2, c);
+        else
             pinceau.Plage(p.Y, p.X1, p.X2, CouleurRemplissage);
-            return;
-        }
-        if (!pointille) {
-            pinceau.Plage(p.Y, p.X1, p.X2, c);
-            return;
-        }
-        const int64_t debut = std::max<int64_t>(p.X1, 0), fin = std::min<int64_t>(p.X2, pinceau.Largeur() - 1);
-        for (int64_t px = debut; px <= fin; ++px)
-            if (static_cast<int64_t>(std::floor(ellipse.PositionSurContour(px, p.Y))) % 3 == 0)
-                pinceau.Plage(p.Y, px, px, c);
     });
 }
 
-// The solid circle's runs from the profile of its size, made once: the same
+// An outline run of the circle: whole, or its dots for the dotted pen.
+void SurfaceDessin::PeindreContour(const PinceauPlages& pinceau, const TraceEllipse& ellipse, int64_t y, int64_t x1,
+                                   int64_t x2, uint32_t couleur) const
+{
+    if (!Pointille()) {
+        pinceau.Plage(y, x1, x2, couleur);
+        return;
+    }
+    const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, pinceau.Largeur() - 1);
+    for (int64_t px = debut; px <= fin; ++px)
+        if (static_cast<int64_t>(std::floor(ellipse.PositionSurContour(px, y))) % 3 == 0)
+            pinceau.Plage(y, px, px, couleur);
+}
+
+// The circle's runs from the profile of its size, made once: the same
 // pixels as TraceEllipse::Plages, without the square roots of every row.
-bool SurfaceDessin::PeindreProfil(const PinceauPlages& pinceau, int64_t cx, int64_t cy, double demiX, double demiY, uint32_t couleur)
+bool SurfaceDessin::PeindreProfil(const PinceauPlages& pinceau, const TraceEllipse& ellipse, double demiX,
+                                  double demiY, uint32_t couleur)
+{
+    const std::vector<TraceEllipse::Rangee>* profil = ProfilDe(demiX, demiY);
+    if (profil == nullptr)
+        return false;
+    const int64_t cx = ellipse.CentreX(), cy = ellipse.CentreY();
+    const auto portee = static_cast<int64_t>(profil->size()) - 1;
+    const int64_t premier = std::max<int64_t>(0, cy - portee);
+    const int64_t dernier = std::min<int64_t>(pinceau.Hauteur() - 1, cy + portee);
+    const bool rempli = StyleRemplissage == RemplissagePlein;
+    for (int64_t y = premier; y <= dernier; ++y) {
+        const TraceEllipse::Rangee& r = (*profil)[static_cast<size_t>(y > cy ? y - cy : cy - y)];
+        if (r.Exterieur < 0)
+            continue;
+        if (r.Interieur < 0) {
+            PeindreContour(pinceau, ellipse, y, cx - r.Exterieur, cx + r.Exterieur, couleur);
+            continue;
+        }
+        PeindreContour(pinceau, ellipse, y, cx - r.Exterieur, cx - r.Interieur - 1, couleur);
+        if (rempli)
+            pinceau.Plage(y, cx - r.Interieur, cx + r.Interieur, CouleurRemplissage);
+        PeindreContour(pinceau, ellipse, y, cx + r.Interieur + 1, cx + r.Exterieur, couleur);
+    }
+    return true;
+}
+
+// The profile of a circle of these semi-axes at the pen's width, or null
+// for one too large to keep. A run of pads of one size asks for the same
+// profile again and again: the last one is at hand without a search.
+const std::vector<TraceEllipse::Rangee>* SurfaceDessin::ProfilDe(double demiX, double demiY)
 {
     // Profiles of larger circles (a high zoom) are not kept.
     constexpr int64_t RangeesMaximales = 2048;
     constexpr size_t ProfilsMaximaux = 512;
     const auto cle = std::make_tuple(demiX, demiY, LargeurTrait);
+    if (DernierProfil != nullptr && DerniereCle == cle)
+        return DernierProfil;
     auto trouve = Profils.find(cle);
     if (trouve == Profils.end()) {
         std::vector<TraceEllipse::Rangee> profil =
             TraceEllipse(0, 0, demiX, demiY, LargeurTrait).Profil(RangeesMaximales);
         if (profil.empty())
-            return false;
+            return nullptr;
         if (Profils.size() >= ProfilsMaximaux)
             Profils.clear();
         trouve = Profils.emplace(cle, std::move(profil)).first;
     }
-    const std::vector<TraceEllipse::Rangee>& profil = trouve->second;
-    const auto portee = static_cast<int64_t>(profil.size()) - 1;
-    const int64_t premier = std::max<int64_t>(0, cy - portee), dernier = std::min<int64_t>(pinceau.Hauteur() - 1, cy + portee);
-    const bool rempli = StyleRemplissage == RemplissagePlein;
-    for (int64_t y = premier; y <= dernier; ++y) {
-        const TraceEllipse::Rangee& r = profil[static_cast<size_t>(y > cy ? y - cy : cy - y)];
-        if (r.Exterieur < 0)
-            continue;
-        if (r.Interieur < 0) {
-            pinceau.Plage(y, cx - r.Exterieur, cx + r.Exterieur, couleur);
-            continue;
-        }
-        pinceau.Plage(y, cx - r.Exterieur, cx - r.Interieur - 1, couleur);
-        if (rempli)
-            pinceau.Plage(y, cx - r.Interieur, cx + r.Interieur, CouleurRemplissage);
-        pinceau.Plage(y, cx + r.Interieur + 1, cx + r.Exterieur, couleur);
-    }
-    return true;
+    DerniereCle = cle;
+    DernierProfil = &trouve->second;
+    return DernierProfil;
 }
 
 void SurfaceDessin::PSet(float x, float y, std::optional<uint32_t> couleur)

@@ -155,7 +155,11 @@ private:
     void PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine);
     void PeindreTexte(int64_t x, int64_t y, std::string_view texte, std::optional<uint32_t> fond);
     bool Pointille() const { return StyleTrait == StylePointille && LargeurTrait == 1; }
-    bool PeindreProfil(const PinceauPlages& pinceau, int64_t cx, int64_t cy, double demiX, double demiY, uint32_t couleur);
+    bool PeindreProfil(const PinceauPlages& pinceau, const TraceEllipse& ellipse, double demiX, double demiY,
+                       uint32_t couleur);
+    void PeindreContour(const PinceauPlages& pinceau, const TraceEllipse& ellipse, int64_t y, int64_t x1, int64_t x2,
+                        uint32_t couleur) const;
+    const std::vector<TraceEllipse::Rangee>* ProfilDe(double demiX, double demiY);
 
     uint32_t CouleurTrait = 0;
     uint32_t CouleurRemplissage = 0;
@@ -172,6 +176,8 @@ private:
     // The row profiles of the circles drawn so far, by semi-axes and pen
     // width: a board draws thousands of pads of a few sizes.
     std::map<std::tuple<double, double, int32_t>, std::vector<TraceEllipse::Rangee>> Profils;
+    std::tuple<double, double, int32_t> DerniereCle{};
+    const std::vector<TraceEllipse::Rangee>* DernierProfil = nullptr;
 
     static PoliceLogique PoliceParDefaut();
 };
