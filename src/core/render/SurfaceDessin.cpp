@@ -111,14 +111,17 @@ void SurfaceDessin::PeindreContourPointille(const PinceauPlages& pinceau, int64_
 
 void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur)
 {
-    const PinceauPlages pinceau(Peintre(), NonXor());
-    const int32_t L = pinceau.Largeur(), H = pinceau.Hauteur();
+    // Most segments of a large board miss the picture: they are set aside
+    // before the device's memory is asked for.
+    PeintreSurface& peintre = Peintre();
+    const int32_t L = peintre.Largeur(), H = peintre.Hauteur();
     if (L <= 0 || H <= 0)
         return;
     const uint32_t c = couleur.value_or(CouleurTrait) & 0xFFFFFFu;
     double ax = Pixel(x1), ay = Pixel(y1), bx = Pixel(x2), by = Pixel(y2);
     if (ax == bx && ay == by) {
         // A dot as wide as the pen.
+        const PinceauPlages pinceau(peintre, NonXor());
         TraceEllipse point(static_cast<int64_t>(ax), static_cast<int64_t>(ay), (LargeurTrait - 1) / 2.0,
                            (LargeurTrait - 1) / 2.0, 1);
         point.Plages(0, H - 1, true, [&](const TraceEllipse::Plage& p) { pinceau.Plage(p.Y, p.X1, p.X2, c); });
@@ -140,13 +143,17 @@ void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<u
     }
     // The one-pixel segment is the device's PeindreSegmentFin, written here
     // straight into the picture's memory when there is one.
-    if (LargeurTrait == 1 && pinceau.Direct()) {
-        TraceSegment(static_cast<int64_t>(ax), static_cast<int64_t>(ay), static_cast<int64_t>(bx),
-                     static_cast<int64_t>(by))
-            .Plages(L, H, Pointille(), [&](int64_t y, int64_t debut, int64_t fin) { pinceau.Plage(y, debut, fin, c); });
-        return;
+    if (LargeurTrait == 1) {
+        const PinceauPlages pinceau(peintre, NonXor());
+        if (pinceau.Direct()) {
+            TraceSegment(static_cast<int64_t>(ax), static_cast<int64_t>(ay), static_cast<int64_t>(bx),
+                         static_cast<int64_t>(by))
+                .Plages(L, H, Pointille(),
+                        [&](int64_t y, int64_t debut, int64_t fin) { pinceau.Plage(y, debut, fin, c); });
+            return;
+        }
     }
-    Peintre().PeindreSegment(static_cast<int32_t>(ax), static_cast<int32_t>(ay), static_cast<int32_t>(bx),
+    peintre.PeindreSegment(static_cast<int32_t>(ax), static_cast<int32_t>(ay), static_cast<int32_t>(bx),
                              static_cast<int32_t>(by), c, LargeurTrait, Pointille(), NonXor());
 }
 
@@ -202,8 +209,16 @@ void SurfaceDessin::Circle(float x, float y, float rayon, std::optional<uint32_t
         else
             demiX = rayon / k;
     }
-    const PinceauPlages pinceau(Peintre(), NonXor());
-    const TraceEllipse ellipse(Pixel(x), Pixel(y), demiX, demiY, LargeurTrait);
+    const int64_t cx = Pixel(x), cy = Pixel(y);
+    // A circle's pixels lie within its longer semi-axis and the pen's width
+    // of its centre: one whose reach misses the picture sets none.
+    PeintreSurface& peintre = Peintre();
+    const double portee = std::max(demiX, demiY) + LargeurTrait;
+    if (static_cast<double>(cx) + portee < 0 || static_cast<double>(cy) + portee < 0 ||
+        static_cast<double>(cx) - portee >= peintre.Largeur() || static_cast<double>(cy) - portee >= peintre.Hauteur())
+        return;
+    const PinceauPlages pinceau(peintre, NonXor());
+    const TraceEllipse ellipse(cx, cy, demiX, demiY, LargeurTrait);
     if (PeindreProfil(pinceau, ellipse, demiX, demiY, c))
         return;
     ellipse.Plages(0, pinceau.Hauteur() - 1, StyleRemplissage == RemplissagePlein, [&](const TraceEllipse::Plage& p) {
