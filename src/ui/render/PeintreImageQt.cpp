@@ -23,16 +23,18 @@ void PeintreImageQt::TailleChangee()
 
 PeintreImageQt::~PeintreImageQt() = default;
 
-std::optional<MemoirePixels> PeintreImageQt::Memoire()
+MemoirePixels PeintreImageQt::Pixels()
 {
     // bits() parts the image from any copy once; the rows then stay put.
     return MemoirePixels{reinterpret_cast<uint32_t*>(Image.bits()), Image.bytesPerLine() / 4, LargeurImage,
                          HauteurImage};
 }
 
+std::optional<MemoirePixels> PeintreImageQt::Memoire() { return Pixels(); }
+
 void PeintreImageQt::PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor)
 {
-    Memoire()->PeindrePlage(y, x1, x2, MemoirePixels::Mot(couleur), nonXor);
+    Pixels().PeindrePlage(y, x1, x2, MemoirePixels::Mot(couleur), nonXor);
 }
 
 void PeintreImageQt::PeindrePlageCoupee(int64_t y, int64_t x1, int64_t x2, uint32_t couleur, bool nonXor)

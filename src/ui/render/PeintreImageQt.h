@@ -33,6 +33,7 @@ public:
     void PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur) override;
 
 private:
+    MemoirePixels Pixels();
     // The part of the run on the image.
     void PeindrePlageCoupee(int64_t y, int64_t x1, int64_t x2, uint32_t couleur, bool nonXor);
 
