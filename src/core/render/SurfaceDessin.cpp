@@ -127,11 +127,7 @@ void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<u
         point.Plages(0, H - 1, true, [&](const TraceEllipse::Plage& p) { pinceau.Plage(p.Y, p.X1, p.X2, c); });
         return;
     }
-    // A wide segment's pixels lie within half its width (and a pixel) of the
-    // line: one whose box misses the surface by more sets none.
-    const double portee = LargeurTrait / 2.0 + 1;
-    if (std::max(ax, bx) + portee < 0 || std::max(ay, by) + portee < 0 || std::min(ax, bx) - portee >= L ||
-        std::min(ay, by) - portee >= H)
+    if (BoiteHors(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), L, H))
         return;
     const bool loin = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by)}) >
                       (LargeurTrait == 1 ? CoordonneeSureFine : CoordonneeSure);
@@ -155,6 +151,23 @@ void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<u
     }
     peintre.PeindreSegment(static_cast<int32_t>(ax), static_cast<int32_t>(ay), static_cast<int32_t>(bx),
                              static_cast<int32_t>(by), c, LargeurTrait, Pointille(), NonXor());
+}
+
+// A wide segment's pixels lie within half its width (and a pixel) of the
+// line, a dot's within half the width of its pixel: a segment whose ends'
+// box misses the surface by more sets none.
+bool SurfaceDessin::BoiteHors(double gauche, double haut, double droite, double bas, int32_t L, int32_t H) const
+{
+    const double portee = LargeurTrait / 2.0 + 1;
+    return droite + portee < 0 || bas + portee < 0 || gauche - portee >= L || haut - portee >= H;
+}
+
+bool SurfaceDessin::SegmentsHors(float gauche, float haut, float droite, float bas) const
+{
+    const PeintreSurface& peintre = Peintre();
+    return BoiteHors(static_cast<double>(Pixel(gauche)), static_cast<double>(Pixel(haut)),
+                     static_cast<double>(Pixel(droite)), static_cast<double>(Pixel(bas)), peintre.Largeur(),
+                     peintre.Hauteur());
 }
 
 void SurfaceDessin::PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine)

@@ -94,6 +94,10 @@ public:
     // ---- Drawing. A missing colour means ForeColor.
     // A segment.
     void Line(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur = std::nullopt);
+    // Whether every segment of the current pen whose ends lie in the box
+    // (gauche <= droite, haut <= bas) misses the surface, so that a drawing
+    // may pass over a whole track outside the picture without a call per segment.
+    bool SegmentsHors(float gauche, float haut, float droite, float bas) const;
     // A box: outline in the colour, inside filled with FillColor when FillStyle is 0.
     void Boite(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur = std::nullopt);
     // A box filled with its outline's colour (FillStyle and FillColor unused).
@@ -148,6 +152,7 @@ protected:
 
 private:
     bool NonXor() const { return ModeTrace == ModeNonXor; }
+    bool BoiteHors(double gauche, double haut, double droite, double bas, int32_t L, int32_t H) const;
     static void PeindreRectangle(const PinceauPlages& pinceau, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
                                  uint32_t couleur);
     static void PeindreContourPointille(const PinceauPlages& pinceau, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
