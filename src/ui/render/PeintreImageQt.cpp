@@ -19,6 +19,7 @@ void PeintreImageQt::TailleChangee()
 {
     LargeurImage = Image.width();
     HauteurImage = Image.height();
+    PasImage = Image.bytesPerLine() / 4;
 }
 
 PeintreImageQt::~PeintreImageQt() = default;
@@ -26,8 +27,7 @@ PeintreImageQt::~PeintreImageQt() = default;
 MemoirePixels PeintreImageQt::Pixels()
 {
     // bits() parts the image from any copy once; the rows then stay put.
-    return MemoirePixels{reinterpret_cast<uint32_t*>(Image.bits()), Image.bytesPerLine() / 4, LargeurImage,
-                         HauteurImage};
+    return MemoirePixels{reinterpret_cast<uint32_t*>(Image.bits()), PasImage, LargeurImage, HauteurImage};
 }
 
 std::optional<MemoirePixels> PeintreImageQt::Memoire() { return Pixels(); }
