@@ -2,11 +2,11 @@
 #include "ui/render/Bariolage.h"
 #include "ui/render/ImageQt.h"
 #include "ui/render/PeintreImageQt.h"
+#include "ui/render/PrimitiveEssai.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,46 +33,33 @@ private:
     mutable PeintreParPlages Appareil;
 };
 
-struct Primitive {
-    std::string nom;
-    std::function<void(SurfaceDessin&)> tracer;
-};
-
-void Plume(SurfaceDessin& s, int largeur, int16_t style, int16_t remplissage)
-{
-    s.DrawWidth(largeur);
-    s.DrawStyle(style);
-    s.FillStyle(remplissage);
-    s.ForeColor(CouleurRGB(200, 30, 90));
-    s.FillColor(CouleurRGB(10, 220, 40));
-}
 
 constexpr int16_t Plein = SurfaceDessin::StylePlein, Pointille = SurfaceDessin::StylePointille;
 constexpr int16_t Rempli = SurfaceDessin::RemplissagePlein, Vide = SurfaceDessin::RemplissageTransparent;
 
 // Every primitive whose runs the surface writes, each cut by the picture's
 // edges (60 x 40) on every side.
-const std::vector<Primitive>& Primitives()
+const std::vector<PrimitiveEssai>& Primitives()
 {
-    static const std::vector<Primitive> primitives = {
-        {"line across the picture", [](SurfaceDessin& s) { Plume(s, 1, Plein, Vide); s.Line(-7, 3, 70, 35); }},
-        {"steep line off top and bottom", [](SurfaceDessin& s) { Plume(s, 1, Plein, Vide); s.Line(20, -9, 31, 52); }},
-        {"dotted line off the left", [](SurfaceDessin& s) { Plume(s, 1, Pointille, Vide); s.Line(-20, 30, 50, 2); }},
-        {"line along the last row", [](SurfaceDessin& s) { Plume(s, 1, Plein, Vide); s.Line(-3, 39, 64, 39); }},
-        {"line along the last column", [](SurfaceDessin& s) { Plume(s, 1, Plein, Vide); s.Line(59, -3, 59, 44); }},
-        {"wide line off the right", [](SurfaceDessin& s) { Plume(s, 6, Plein, Vide); s.Line(40, 10, 75, 30); }},
-        {"wide dot in a corner", [](SurfaceDessin& s) { Plume(s, 7, Plein, Vide); s.Line(0, 0, 0, 0); }},
-        {"box through every edge", [](SurfaceDessin& s) { Plume(s, 3, Plein, Rempli); s.Boite(-1, -1, 60, 40); }},
-        {"dotted box off bottom-right", [](SurfaceDessin& s) { Plume(s, 1, Pointille, Vide); s.Boite(30, 20, 80, 50); }},
-        {"filled box off top-left", [](SurfaceDessin& s) { Plume(s, 1, Plein, Vide); s.BoitePleine(-10, -10, 12, 9); }},
-        {"filled circle off the left", [](SurfaceDessin& s) { Plume(s, 1, Plein, Rempli); s.Circle(2, 20, 9.5f); }},
-        {"wide circle off the right", [](SurfaceDessin& s) { Plume(s, 3, Plein, Rempli); s.Circle(57, 20, 8); }},
-        {"circle off the top", [](SurfaceDessin& s) { Plume(s, 1, Plein, Vide); s.Circle(30, 1, 6); }},
-        {"dotted circle off the bottom", [](SurfaceDessin& s) { Plume(s, 1, Pointille, Rempli); s.Circle(30, 38, 12); }},
-        {"ellipse larger than the picture", [](SurfaceDessin& s) { Plume(s, 1, Plein, Rempli); s.Circle(30, 20, 45, std::nullopt, 0.6f); }},
-        {"circle wholly outside", [](SurfaceDessin& s) { Plume(s, 1, Plein, Rempli); s.Circle(-30, 20, 12); }},
+    static const std::vector<PrimitiveEssai> primitives = {
+        {"line across the picture", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Vide); s.Line(-7, 3, 70, 35); }},
+        {"steep line off top and bottom", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Vide); s.Line(20, -9, 31, 52); }},
+        {"dotted line off the left", [](SurfaceDessin& s) { PlumeEssai(s, 1, Pointille, Vide); s.Line(-20, 30, 50, 2); }},
+        {"line along the last row", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Vide); s.Line(-3, 39, 64, 39); }},
+        {"line along the last column", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Vide); s.Line(59, -3, 59, 44); }},
+        {"wide line off the right", [](SurfaceDessin& s) { PlumeEssai(s, 6, Plein, Vide); s.Line(40, 10, 75, 30); }},
+        {"wide dot in a corner", [](SurfaceDessin& s) { PlumeEssai(s, 7, Plein, Vide); s.Line(0, 0, 0, 0); }},
+        {"box through every edge", [](SurfaceDessin& s) { PlumeEssai(s, 3, Plein, Rempli); s.Boite(-1, -1, 60, 40); }},
+        {"dotted box off bottom-right", [](SurfaceDessin& s) { PlumeEssai(s, 1, Pointille, Vide); s.Boite(30, 20, 80, 50); }},
+        {"filled box off top-left", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Vide); s.BoitePleine(-10, -10, 12, 9); }},
+        {"filled circle off the left", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Rempli); s.Circle(2, 20, 9.5f); }},
+        {"wide circle off the right", [](SurfaceDessin& s) { PlumeEssai(s, 3, Plein, Rempli); s.Circle(57, 20, 8); }},
+        {"circle off the top", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Vide); s.Circle(30, 1, 6); }},
+        {"dotted circle off the bottom", [](SurfaceDessin& s) { PlumeEssai(s, 1, Pointille, Rempli); s.Circle(30, 38, 12); }},
+        {"ellipse larger than the picture", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Rempli); s.Circle(30, 20, 45, std::nullopt, 0.6f); }},
+        {"circle wholly outside", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Rempli); s.Circle(-30, 20, 12); }},
         {"pixels at the corners", [](SurfaceDessin& s) {
-             Plume(s, 1, Plein, Vide);
+             PlumeEssai(s, 1, Plein, Vide);
              for (const auto& [x, y] : std::vector<std::pair<float, float>>{{0, 0}, {59, 0}, {0, 39}, {59, 39}, {60, 5}, {5, -1}})
                  s.PSet(x, y);
          }},
