@@ -45,7 +45,11 @@ bool TraceSegment::Etapes(int64_t limiteMajeur, int64_t limiteMineur, int64_t& p
     }
     if (premiere > derniere)
         return false;
-    // Across, the pixel moves one way only: the steps inside form one range.
+    // Across, the pixel moves one way only: the steps inside form one range,
+    // all of them when both ends are inside (most segments of a picture).
+    if (const int64_t m1 = Mineur(premiere), m2 = Mineur(derniere);
+        std::min(m1, m2) >= 0 && std::max(m1, m2) < limiteMineur)
+        return true;
     auto avant = [&](int64_t k) { return EcartMineur >= 0 ? Mineur(k) < 0 : Mineur(k) >= limiteMineur; };
     auto apres = [&](int64_t k) { return EcartMineur >= 0 ? Mineur(k) >= limiteMineur : Mineur(k) < 0; };
     premiere = PremierVrai(premiere, derniere, [&](int64_t k) { return !avant(k); });
