@@ -41,7 +41,8 @@ void PeintreImageQt::PeindrePlageCoupee(int64_t y, int64_t x1, int64_t x2, uint3
 {
     const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, LargeurImage - 1);
     if (y >= 0 && y < HauteurImage && debut <= fin)
-        PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin), couleur, nonXor);
+        Pixels().PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
+                              MemoirePixels::Mot(couleur), nonXor);
 }
 
 void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
