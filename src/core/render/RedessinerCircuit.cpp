@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -93,10 +95,13 @@ private:
     {
         const double G = F.Vue.PasGrilleAff, E = V.Echelle;
         const uint32_t couleur = static_cast<uint32_t>(F.Couleurs.CouleurGrille);
+        std::vector<std::pair<float, float>> colonne;
         for (int64_t i = IMin; i <= IMax; ++i) {
             const float x = static_cast<float>((G * static_cast<double>(i) - V.BarreX + F.Vue.OrigineX) * E);
+            colonne.clear();
             for (int64_t j = JMin; j <= JMax; ++j)
-                Ctrl.PSet(x, Y((G * static_cast<double>(j) - V.BarreY + F.Vue.OrigineY) * E), couleur);
+                colonne.emplace_back(x, Y((G * static_cast<double>(j) - V.BarreY + F.Vue.OrigineY) * E));
+            Ctrl.PSet(colonne, couleur);
         }
     }
 

@@ -311,6 +311,15 @@ const std::vector<TraceEllipse::Rangee>* SurfaceDessin::ProfilDe(double demiX, d
     return DernierProfil;
 }
 
+void SurfaceDessin::PSet(const std::vector<std::pair<float, float>>& points, uint32_t couleur)
+{
+    const PinceauPlages pinceau(Peintre(), NonXor());
+    for (const auto& [x, y] : points) {
+        const int64_t px = Pixel(x);
+        pinceau.Plage(Pixel(y), px, px, couleur & 0xFFFFFFu);
+    }
+}
+
 void SurfaceDessin::PSet(float x, float y, std::optional<uint32_t> couleur)
 {
     const int64_t px = Pixel(x);

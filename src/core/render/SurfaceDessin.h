@@ -9,6 +9,7 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class ImageDessin;
@@ -110,6 +111,9 @@ public:
                 std::optional<float> aspect = std::nullopt);
     // One pixel, by the drawing mode.
     void PSet(float x, float y, std::optional<uint32_t> couleur = std::nullopt);
+    // The pixels at the points (x, y), in that order, each as PSet sets it: a
+    // grid of thousands of dots asks the device for its memory once.
+    void PSet(const std::vector<std::pair<float, float>>& points, uint32_t couleur);
     // The whole surface in BackColor (copy), CurrentX and CurrentY back to 0.
     void Cls();
 

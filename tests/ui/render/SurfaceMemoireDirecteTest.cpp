@@ -108,3 +108,23 @@ TEST(SurfaceMemoireDirecte, ACopyOfThePictureIsLeftAsItWas)
     EXPECT_EQ(copie.pixel(1, 1), 0xFFFFFFFFu);
     EXPECT_EQ(copie.pixel(30, 20), 0xFFFFFFFFu);
 }
+
+// A grid of dots set in one call: each point as PSet sets it, halves rounded
+// to even, points off the picture left out, in both drawing modes.
+TEST(SurfaceMemoireDirecte, PointsInOneCallAreThePointsOneByOne)
+{
+    const std::vector<std::pair<float, float>> points = {
+        {0, 0}, {59, 39}, {2.5f, 3.5f}, {3.5f, 2.5f}, {-0.5f, 7}, {59.5f, 7}, {7, 39.5f}, {-1, 4}, {8, -3}, {20, 20}, {20, 20},
+    };
+    for (const int16_t mode : {SurfaceDessin::ModeCopie, SurfaceDessin::ModeNonXor}) {
+        ImageQt ensemble(60, 40), unParUn(60, 40);
+        Bariolage(ensemble);
+        unParUn.EcrireLignesPixels(ensemble.LireLignesPixels());
+        ensemble.DrawMode(mode);
+        unParUn.DrawMode(mode);
+        ensemble.PSet(points, CouleurRGB(250, 5, 100));
+        for (const auto& [x, y] : points)
+            unParUn.PSet(x, y, CouleurRGB(250, 5, 100));
+        EXPECT_EQ(ensemble.Image(), unParUn.Image()) << "mode " << mode;
+    }
+}
