@@ -6,7 +6,9 @@
 #include "core/render/ProduitSimple.h"
 #include "core/render/SurfaceDessin.h"
 
+#include <algorithm>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -20,6 +22,27 @@ std::optional<int32_t> CouleurPiste(const Piste& piste, const JeuCouleurs& Coule
     return std::nullopt;
 }
 
+// Whether a track on the editor view misses the picture: most of a large
+// board's tracks lie outside the window. The view neither turns nor
+// mirrors, so the box of the nodes holds every segment's ends once placed
+// (each axis kept in order, or reversed by a negative scale).
+template <class FNoeud>
+bool HorsImage(const std::vector<Noeud>& noeuds, const SurfaceDessin& Ctrl, const CibleEcran& cible, FNoeud noeud)
+{
+    if (noeuds.empty())
+        return true;
+    Noeud premier = noeuds.front(), dernier = noeuds.front();
+    for (const Noeud& n : noeuds) {
+        premier.X = std::min(premier.X, n.X);
+        premier.Y = std::min(premier.Y, n.Y);
+        dernier.X = std::max(dernier.X, n.X);
+        dernier.Y = std::max(dernier.Y, n.Y);
+    }
+    const PointReel a = cible.VersCible(noeud(premier)), b = cible.VersCible(noeud(dernier));
+    return Ctrl.SegmentsHors(static_cast<float>(std::min(a.X, b.X)), static_cast<float>(std::min(a.Y, b.Y)),
+                             static_cast<float>(std::max(a.X, b.X)), static_cast<float>(std::max(a.Y, b.Y)));
+}
+
 template <class Cible, class FNoeud>
 void Dessiner(const Piste& piste, SurfaceDessin& Ctrl, int32_t couleur, double largeur, const Cible& cible,
               FNoeud noeud)
@@ -28,6 +51,9 @@ void Dessiner(const Piste& piste, SurfaceDessin& Ctrl, int32_t couleur, double l
     Ctrl.ForeColor(static_cast<uint32_t>(couleur));
     Ctrl.DrawWidth(largeur);
     const std::vector<Noeud>& noeuds = piste.Liste_Noeud;
+    if constexpr (std::is_same_v<Cible, CibleEcran>)
+        if (HorsImage(noeuds, Ctrl, cible, noeud))
+            return;
     for (size_t i = 1; i < noeuds.size(); ++i) {
         const PointReel a = cible.VersCible(noeud(noeuds[i]));
         const PointReel b = cible.VersCible(noeud(noeuds[i - 1]));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/render/MemoirePixels.h"
 #include "core/render/PoliceLogique.h"
 
 #include <cstdint>
@@ -26,6 +27,11 @@ public:
 
     virtual int32_t Largeur() const = 0;
     virtual int32_t Hauteur() const = 0;
+
+    // The device's pixel memory, when it is a picture held in memory (a
+    // printed page has none): valid until the next call into the device or
+    // its picture, and never to be kept beyond the drawing call that asked.
+    virtual std::optional<MemoirePixels> Memoire() { return std::nullopt; }
 
     // Pixels x1 to x2 (both included, x1 <= x2) of row y, all inside the device.
     virtual void PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor) = 0;

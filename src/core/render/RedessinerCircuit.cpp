@@ -6,7 +6,10 @@
 #include "core/render/TextesCuivreEcran.h"
 #include "core/render/ValeursVue.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -43,7 +46,8 @@ public:
         Ctrl.DrawStyle(SurfaceDessin::StylePlein);
         Ctrl.FillColor(static_cast<uint32_t>(couleurs.CouleurMarges));
         Ctrl.ForeColor(static_cast<uint32_t>(couleurs.CouleurMarges));
-        Ctrl.BoitePleine(ZoneTravail.x1, ZoneTravail.y1, ZoneTravail.x2, ZoneTravail.y2);
+        if (!Couvre(Carte, Ctrl))
+            Ctrl.BoitePleine(ZoneTravail.x1, ZoneTravail.y1, ZoneTravail.x2, ZoneTravail.y2);
 
         Ctrl.FillColor(static_cast<uint32_t>(couleurs.CouleurFond));
         Ctrl.ForeColor(static_cast<uint32_t>(couleurs.CouleurFond));
@@ -58,10 +62,24 @@ public:
             Grille(Ctrl);
     }
 
+    // Whether the work area hides every pixel the clearing would set.
+    bool CouvreTout(const ImageDessin& Ctrl) const { return Couvre(ZoneTravail, Ctrl); }
+
 private:
     struct Coins {
         float x1, y1, x2, y2;
     };
+
+    // Whether the filled box through the corners covers the whole picture,
+    // whatever the pen's width (which only widens it): each background pixel
+    // is then filled once, by the topmost of the boxes.
+    static bool Couvre(const Coins& c, const ImageDessin& Ctrl)
+    {
+        auto pixel = [](float v) { return ArrondiPair(static_cast<double>(v)); };
+        return std::min(pixel(c.x1), pixel(c.x2)) <= 0 && std::min(pixel(c.y1), pixel(c.y2)) <= 0 &&
+               std::max(pixel(c.x1), pixel(c.x2)) >= Ctrl.ScaleWidth() - 1 &&
+               std::max(pixel(c.y1), pixel(c.y2)) >= Ctrl.ScaleHeight() - 1;
+    }
 
     float Y(double y) const { return static_cast<float>(Retourne ? HautMoinsUn - y : y); }
 
@@ -77,10 +95,13 @@ private:
     {
         const double G = F.Vue.PasGrilleAff, E = V.Echelle;
         const uint32_t couleur = static_cast<uint32_t>(F.Couleurs.CouleurGrille);
+        std::vector<std::pair<float, float>> colonne;
         for (int64_t i = IMin; i <= IMax; ++i) {
             const float x = static_cast<float>((G * static_cast<double>(i) - V.BarreX + F.Vue.OrigineX) * E);
+            colonne.clear();
             for (int64_t j = JMin; j <= JMax; ++j)
-                Ctrl.PSet(x, Y((G * static_cast<double>(j) - V.BarreY + F.Vue.OrigineY) * E), couleur);
+                colonne.emplace_back(x, Y((G * static_cast<double>(j) - V.BarreY + F.Vue.OrigineY) * E));
+            Ctrl.PSet(colonne, couleur);
         }
     }
 
@@ -101,7 +122,12 @@ void RedessinerCircuit(const FenetreEditeur& fenetre, ImageDessin& Ctrl)
     const bool retourne = !v.TextesNonRetournes;
     const FondCircuit fond(fenetre, v, Ctrl, retourne);
     fenetre.Vue.ImageFraiche = true;
-    Ctrl.Cls();
+    if (fond.CouvreTout(Ctrl)) {
+        Ctrl.CurrentX(0);
+        Ctrl.CurrentY(0);
+    } else {
+        Ctrl.Cls();
+    }
     Ctrl.DrawMode(SurfaceDessin::ModeCopie);
     fond.Dessiner(Ctrl);
 

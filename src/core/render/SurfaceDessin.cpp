@@ -2,7 +2,9 @@
 
 #include "core/common/Arrondi.h"
 #include "core/render/ImageDessin.h"
+#include "core/render/PinceauPlages.h"
 #include "core/render/TraceEllipse.h"
+#include "core/render/TraceSegment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,37 +76,27 @@ void SurfaceDessin::DrawWidth(double largeur)
 int32_t SurfaceDessin::ScaleWidth() const { return Peintre().Largeur(); }
 int32_t SurfaceDessin::ScaleHeight() const { return Peintre().Hauteur(); }
 
-void SurfaceDessin::PeindrePlage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur)
-{
-    PeintreSurface& peintre = Peintre();
-    if (y < 0 || y >= peintre.Hauteur())
-        return;
-    const int64_t debut = std::max<int64_t>(x1, 0);
-    const int64_t fin = std::min<int64_t>(x2, peintre.Largeur() - 1);
-    if (debut <= fin)
-        peintre.PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
-                               couleur, NonXor());
-}
-
-void SurfaceDessin::PeindreRectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t couleur)
+void SurfaceDessin::PeindreRectangle(const PinceauPlages& pinceau, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
+                                     uint32_t couleur)
 {
     const int64_t debut = std::max<int64_t>(y1, 0);
-    const int64_t fin = std::min<int64_t>(y2, ScaleHeight() - 1);
+    const int64_t fin = std::min<int64_t>(y2, pinceau.Hauteur() - 1);
     for (int64_t y = debut; y <= fin; ++y)
-        PeindrePlage(y, x1, x2, couleur);
+        pinceau.Plage(y, x1, x2, couleur);
 }
 
 // One pixel in three of the rectangle's edge, counted clockwise from the
 // top-left corner; each edge pixel is counted once.
-void SurfaceDessin::PeindreContourPointille(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t couleur)
+void SurfaceDessin::PeindreContourPointille(const PinceauPlages& pinceau, int64_t x1, int64_t y1, int64_t x2,
+                                            int64_t y2, uint32_t couleur)
 {
     const int64_t l = x2 - x1, h = y2 - y1;
     auto point = [&](int64_t rang, int64_t x, int64_t y) {
         if (rang % 3 == 0)
-            PeindrePlage(y, x, x, couleur);
+            pinceau.Plage(y, x, x, couleur);
     };
-    const int64_t gauche = std::max<int64_t>(x1, 0), droite = std::min<int64_t>(x2, ScaleWidth() - 1);
-    const int64_t haut = std::max<int64_t>(y1 + 1, 0), bas = std::min<int64_t>(y2, ScaleHeight() - 1);
+    const int64_t gauche = std::max<int64_t>(x1, 0), droite = std::min<int64_t>(x2, pinceau.Largeur() - 1);
+    const int64_t haut = std::max<int64_t>(y1 + 1, 0), bas = std::min<int64_t>(y2, pinceau.Hauteur() - 1);
     for (int64_t x = gauche; x <= droite; ++x) {
         point(x - x1, x, y1);
         if (h > 0 && x < x2)
@@ -119,61 +111,91 @@ void SurfaceDessin::PeindreContourPointille(int64_t x1, int64_t y1, int64_t x2, 
 
 void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur)
 {
-    if (ScaleWidth() <= 0 || ScaleHeight() <= 0)
+    // Most segments of a large board miss the picture: they are set aside
+    // before the device's memory is asked for.
+    PeintreSurface& peintre = Peintre();
+    const int32_t L = peintre.Largeur(), H = peintre.Hauteur();
+    if (L <= 0 || H <= 0)
         return;
     const uint32_t c = couleur.value_or(CouleurTrait) & 0xFFFFFFu;
     double ax = Pixel(x1), ay = Pixel(y1), bx = Pixel(x2), by = Pixel(y2);
     if (ax == bx && ay == by) {
         // A dot as wide as the pen.
+        const PinceauPlages pinceau(peintre, NonXor());
         TraceEllipse point(static_cast<int64_t>(ax), static_cast<int64_t>(ay), (LargeurTrait - 1) / 2.0,
                            (LargeurTrait - 1) / 2.0, 1);
-        point.Plages(0, ScaleHeight() - 1, true,
-                     [&](const TraceEllipse::Plage& p) { PeindrePlage(p.Y, p.X1, p.X2, c); });
+        point.Plages(0, H - 1, true, [&](const TraceEllipse::Plage& p) { pinceau.Plage(p.Y, p.X1, p.X2, c); });
         return;
     }
-    // A wide segment's pixels lie within half its width (and a pixel) of the
-    // line: one whose box misses the surface by more sets none.
-    const double portee = LargeurTrait / 2.0 + 1;
-    if (std::max(ax, bx) + portee < 0 || std::max(ay, by) + portee < 0 || std::min(ax, bx) - portee >= ScaleWidth() ||
-        std::min(ay, by) - portee >= ScaleHeight())
+    if (BoiteHors(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), L, H))
         return;
     const bool loin = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by)}) >
                       (LargeurTrait == 1 ? CoordonneeSureFine : CoordonneeSure);
     if (loin) {
         const double marge = LargeurTrait + 2.0;
-        if (!Couper(ax, ay, bx, by, -marge, -marge, ScaleWidth() + marge, ScaleHeight() + marge))
+        if (!Couper(ax, ay, bx, by, -marge, -marge, L + marge, H + marge))
             return;
         ax = Pixel(ax), ay = Pixel(ay), bx = Pixel(bx), by = Pixel(by);
     }
-    Peintre().PeindreSegment(static_cast<int32_t>(ax), static_cast<int32_t>(ay), static_cast<int32_t>(bx),
+    // The one-pixel segment is the device's PeindreSegmentFin, written here
+    // straight into the picture's memory when there is one.
+    if (LargeurTrait == 1) {
+        const PinceauPlages pinceau(peintre, NonXor());
+        if (pinceau.Direct()) {
+            TraceSegment(static_cast<int64_t>(ax), static_cast<int64_t>(ay), static_cast<int64_t>(bx),
+                         static_cast<int64_t>(by))
+                .Plages(L, H, Pointille(),
+                        [&](int64_t y, int64_t debut, int64_t fin) { pinceau.Plage(y, debut, fin, c); });
+            return;
+        }
+    }
+    peintre.PeindreSegment(static_cast<int32_t>(ax), static_cast<int32_t>(ay), static_cast<int32_t>(bx),
                              static_cast<int32_t>(by), c, LargeurTrait, Pointille(), NonXor());
+}
+
+// A wide segment's pixels lie within half its width (and a pixel) of the
+// line, a dot's within half the width of its pixel: a segment whose ends'
+// box misses the surface by more sets none.
+bool SurfaceDessin::BoiteHors(double gauche, double haut, double droite, double bas, int32_t L, int32_t H) const
+{
+    const double portee = LargeurTrait / 2.0 + 1;
+    return droite + portee < 0 || bas + portee < 0 || gauche - portee >= L || haut - portee >= H;
+}
+
+bool SurfaceDessin::SegmentsHors(float gauche, float haut, float droite, float bas) const
+{
+    const PeintreSurface& peintre = Peintre();
+    return BoiteHors(static_cast<double>(Pixel(gauche)), static_cast<double>(Pixel(haut)),
+                     static_cast<double>(Pixel(droite)), static_cast<double>(Pixel(bas)), peintre.Largeur(),
+                     peintre.Hauteur());
 }
 
 void SurfaceDessin::PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine)
 {
+    const PinceauPlages pinceau(Peintre(), NonXor());
     const int64_t gauche = std::min(Pixel(x1), Pixel(x2)), droite = std::max(Pixel(x1), Pixel(x2));
     const int64_t haut = std::min(Pixel(y1), Pixel(y2)), bas = std::max(Pixel(y1), Pixel(y2));
     const int64_t dehors = (LargeurTrait - 1) / 2;
     const int64_t dedans = LargeurTrait - 1 - dehors;
     const int64_t ex1 = gauche - dehors, ey1 = haut - dehors, ex2 = droite + dehors, ey2 = bas + dehors;
     if (pleine) {
-        PeindreRectangle(ex1, ey1, ex2, ey2, couleur);
+        PeindreRectangle(pinceau, ex1, ey1, ex2, ey2, couleur);
         return;
     }
     const int64_t ix1 = gauche + dedans + 1, iy1 = haut + dedans + 1, ix2 = droite - dedans - 1,
                   iy2 = bas - dedans - 1;
     if (Pointille())
-        PeindreContourPointille(ex1, ey1, ex2, ey2, couleur);
+        PeindreContourPointille(pinceau, ex1, ey1, ex2, ey2, couleur);
     else if (ix1 > ix2 || iy1 > iy2)
-        PeindreRectangle(ex1, ey1, ex2, ey2, couleur);
+        PeindreRectangle(pinceau, ex1, ey1, ex2, ey2, couleur);
     else {
-        PeindreRectangle(ex1, ey1, ex2, iy1 - 1, couleur);
-        PeindreRectangle(ex1, iy2 + 1, ex2, ey2, couleur);
-        PeindreRectangle(ex1, iy1, ix1 - 1, iy2, couleur);
-        PeindreRectangle(ix2 + 1, iy1, ex2, iy2, couleur);
+        PeindreRectangle(pinceau, ex1, ey1, ex2, iy1 - 1, couleur);
+        PeindreRectangle(pinceau, ex1, iy2 + 1, ex2, ey2, couleur);
+        PeindreRectangle(pinceau, ex1, iy1, ix1 - 1, iy2, couleur);
+        PeindreRectangle(pinceau, ix2 + 1, iy1, ex2, iy2, couleur);
     }
     if (StyleRemplissage == RemplissagePlein && ix1 <= ix2 && iy1 <= iy2)
-        PeindreRectangle(ix1, iy1, ix2, iy2, CouleurRemplissage);
+        PeindreRectangle(pinceau, ix1, iy1, ix2, iy2, CouleurRemplissage);
 }
 
 void SurfaceDessin::Boite(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur)
@@ -200,76 +222,115 @@ void SurfaceDessin::Circle(float x, float y, float rayon, std::optional<uint32_t
         else
             demiX = rayon / k;
     }
-    const bool pointille = Pointille();
-    if (!pointille && PeindreProfil(Pixel(x), Pixel(y), demiX, demiY, c))
+    const int64_t cx = Pixel(x), cy = Pixel(y);
+    // A circle's pixels lie within its longer semi-axis and the pen's width
+    // of its centre: one whose reach misses the picture sets none.
+    PeintreSurface& peintre = Peintre();
+    const double portee = std::max(demiX, demiY) + LargeurTrait;
+    if (static_cast<double>(cx) + portee < 0 || static_cast<double>(cy) + portee < 0 ||
+        static_cast<double>(cx) - portee >= peintre.Largeur() || static_cast<double>(cy) - portee >= peintre.Hauteur())
         return;
-    const TraceEllipse ellipse(Pixel(x), Pixel(y), demiX, demiY, LargeurTrait);
-    const bool rempli = StyleRemplissage == RemplissagePlein;
-    ellipse.Plages(0, ScaleHeight() - 1, rempli, [&](const TraceEllipse::Plage& p) {
-        if (!p.Contour) {
-            PeindrePlage(p.Y, p.X1, p.X2, CouleurRemplissage);
-            return;
-        }
-        if (!pointille) {
-            PeindrePlage(p.Y, p.X1, p.X2, c);
-            return;
-        }
-        const int64_t debut = std::max<int64_t>(p.X1, 0), fin = std::min<int64_t>(p.X2, ScaleWidth() - 1);
-        for (int64_t px = debut; px <= fin; ++px)
-            if (static_cast<int64_t>(std::floor(ellipse.PositionSurContour(px, p.Y))) % 3 == 0)
-                PeindrePlage(p.Y, px, px, c);
+    const PinceauPlages pinceau(peintre, NonXor());
+    const TraceEllipse ellipse(cx, cy, demiX, demiY, LargeurTrait);
+    if (PeindreProfil(pinceau, ellipse, demiX, demiY, c))
+        return;
+    ellipse.Plages(0, pinceau.Hauteur() - 1, StyleRemplissage == RemplissagePlein, [&](const TraceEllipse::Plage& p) {
+        if (p.Contour)
+            PeindreContour(pinceau, ellipse, p.Y, p.X1, p.X2, c);
+        else
+            pinceau.Plage(p.Y, p.X1, p.X2, CouleurRemplissage);
     });
 }
 
-// The solid circle's runs from the profile of its size, made once: the same
+// An outline run of the circle: whole, or its dots for the dotted pen.
+void SurfaceDessin::PeindreContour(const PinceauPlages& pinceau, const TraceEllipse& ellipse, int64_t y, int64_t x1,
+                                   int64_t x2, uint32_t couleur) const
+{
+    if (!Pointille()) {
+        pinceau.Plage(y, x1, x2, couleur);
+        return;
+    }
+    const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, pinceau.Largeur() - 1);
+    for (int64_t px = debut; px <= fin; ++px)
+        if (static_cast<int64_t>(std::floor(ellipse.PositionSurContour(px, y))) % 3 == 0)
+            pinceau.Plage(y, px, px, couleur);
+}
+
+// The circle's runs from the profile of its size, made once: the same
 // pixels as TraceEllipse::Plages, without the square roots of every row.
-bool SurfaceDessin::PeindreProfil(int64_t cx, int64_t cy, double demiX, double demiY, uint32_t couleur)
+bool SurfaceDessin::PeindreProfil(const PinceauPlages& pinceau, const TraceEllipse& ellipse, double demiX,
+                                  double demiY, uint32_t couleur)
+{
+    const std::vector<TraceEllipse::Rangee>* profil = ProfilDe(demiX, demiY);
+    if (profil == nullptr)
+        return false;
+    const int64_t cx = ellipse.CentreX(), cy = ellipse.CentreY();
+    const auto portee = static_cast<int64_t>(profil->size()) - 1;
+    const int64_t premier = std::max<int64_t>(0, cy - portee);
+    const int64_t dernier = std::min<int64_t>(pinceau.Hauteur() - 1, cy + portee);
+    const bool rempli = StyleRemplissage == RemplissagePlein;
+    for (int64_t y = premier; y <= dernier; ++y) {
+        const TraceEllipse::Rangee& r = (*profil)[static_cast<size_t>(y > cy ? y - cy : cy - y)];
+        if (r.Exterieur < 0)
+            continue;
+        if (r.Interieur < 0) {
+            PeindreContour(pinceau, ellipse, y, cx - r.Exterieur, cx + r.Exterieur, couleur);
+            continue;
+        }
+        PeindreContour(pinceau, ellipse, y, cx - r.Exterieur, cx - r.Interieur - 1, couleur);
+        if (rempli)
+            pinceau.Plage(y, cx - r.Interieur, cx + r.Interieur, CouleurRemplissage);
+        PeindreContour(pinceau, ellipse, y, cx + r.Interieur + 1, cx + r.Exterieur, couleur);
+    }
+    return true;
+}
+
+// The profile of a circle of these semi-axes at the pen's width, or null
+// for one too large to keep. A run of pads of one size asks for the same
+// profile again and again: the last one is at hand without a search.
+const std::vector<TraceEllipse::Rangee>* SurfaceDessin::ProfilDe(double demiX, double demiY)
 {
     // Profiles of larger circles (a high zoom) are not kept.
     constexpr int64_t RangeesMaximales = 2048;
     constexpr size_t ProfilsMaximaux = 512;
     const auto cle = std::make_tuple(demiX, demiY, LargeurTrait);
+    if (DernierProfil != nullptr && DerniereCle == cle)
+        return DernierProfil;
     auto trouve = Profils.find(cle);
     if (trouve == Profils.end()) {
         std::vector<TraceEllipse::Rangee> profil =
             TraceEllipse(0, 0, demiX, demiY, LargeurTrait).Profil(RangeesMaximales);
         if (profil.empty())
-            return false;
+            return nullptr;
         if (Profils.size() >= ProfilsMaximaux)
             Profils.clear();
         trouve = Profils.emplace(cle, std::move(profil)).first;
     }
-    const std::vector<TraceEllipse::Rangee>& profil = trouve->second;
-    const auto portee = static_cast<int64_t>(profil.size()) - 1;
-    const int64_t premier = std::max<int64_t>(0, cy - portee), dernier = std::min<int64_t>(ScaleHeight() - 1, cy + portee);
-    const bool rempli = StyleRemplissage == RemplissagePlein;
-    for (int64_t y = premier; y <= dernier; ++y) {
-        const TraceEllipse::Rangee& r = profil[static_cast<size_t>(y > cy ? y - cy : cy - y)];
-        if (r.Exterieur < 0)
-            continue;
-        if (r.Interieur < 0) {
-            PeindrePlage(y, cx - r.Exterieur, cx + r.Exterieur, couleur);
-            continue;
-        }
-        PeindrePlage(y, cx - r.Exterieur, cx - r.Interieur - 1, couleur);
-        if (rempli)
-            PeindrePlage(y, cx - r.Interieur, cx + r.Interieur, CouleurRemplissage);
-        PeindrePlage(y, cx + r.Interieur + 1, cx + r.Exterieur, couleur);
+    DerniereCle = cle;
+    DernierProfil = &trouve->second;
+    return DernierProfil;
+}
+
+void SurfaceDessin::PSet(const std::vector<std::pair<float, float>>& points, uint32_t couleur)
+{
+    const PinceauPlages pinceau(Peintre(), NonXor());
+    for (const auto& [x, y] : points) {
+        const int64_t px = Pixel(x);
+        pinceau.Plage(Pixel(y), px, px, couleur & 0xFFFFFFu);
     }
-    return true;
 }
 
 void SurfaceDessin::PSet(float x, float y, std::optional<uint32_t> couleur)
 {
     const int64_t px = Pixel(x);
-    PeindrePlage(Pixel(y), px, px, couleur.value_or(CouleurTrait) & 0xFFFFFFu);
+    PinceauPlages(Peintre(), NonXor()).Plage(Pixel(y), px, px, couleur.value_or(CouleurTrait) & 0xFFFFFFu);
 }
 
 void SurfaceDessin::Cls()
 {
-    for (int32_t y = 0; y < ScaleHeight(); ++y)
-        if (ScaleWidth() > 0)
-            Peintre().PeindrePlage(y, 0, ScaleWidth() - 1, CouleurFond, false);
+    const PinceauPlages pinceau(Peintre(), false);
+    for (int32_t y = 0; y < pinceau.Hauteur(); ++y)
+        pinceau.Plage(y, 0, pinceau.Largeur() - 1, CouleurFond);
     PositionX = 0;
     PositionY = 0;
 }

@@ -9,9 +9,11 @@
 #include <optional>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 class ImageDessin;
+class PinceauPlages;
 
 // The canvas every board drawing goes to: a picture with its persistent back
 // buffer, or a printed page. It keeps the pen state between calls, as the
@@ -93,6 +95,10 @@ public:
     // ---- Drawing. A missing colour means ForeColor.
     // A segment.
     void Line(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur = std::nullopt);
+    // Whether every segment of the current pen whose ends lie in the box
+    // (gauche <= droite, haut <= bas) misses the surface, so that a drawing
+    // may pass over a whole track outside the picture without a call per segment.
+    bool SegmentsHors(float gauche, float haut, float droite, float bas) const;
     // A box: outline in the colour, inside filled with FillColor when FillStyle is 0.
     void Boite(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur = std::nullopt);
     // A box filled with its outline's colour (FillStyle and FillColor unused).
@@ -105,6 +111,9 @@ public:
                 std::optional<float> aspect = std::nullopt);
     // One pixel, by the drawing mode.
     void PSet(float x, float y, std::optional<uint32_t> couleur = std::nullopt);
+    // The pixels at the points (x, y), in that order, each as PSet sets it: a
+    // grid of thousands of dots asks the device for its memory once.
+    void PSet(const std::vector<std::pair<float, float>>& points, uint32_t couleur);
     // The whole surface in BackColor (copy), CurrentX and CurrentY back to 0.
     void Cls();
 
@@ -148,13 +157,19 @@ protected:
 
 private:
     bool NonXor() const { return ModeTrace == ModeNonXor; }
-    void PeindrePlage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur);
-    void PeindreRectangle(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t couleur);
-    void PeindreContourPointille(int64_t x1, int64_t y1, int64_t x2, int64_t y2, uint32_t couleur);
+    bool BoiteHors(double gauche, double haut, double droite, double bas, int32_t L, int32_t H) const;
+    static void PeindreRectangle(const PinceauPlages& pinceau, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
+                                 uint32_t couleur);
+    static void PeindreContourPointille(const PinceauPlages& pinceau, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
+                                        uint32_t couleur);
     void PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine);
     void PeindreTexte(int64_t x, int64_t y, std::string_view texte, std::optional<uint32_t> fond);
     bool Pointille() const { return StyleTrait == StylePointille && LargeurTrait == 1; }
-    bool PeindreProfil(int64_t cx, int64_t cy, double demiX, double demiY, uint32_t couleur);
+    bool PeindreProfil(const PinceauPlages& pinceau, const TraceEllipse& ellipse, double demiX, double demiY,
+                       uint32_t couleur);
+    void PeindreContour(const PinceauPlages& pinceau, const TraceEllipse& ellipse, int64_t y, int64_t x1, int64_t x2,
+                        uint32_t couleur) const;
+    const std::vector<TraceEllipse::Rangee>* ProfilDe(double demiX, double demiY);
 
     uint32_t CouleurTrait = 0;
     uint32_t CouleurRemplissage = 0;
@@ -171,6 +186,8 @@ private:
     // The row profiles of the circles drawn so far, by semi-axes and pen
     // width: a board draws thousands of pads of a few sizes.
     std::map<std::tuple<double, double, int32_t>, std::vector<TraceEllipse::Rangee>> Profils;
+    std::tuple<double, double, int32_t> DerniereCle{};
+    const std::vector<TraceEllipse::Rangee>* DernierProfil = nullptr;
 
     static PoliceLogique PoliceParDefaut();
 };

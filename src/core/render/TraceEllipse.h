@@ -27,6 +27,9 @@ public:
 
     TraceEllipse(int64_t cx, int64_t cy, double demiAxeX, double demiAxeY, int32_t largeurPlume);
 
+    int64_t CentreX() const { return Cx; }
+    int64_t CentreY() const { return Cy; }
+
     // Calls `visiter` for every run of the rows yMin to yMax (both included),
     // the inside runs only when `avecInterieur`.
     void Plages(int64_t yMin, int64_t yMax, bool avecInterieur, const std::function<void(const Plage&)>& visiter) const;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
 
 // The pixels of a one-pixel segment between two pixels, as the drawing
 // surface sets them. Along the major axis (the longer of the two extents,
@@ -21,13 +21,20 @@ public:
 
     // Calls `plage(y, x1, x2)` (x1 <= x2) for the runs of pixels that lie in
     // [0, largeur) x [0, hauteur), each pixel of the segment at most once.
-    void Plages(int64_t largeur, int64_t hauteur, bool pointille,
-                const std::function<void(int64_t y, int64_t x1, int64_t x2)>& plage) const;
+    template <class Visiteur>
+    void Plages(int64_t largeur, int64_t hauteur, bool pointille, Visiteur&& plage) const;
 
 private:
     // The pixel of step k, as major and minor coordinates.
     int64_t Majeur(int64_t k) const { return MajeurDepart + PasMajeur * k; }
-    int64_t Mineur(int64_t k) const;
+    int64_t Mineur(int64_t k) const
+    {
+        // floor(start + k x slope + 1/2), in integers.
+        const int64_t denominateur = 2 * std::max<int64_t>(Longueur, 1);
+        const int64_t numerateur = 2 * k * EcartMineur + Longueur;
+        const int64_t q = numerateur / denominateur;
+        return MineurDepart + (numerateur % denominateur < 0 ? q - 1 : q);
+    }
     // The steps whose pixel lies in the rows (or columns) 0 to limiteMajeur - 1
     // across the major axis and 0 to limiteMineur - 1 along it.
     bool Etapes(int64_t limiteMajeur, int64_t limiteMineur, int64_t& premiere, int64_t& derniere) const;
@@ -39,3 +46,37 @@ private:
     int64_t Longueur;       // steps from start to end (the major extent)
     int64_t EcartMineur;    // end minus start, across
 };
+
+template <class Visiteur>
+void TraceSegment::Plages(int64_t largeur, int64_t hauteur, bool pointille, Visiteur&& plage) const
+{
+    int64_t premiere = 0, derniere = 0;
+    if (!Etapes(MajeurX ? largeur : hauteur, MajeurX ? hauteur : largeur, premiere, derniere))
+        return;
+    auto pixel = [&](int64_t k) {
+        const int64_t majeur = Majeur(k), mineur = Mineur(k);
+        if (MajeurX)
+            plage(mineur, majeur, majeur);
+        else
+            plage(majeur, mineur, mineur);
+    };
+    if (pointille) {
+        for (int64_t k = premiere + (3 - premiere % 3) % 3; k <= derniere; k += 3)
+            pixel(k);
+        return;
+    }
+    if (!MajeurX) {
+        for (int64_t k = premiere; k <= derniere; ++k)
+            pixel(k);
+        return;
+    }
+    // Along x, the steps of one row make one run.
+    for (int64_t debut = premiere; debut <= derniere;) {
+        const int64_t y = Mineur(debut);
+        int64_t fin = debut;
+        while (fin < derniere && Mineur(fin + 1) == y)
+            ++fin;
+        plage(y, std::min(Majeur(debut), Majeur(fin)), std::max(Majeur(debut), Majeur(fin)));
+        debut = fin + 1;
+    }
+}

@@ -7,11 +7,15 @@
 
 #include <cstdlib>
 
+uint64_t FormesSegments::Cle(int32_t dx, int32_t dy, int32_t largeur)
+{
+    constexpr uint64_t Masque = (uint64_t{1} << 21) - 1;
+    return (static_cast<uint64_t>(dx) & Masque) | ((static_cast<uint64_t>(dy) & Masque) << 21) |
+           ((static_cast<uint64_t>(largeur) & Masque) << 42);
+}
+
 const std::vector<FormesSegments::Plage>* FormesSegments::Plages(int32_t dx, int32_t dy, int32_t largeur)
 {
-    const auto cle = std::make_tuple(dx, dy, largeur);
-    if (const auto trouve = Formes.find(cle); trouve != Formes.end())
-        return &trouve->second;
     // A round end reaches half the width beyond the end pixel: the margin
     // keeps the whole stroke on the scratch picture.
     const int64_t marge = int64_t{largeur} + 2;
@@ -19,6 +23,9 @@ const std::vector<FormesSegments::Plage>* FormesSegments::Plages(int32_t dx, int
     const int64_t hauteurImage = std::abs(int64_t{dy}) + 2 * marge + 1;
     if (largeurImage * hauteurImage > SurfaceMaximale)
         return nullptr;
+    const uint64_t cle = Cle(dx, dy, largeur);
+    if (const auto trouve = Formes.find(cle); trouve != Formes.end())
+        return &trouve->second;
     const int32_t ox = static_cast<int32_t>(marge + (dx < 0 ? -int64_t{dx} : 0));
     const int32_t oy = static_cast<int32_t>(marge + (dy < 0 ? -int64_t{dy} : 0));
     QImage brouillon(static_cast<int>(largeurImage), static_cast<int>(hauteurImage), QImage::Format_RGB32);

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 // The pixels of wide segments as the toolkit's aliased stroke sets them, kept
@@ -30,5 +29,8 @@ private:
     // Beyond this many shapes the table starts afresh.
     static constexpr size_t FormesMaximales = 4096;
 
-    std::map<std::tuple<int32_t, int32_t, int32_t>, std::vector<Plage>> Formes;
+    // A shape's key packs its step and width (each within 21 bits, as the
+    // shapes kept are small) into one word: every segment drawn looks it up.
+    static uint64_t Cle(int32_t dx, int32_t dy, int32_t largeur);
+    std::unordered_map<uint64_t, std::vector<Plage>> Formes;
 };

@@ -1,6 +1,6 @@
 #include "ui/render/PeintreImageQt.h"
 
-#include "core/render/PixelCouleur.h"
+#include "core/render/PinceauPlages.h"
 #include "ui/render/FormesSegments.h"
 #include "ui/render/PolicesQt.h"
 #include "ui/render/TraceurQt.h"
@@ -8,38 +8,6 @@
 #include <QPainter>
 
 #include <algorithm>
-
-namespace {
-
-// Runs are written in blocks of eight pixels: at the build's optimisation
-// level the compiler turns only loops of a fixed count into vector stores,
-// and a pixel at a time makes clearing the picture several times slower
-// than the toolkit's own fill.
-constexpr int32_t Bloc = 8;
-
-void Remplir(QRgb* pixels, int32_t nombre, QRgb source)
-{
-    int32_t i = 0;
-    for (; i + Bloc <= nombre; i += Bloc)
-        for (int32_t k = 0; k < Bloc; ++k)
-            pixels[i + k] = source;
-    for (; i < nombre; ++i)
-        pixels[i] = source;
-}
-
-QRgb NonXor(QRgb source, QRgb pixel) { return 0xFF000000u | ~(source ^ pixel); }
-
-void Inverser(QRgb* pixels, int32_t nombre, QRgb source)
-{
-    int32_t i = 0;
-    for (; i + Bloc <= nombre; i += Bloc)
-        for (int32_t k = 0; k < Bloc; ++k)
-            pixels[i + k] = NonXor(source, pixels[i + k]);
-    for (; i < nombre; ++i)
-        pixels[i] = NonXor(source, pixels[i]);
-}
-
-} // namespace
 
 PeintreImageQt::PeintreImageQt(QImage& image)
     : Image(image), Polices(std::make_unique<PolicesQt>()), Formes(std::make_unique<FormesSegments>())
@@ -51,25 +19,30 @@ void PeintreImageQt::TailleChangee()
 {
     LargeurImage = Image.width();
     HauteurImage = Image.height();
+    PasImage = Image.bytesPerLine() / 4;
 }
 
 PeintreImageQt::~PeintreImageQt() = default;
 
+MemoirePixels PeintreImageQt::Pixels()
+{
+    // bits() parts the image from any copy once; the rows then stay put.
+    return MemoirePixels{reinterpret_cast<uint32_t*>(Image.bits()), PasImage, LargeurImage, HauteurImage};
+}
+
+std::optional<MemoirePixels> PeintreImageQt::Memoire() { return Pixels(); }
+
 void PeintreImageQt::PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor)
 {
-    auto* ligne = reinterpret_cast<QRgb*>(Image.scanLine(y));
-    const QRgb source = 0xFF000000u | PixelDeCouleur(couleur);
-    if (nonXor)
-        Inverser(ligne + x1, x2 - x1 + 1, source);
-    else
-        Remplir(ligne + x1, x2 - x1 + 1, source);
+    Pixels().PeindrePlage(y, x1, x2, MemoirePixels::Mot(couleur), nonXor);
 }
 
 void PeintreImageQt::PeindrePlageCoupee(int64_t y, int64_t x1, int64_t x2, uint32_t couleur, bool nonXor)
 {
     const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, LargeurImage - 1);
     if (y >= 0 && y < HauteurImage && debut <= fin)
-        PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin), couleur, nonXor);
+        Pixels().PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
+                              MemoirePixels::Mot(couleur), nonXor);
 }
 
 void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
@@ -85,8 +58,9 @@ void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t 
         TraceurQt::Segment(peintre, x1, y1, x2, y2, couleur, largeur, nonXor);
         return;
     }
+    const PinceauPlages pinceau(*this, nonXor);
     for (const FormesSegments::Plage& plage : *plages)
-        PeindrePlageCoupee(int64_t{y1} + plage.Y, int64_t{x1} + plage.X1, int64_t{x1} + plage.X2, couleur, nonXor);
+        pinceau.Plage(int64_t{y1} + plage.Y, int64_t{x1} + plage.X1, int64_t{x1} + plage.X2, couleur);
 }
 
 DimensionsTexte PeintreImageQt::MesurerTexte(const PoliceLogique& police, std::string_view texte)

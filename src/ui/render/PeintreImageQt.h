@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <memory>
 
 class FormesSegments;
@@ -20,9 +21,10 @@ public:
 
     int32_t Largeur() const override { return LargeurImage; }
     int32_t Hauteur() const override { return HauteurImage; }
-    // Reads the image's size again after it was given another size: the size
-    // is kept, since every run drawn asks for it.
+    // Reads the image's size and row stride again after it was given another
+    // size: they are kept, since every run drawn asks for them.
     void TailleChangee();
+    std::optional<MemoirePixels> Memoire() override;
     void PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor) override;
     void PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
                         bool pointille, bool nonXor) override;
@@ -32,11 +34,13 @@ public:
     void PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur) override;
 
 private:
+    MemoirePixels Pixels();
     // The part of the run on the image.
     void PeindrePlageCoupee(int64_t y, int64_t x1, int64_t x2, uint32_t couleur, bool nonXor);
 
     QImage& Image;
     int32_t LargeurImage = 0, HauteurImage = 0;
+    ptrdiff_t PasImage = 0; // pixels from one row to the next
     std::unique_ptr<PolicesQt> Polices;
     std::unique_ptr<FormesSegments> Formes;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/render/MemoirePixels.h"
+#include "core/render/PeintreSurface.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+// The runs of one drawing call, cut to the device: written straight into the
+// picture's memory when the device shows it, else handed to the device one by
+// one. Made at the start of a call and dropped at its end (see MemoirePixels),
+// so that the memory and the size are asked for once per call, not per run.
+class PinceauPlages {
+public:
+    PinceauPlages(PeintreSurface& peintre, bool nonXor)
+        : Peintre(peintre), Memoire(peintre.Memoire()), NonXor(nonXor)
+    {
+        L = Memoire ? Memoire->Largeur : peintre.Largeur();
+        H = Memoire ? Memoire->Hauteur : peintre.Hauteur();
+    }
+
+    int32_t Largeur() const { return L; }
+    int32_t Hauteur() const { return H; }
+    bool Direct() const { return Memoire.has_value(); }
+
+    // Pixels x1 to x2 of row y (x1 <= x2 for any pixel), those on the device.
+    void Plage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const
+    {
+        if (y < 0 || y >= H)
+            return;
+        const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, int64_t{L} - 1);
+        if (debut > fin)
+            return;
+        if (Memoire)
+            Memoire->PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
+                                  MemoirePixels::Mot(couleur), NonXor);
+        else
+            Peintre.PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
+                                 couleur, NonXor);
+    }
+
+private:
+    PeintreSurface& Peintre;
+    const std::optional<MemoirePixels> Memoire;
+    const bool NonXor;
+    int32_t L = 0, H = 0;
+};

@@ -1,0 +1,130 @@
+#include "core/model/Couches.h"
+#include "ui/render/Bariolage.h"
+#include "ui/render/ImageQt.h"
+#include "ui/render/PeintreImageQt.h"
+#include "ui/render/PrimitiveEssai.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The same device with its memory hidden: every run goes through PeindrePlage,
+// as on a printed page.
+class PeintreParPlages : public PeintreImageQt {
+public:
+    using PeintreImageQt::PeintreImageQt;
+    std::optional<MemoirePixels> Memoire() override { return std::nullopt; }
+};
+
+class ImageParPlages : public SurfaceDessin {
+public:
+    explicit ImageParPlages(const QImage& image) : Tampon(image), Appareil(Tampon) {}
+    const QImage& Image() const { return Tampon; }
+
+protected:
+    PeintreSurface& Peintre() const override { return Appareil; }
+
+private:
+    QImage Tampon;
+    mutable PeintreParPlages Appareil;
+};
+
+
+constexpr int16_t Plein = SurfaceDessin::StylePlein, Pointille = SurfaceDessin::StylePointille;
+constexpr int16_t Rempli = SurfaceDessin::RemplissagePlein, Vide = SurfaceDessin::RemplissageTransparent;
+
+// Every primitive whose runs the surface writes, each cut by the picture's
+// edges (60 x 40) on every side.
+const std::vector<PrimitiveEssai>& Primitives()
+{
+    static const std::vector<PrimitiveEssai> primitives = {
+        {"line across the picture", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Vide); s.Line(-7, 3, 70, 35); }},
+        {"steep line off top and bottom", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Vide); s.Line(20, -9, 31, 52); }},
+        {"dotted line off the left", [](SurfaceDessin& s) { PlumeEssai(s, 1, Pointille, Vide); s.Line(-20, 30, 50, 2); }},
+        {"line along the last row", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Vide); s.Line(-3, 39, 64, 39); }},
+        {"line along the last column", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Vide); s.Line(59, -3, 59, 44); }},
+        {"wide line off the right", [](SurfaceDessin& s) { PlumeEssai(s, 6, Plein, Vide); s.Line(40, 10, 75, 30); }},
+        {"wide dot in a corner", [](SurfaceDessin& s) { PlumeEssai(s, 7, Plein, Vide); s.Line(0, 0, 0, 0); }},
+        {"box through every edge", [](SurfaceDessin& s) { PlumeEssai(s, 3, Plein, Rempli); s.Boite(-1, -1, 60, 40); }},
+        {"dotted box off bottom-right", [](SurfaceDessin& s) { PlumeEssai(s, 1, Pointille, Vide); s.Boite(30, 20, 80, 50); }},
+        {"filled box off top-left", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Vide); s.BoitePleine(-10, -10, 12, 9); }},
+        {"filled circle off the left", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Rempli); s.Circle(2, 20, 9.5f); }},
+        {"wide circle off the right", [](SurfaceDessin& s) { PlumeEssai(s, 3, Plein, Rempli); s.Circle(57, 20, 8); }},
+        {"circle off the top", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Vide); s.Circle(30, 1, 6); }},
+        {"dotted circle off the bottom", [](SurfaceDessin& s) { PlumeEssai(s, 1, Pointille, Rempli); s.Circle(30, 38, 12); }},
+        {"ellipse larger than the picture", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Rempli); s.Circle(30, 20, 45, std::nullopt, 0.6f); }},
+        {"circle wholly outside", [](SurfaceDessin& s) { PlumeEssai(s, 1, Plein, Rempli); s.Circle(-30, 20, 12); }},
+        {"pixels at the corners", [](SurfaceDessin& s) {
+             PlumeEssai(s, 1, Plein, Vide);
+             for (const auto& [x, y] : std::vector<std::pair<float, float>>{{0, 0}, {59, 0}, {0, 39}, {59, 39}, {60, 5}, {5, -1}})
+                 s.PSet(x, y);
+         }},
+    };
+    return primitives;
+}
+
+} // namespace
+
+TEST(SurfaceMemoireDirecte, WritesTheSamePixelsAsRunByRunAndItsGhostsRestore)
+{
+    for (const int16_t mode : {SurfaceDessin::ModeCopie, SurfaceDessin::ModeNonXor}) {
+        for (const auto& primitive : Primitives()) {
+            const std::string cas = primitive.nom + (mode == SurfaceDessin::ModeNonXor ? ", not-xor" : ", copy");
+            ImageQt directe(60, 40);
+            Bariolage(directe);
+            ImageParPlages parPlages(directe.Image());
+            const std::vector<uint32_t> avant = directe.LireLignesPixels();
+            for (SurfaceDessin* s : std::initializer_list<SurfaceDessin*>{&directe, &parPlages}) {
+                s->DrawMode(mode);
+                primitive.tracer(*s);
+            }
+            EXPECT_EQ(directe.Image(), parPlages.Image()) << cas;
+            if (primitive.nom != "circle wholly outside")
+                EXPECT_NE(directe.LireLignesPixels(), avant) << cas << ": nothing drawn";
+            if (mode == SurfaceDessin::ModeNonXor) {
+                primitive.tracer(directe);
+                EXPECT_EQ(directe.LireLignesPixels(), avant) << cas << ": the second drawing does not restore";
+            }
+        }
+    }
+}
+
+// A widget keeps a copy of the picture it shows: drawing afterwards changes
+// the picture, never the copy.
+TEST(SurfaceMemoireDirecte, ACopyOfThePictureIsLeftAsItWas)
+{
+    ImageQt image(60, 40);
+    const QImage copie = image.Image();
+    image.FillStyle(SurfaceDessin::RemplissagePlein);
+    image.Circle(30, 20, 10, CouleurRGB(255, 0, 0));
+    image.Line(0, 0, 59, 39, 0);
+    image.Cls();
+    image.PSet(1, 1, 0);
+    EXPECT_EQ(image.Point(1, 1), 0);
+    EXPECT_EQ(copie.pixel(1, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(copie.pixel(30, 20), 0xFFFFFFFFu);
+}
+
+// A grid of dots set in one call: each point as PSet sets it, halves rounded
+// to even, points off the picture left out, in both drawing modes.
+TEST(SurfaceMemoireDirecte, PointsInOneCallAreThePointsOneByOne)
+{
+    const std::vector<std::pair<float, float>> points = {
+        {0, 0}, {59, 39}, {2.5f, 3.5f}, {3.5f, 2.5f}, {-0.5f, 7}, {59.5f, 7}, {7, 39.5f}, {-1, 4}, {8, -3}, {20, 20}, {20, 20},
+    };
+    for (const int16_t mode : {SurfaceDessin::ModeCopie, SurfaceDessin::ModeNonXor}) {
+        ImageQt ensemble(60, 40), unParUn(60, 40);
+        Bariolage(ensemble);
+        unParUn.EcrireLignesPixels(ensemble.LireLignesPixels());
+        ensemble.DrawMode(mode);
+        unParUn.DrawMode(mode);
+        ensemble.PSet(points, CouleurRGB(250, 5, 100));
+        for (const auto& [x, y] : points)
+            unParUn.PSet(x, y, CouleurRGB(250, 5, 100));
+        EXPECT_EQ(ensemble.Image(), unParUn.Image()) << "mode " << mode;
+    }
+}
