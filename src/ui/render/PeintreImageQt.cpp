@@ -7,8 +7,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
-
 PeintreImageQt::PeintreImageQt(QImage& image)
     : Image(image), Polices(std::make_unique<PolicesQt>()), Formes(std::make_unique<FormesSegments>())
 {
@@ -35,14 +33,6 @@ std::optional<MemoirePixels> PeintreImageQt::Memoire() { return Pixels(); }
 void PeintreImageQt::PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor)
 {
     Pixels().PeindrePlage(y, x1, x2, MemoirePixels::Mot(couleur), nonXor);
-}
-
-void PeintreImageQt::PeindrePlageCoupee(int64_t y, int64_t x1, int64_t x2, uint32_t couleur, bool nonXor)
-{
-    const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, LargeurImage - 1);
-    if (y >= 0 && y < HauteurImage && debut <= fin)
-        Pixels().PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
-                              MemoirePixels::Mot(couleur), nonXor);
 }
 
 void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
@@ -78,11 +68,12 @@ void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& pol
         TraceurQt::Texte(peintre, x, y, qt.Font, qt.Mesure, police.Echappement, texte, couleur, fond, nonXor);
         return;
     }
+    const PinceauPlages pinceau(*this, nonXor);
     if (fond)
         for (const MasqueTexte::Plage& plage : masque->Fond())
-            PeindrePlageCoupee(int64_t{y} + plage.Y, int64_t{x} + plage.X1, int64_t{x} + plage.X2, *fond, nonXor);
+            pinceau.Plage(int64_t{y} + plage.Y, int64_t{x} + plage.X1, int64_t{x} + plage.X2, *fond);
     for (const MasqueTexte::Plage& plage : masque->Glyphes())
-        PeindrePlageCoupee(int64_t{y} + plage.Y, int64_t{x} + plage.X1, int64_t{x} + plage.X2, couleur, nonXor);
+        pinceau.Plage(int64_t{y} + plage.Y, int64_t{x} + plage.X1, int64_t{x} + plage.X2, couleur);
 }
 
 void PeintreImageQt::PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)

@@ -35,8 +35,6 @@ public:
 
 private:
     MemoirePixels Pixels();
-    // The part of the run on the image.
-    void PeindrePlageCoupee(int64_t y, int64_t x1, int64_t x2, uint32_t couleur, bool nonXor);
 
     QImage& Image;
     int32_t LargeurImage = 0, HauteurImage = 0;
