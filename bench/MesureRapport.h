@@ -25,10 +25,13 @@ double TempsUnitaire(Action action, int fois = 50)
 
 // Seconds for one plain fill of a picture of the same size, the floor of every
 // ratio: measured on a picture of its own, so that no change to the drawing
-// code moves it.
+// code moves it. The picture is filled once before the timing: a fresh block
+// may come from the system untouched, and paying its first touch inside the
+// floor made the floor swing fivefold with the allocator's history.
 inline double TempsRemplissage(const ImageQt& image)
 {
     QImage plancher(image.Image().size(), image.Image().format());
+    plancher.fill(0xFFFFFFFFu);
     return TempsUnitaire([&] {
         plancher.fill(0xFFFFFFFFu);
         benchmark::DoNotOptimize(plancher.constBits());
