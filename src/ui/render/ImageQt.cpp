@@ -2,6 +2,7 @@
 
 #include "core/render/PixelCouleur.h"
 #include "core/render/PixelRendu.h"
+#include "ui/render/BlocGrandeImage.h"
 
 #include <algorithm>
 #include <cstring>
@@ -19,7 +20,7 @@ void VerifierTaille(int64_t largeur, int64_t hauteur)
 QImage ImageQt::Nouvelle(int32_t largeur, int32_t hauteur, uint32_t fond)
 {
     VerifierTaille(largeur, hauteur);
-    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    QImage image = NouvelleImageRGB32(largeur, hauteur);
     image.fill(QColor::fromRgb(0xFF000000u | PixelDeCouleur(fond)));
     return image;
 }

@@ -80,6 +80,30 @@ TEST(ImageQt, ResizeKeepsWhatFitsAndRefusesBeyondSixteenBits)
     EXPECT_TRUE(image.LireLignesPixels().empty());
 }
 
+// A picture of tens of megabytes lives in memory of its own (see
+// NouvelleImageRGB32): it must behave as a small one, and a copy taken for the
+// display or the clipboard must outlive it unchanged.
+TEST(ImageQt, ALargePictureBehavesAsASmallOneAndItsCopiesOutliveIt)
+{
+    QImage copie;
+    {
+        ImageQt image(2049, 1025);
+        EXPECT_EQ(image.Image().bytesPerLine(), 2049 * 4);
+        EXPECT_EQ(image.Point(2048, 1024), 0xFFFFFF) << "a new large picture is white to its last pixel";
+        image.PSet(2048, 1024, CouleurRGB(1, 2, 3));
+        copie = image.Image();
+        image.BoitePleine(0, 0, 2048, 1024, CouleurRGB(7, 8, 9));
+        EXPECT_EQ(image.Point(2048, 1024), CouleurRGB(7, 8, 9));
+        image.Redimensionner(3000, 2000);
+        EXPECT_EQ(image.Point(2048, 1024), CouleurRGB(7, 8, 9)) << "a larger size keeps what fits";
+        EXPECT_EQ(image.Point(2999, 1999), 0xFFFFFF);
+        image.Redimensionner(3, 3);
+        EXPECT_EQ(image.Point(2, 2), CouleurRGB(7, 8, 9));
+    }
+    EXPECT_EQ(copie.pixel(2048, 1024) & 0xFFFFFFu, PixelDeCouleur(CouleurRGB(1, 2, 3)));
+    EXPECT_EQ(copie.pixel(0, 0) & 0xFFFFFFu, 0xFFFFFFu);
+}
+
 TEST(ImageQt, RefreshTellsTheDisplay)
 {
     ImageQt image(2, 2);
