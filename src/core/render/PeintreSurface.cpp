@@ -1,11 +1,14 @@
 #include "core/render/PeintreSurface.h"
 
+#include "core/render/PinceauPlages.h"
 #include "core/render/TraceSegment.h"
 
 void PeintreSurface::PeindreSegmentFin(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur,
                                        bool pointille, bool nonXor)
 {
-    TraceSegment(x1, y1, x2, y2).Plages(Largeur(), Hauteur(), pointille, [&](int64_t y, int64_t debut, int64_t fin) {
-        PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin), couleur, nonXor);
-    });
+    const PinceauPlages pinceau(*this, nonXor);
+    TraceSegment(x1, y1, x2, y2).Plages(pinceau.Largeur(), pinceau.Hauteur(), pointille,
+                                        [&](int64_t y, int64_t debut, int64_t fin) {
+                                            pinceau.Plage(y, debut, fin, couleur);
+                                        });
 }

@@ -22,7 +22,6 @@ public:
 
     int32_t Largeur() const { return L; }
     int32_t Hauteur() const { return H; }
-    bool Direct() const { return Memoire.has_value(); }
 
     // Pixels x1 to x2 of row y (x1 <= x2 for any pixel), those on the device.
     void Plage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const

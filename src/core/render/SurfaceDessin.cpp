@@ -4,7 +4,6 @@
 #include "core/render/ImageDessin.h"
 #include "core/render/PinceauPlages.h"
 #include "core/render/TraceEllipse.h"
-#include "core/render/TraceSegment.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,7 +126,7 @@ void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<u
         point.Plages(0, H - 1, true, [&](const TraceEllipse::Plage& p) { pinceau.Plage(p.Y, p.X1, p.X2, c); });
         return;
     }
-    if (BoiteHors(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), L, H))
+    if (BoiteHors(std::min(ax, bx), std::min(ay, by), std::max(ax, bx), std::max(ay, by), PorteeSegment(), L, H))
         return;
     const bool loin = std::max({std::fabs(ax), std::fabs(ay), std::fabs(bx), std::fabs(by)}) >
                       (LargeurTrait == 1 ? CoordonneeSureFine : CoordonneeSure);
@@ -137,37 +136,29 @@ void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<u
             return;
         ax = Pixel(ax), ay = Pixel(ay), bx = Pixel(bx), by = Pixel(by);
     }
-    // The one-pixel segment is the device's PeindreSegmentFin, written here
-    // straight into the picture's memory when there is one.
-    if (LargeurTrait == 1) {
-        const PinceauPlages pinceau(peintre, NonXor());
-        if (pinceau.Direct()) {
-            TraceSegment(static_cast<int64_t>(ax), static_cast<int64_t>(ay), static_cast<int64_t>(bx),
-                         static_cast<int64_t>(by))
-                .Plages(L, H, Pointille(),
-                        [&](int64_t y, int64_t debut, int64_t fin) { pinceau.Plage(y, debut, fin, c); });
-            return;
-        }
-    }
     peintre.PeindreSegment(static_cast<int32_t>(ax), static_cast<int32_t>(ay), static_cast<int32_t>(bx),
                              static_cast<int32_t>(by), c, LargeurTrait, Pointille(), NonXor());
+}
+
+// Whether a shape whose pixels lie within `portee` of the box misses an
+// L x H surface.
+bool SurfaceDessin::BoiteHors(double gauche, double haut, double droite, double bas, double portee, int32_t L,
+                              int32_t H)
+{
+    return droite + portee < 0 || bas + portee < 0 || gauche - portee >= L || haut - portee >= H;
 }
 
 // A wide segment's pixels lie within half its width (and a pixel) of the
 // line, a dot's within half the width of its pixel: a segment whose ends'
 // box misses the surface by more sets none.
-bool SurfaceDessin::BoiteHors(double gauche, double haut, double droite, double bas, int32_t L, int32_t H) const
-{
-    const double portee = LargeurTrait / 2.0 + 1;
-    return droite + portee < 0 || bas + portee < 0 || gauche - portee >= L || haut - portee >= H;
-}
+double SurfaceDessin::PorteeSegment() const { return LargeurTrait / 2.0 + 1; }
 
 bool SurfaceDessin::SegmentsHors(float gauche, float haut, float droite, float bas) const
 {
     const PeintreSurface& peintre = Peintre();
     return BoiteHors(static_cast<double>(Pixel(gauche)), static_cast<double>(Pixel(haut)),
-                     static_cast<double>(Pixel(droite)), static_cast<double>(Pixel(bas)), peintre.Largeur(),
-                     peintre.Hauteur());
+                     static_cast<double>(Pixel(droite)), static_cast<double>(Pixel(bas)), PorteeSegment(),
+                     peintre.Largeur(), peintre.Hauteur());
 }
 
 void SurfaceDessin::PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine)
@@ -226,9 +217,8 @@ void SurfaceDessin::Circle(float x, float y, float rayon, std::optional<uint32_t
     // A circle's pixels lie within its longer semi-axis and the pen's width
     // of its centre: one whose reach misses the picture sets none.
     PeintreSurface& peintre = Peintre();
-    const double portee = std::max(demiX, demiY) + LargeurTrait;
-    if (static_cast<double>(cx) + portee < 0 || static_cast<double>(cy) + portee < 0 ||
-        static_cast<double>(cx) - portee >= peintre.Largeur() || static_cast<double>(cy) - portee >= peintre.Hauteur())
+    const auto cxr = static_cast<double>(cx), cyr = static_cast<double>(cy);
+    if (BoiteHors(cxr, cyr, cxr, cyr, std::max(demiX, demiY) + LargeurTrait, peintre.Largeur(), peintre.Hauteur()))
         return;
     const PinceauPlages pinceau(peintre, NonXor());
     const TraceEllipse ellipse(cx, cy, demiX, demiY, LargeurTrait);

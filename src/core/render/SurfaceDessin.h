@@ -157,7 +157,9 @@ protected:
 
 private:
     bool NonXor() const { return ModeTrace == ModeNonXor; }
-    bool BoiteHors(double gauche, double haut, double droite, double bas, int32_t L, int32_t H) const;
+    static bool BoiteHors(double gauche, double haut, double droite, double bas, double portee, int32_t L,
+                          int32_t H);
+    double PorteeSegment() const;
     static void PeindreRectangle(const PinceauPlages& pinceau, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
                                  uint32_t couleur);
     static void PeindreContourPointille(const PinceauPlages& pinceau, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
