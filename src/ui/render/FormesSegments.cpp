@@ -1,5 +1,6 @@
 #include "ui/render/FormesSegments.h"
 
+#include "ui/render/PlagesImage.h"
 #include "ui/render/TraceurQt.h"
 
 #include <QImage>
@@ -35,19 +36,7 @@ const std::vector<FormesSegments::Plage>* FormesSegments::Plages(int32_t dx, int
         TraceurQt::Segment(peintre, ox, oy, ox + dx, oy + dy, 0xFFFFFFu, largeur, false);
     }
     std::vector<Plage> plages;
-    for (int y = 0; y < brouillon.height(); ++y) {
-        const auto* ligne = reinterpret_cast<const QRgb*>(brouillon.constScanLine(y));
-        for (int x = 0; x < brouillon.width();) {
-            if (ligne[x] == 0xFF000000u) {
-                ++x;
-                continue;
-            }
-            const int debut = x;
-            while (x < brouillon.width() && ligne[x] != 0xFF000000u)
-                ++x;
-            plages.push_back({y - oy, debut - ox, x - 1 - ox});
-        }
-    }
+    AjouterPlages(brouillon, [](QRgb pixel) { return pixel != 0xFF000000u; }, QPoint(ox, oy), plages);
     if (Formes.size() >= FormesMaximales)
         Formes.clear();
     return &Formes.emplace(cle, std::move(plages)).first->second;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/render/PlagesImage.h"
+
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -14,9 +16,7 @@
 // band's edge cuts the segment.
 class FormesSegments {
 public:
-    struct Plage {
-        int32_t Y, X1, X2;
-    };
+    using Plage = PlagePixels;
 
     // The runs of the segment from (0, 0) to (dx, dy) at that width (above 1),
     // or null for a segment too large to be kept.

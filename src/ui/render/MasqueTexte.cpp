@@ -7,30 +7,6 @@
 #include <QPainter>
 #include <QTransform>
 
-namespace {
-
-// A run of one kind, opened at its first pixel and closed after its last.
-struct RunOuvert {
-    std::vector<MasqueTexte::Plage>& Runs;
-    int Debut = -1;
-
-    void Pixel(bool pose, int x, int y, const QPoint& coin)
-    {
-        if (pose && Debut < 0)
-            Debut = x;
-        else if (!pose && Debut >= 0)
-            Fermer(x - 1, y, coin);
-    }
-    void Fermer(int fin, int y, const QPoint& coin)
-    {
-        if (Debut >= 0)
-            Runs.push_back({y + coin.y(), Debut + coin.x(), fin + coin.x()});
-        Debut = -1;
-    }
-};
-
-} // namespace
-
 std::optional<MasqueTexte> MasqueTexte::Dessiner(const QFont& font, const QFontMetricsF& mesure,
                                                  const DimensionsTexte& dimensions, int32_t echappement,
                                                  std::string_view texte)
@@ -64,16 +40,8 @@ std::optional<MasqueTexte> MasqueTexte::Dessiner(const QFont& font, const QFontM
     }
 
     MasqueTexte masque;
-    const int largeur = image.width(), hauteur = image.height();
-    for (int y = 0; y < hauteur; ++y) {
-        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        RunOuvert fond{masque.RunsFond}, glyphe{masque.RunsGlyphes};
-        for (int x = 0; x < largeur; ++x) {
-            fond.Pixel((ligne[x] & 0xFF0000u) != 0, x, y, boite.topLeft());
-            glyphe.Pixel((ligne[x] & 0x00FF00u) != 0, x, y, boite.topLeft());
-        }
-        fond.Fermer(largeur - 1, y, boite.topLeft());
-        glyphe.Fermer(largeur - 1, y, boite.topLeft());
-    }
+    const QPoint origine = -boite.topLeft();
+    AjouterPlages(image, [](QRgb pixel) { return (pixel & 0xFF0000u) != 0; }, origine, masque.RunsFond);
+    AjouterPlages(image, [](QRgb pixel) { return (pixel & 0x00FF00u) != 0; }, origine, masque.RunsGlyphes);
     return masque;
 }

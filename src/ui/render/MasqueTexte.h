@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/render/PeintreSurface.h"
+#include "ui/render/PlagesImage.h"
 
 #include <QFont>
 
@@ -21,12 +22,8 @@ class QFontMetricsF;
 // writes, in the same order, as drawing the cell and then the text on it.
 class MasqueTexte {
 public:
-    // A run of pixels x1 to x2 of row y, relative to the text's corner.
-    struct Plage {
-        int32_t Y;
-        int32_t X1;
-        int32_t X2;
-    };
+    // A run of pixels relative to the text's corner.
+    using Plage = PlagePixels;
 
     // Empty when the text's box would exceed PixelsMaximaux. `dimensions` is
     // the text's extent in that font, its cell (TraceurQt::Mesurer).
