@@ -46,12 +46,13 @@ public:
         Ctrl.DrawStyle(SurfaceDessin::StylePlein);
         Ctrl.FillColor(static_cast<uint32_t>(couleurs.CouleurMarges));
         Ctrl.ForeColor(static_cast<uint32_t>(couleurs.CouleurMarges));
+        // The board's box below covers its own pixels, outline and inside:
+        // the margins are set only around it, each pixel once.
         if (!Couvre(Carte, Ctrl))
-            Ctrl.BoitePleine(ZoneTravail.x1, ZoneTravail.y1, ZoneTravail.x2, ZoneTravail.y2);
+            Ctrl.BoitePleineAutour(ZoneTravail.x1, ZoneTravail.y1, ZoneTravail.x2, ZoneTravail.y2, Carte.x1, Carte.y1,
+                                   Carte.x2, Carte.y2, static_cast<uint32_t>(couleurs.CouleurMarges));
 
         Ctrl.FillColor(static_cast<uint32_t>(couleurs.CouleurFond));
-        Ctrl.ForeColor(static_cast<uint32_t>(couleurs.CouleurFond));
-        Ctrl.BoitePleine(Carte.x1, Carte.y1, Carte.x2, Carte.y2);
         Ctrl.ForeColor(static_cast<uint32_t>(couleurs.CouleurBord));
         Ctrl.Boite(Carte.x1, Carte.y1, Carte.x2, Carte.y2);
 
@@ -90,18 +91,21 @@ private:
     }
 
     // The dots on the board points (OrigineX + i G, OrigineY + j G) of the
-    // visible window.
+    // visible window, row by row: walking the picture's memory down a column
+    // costs several times as much, and dots of one colour land the same in
+    // any order.
     void Grille(ImageDessin& Ctrl) const
     {
         const double G = F.Vue.PasGrilleAff, E = V.Echelle;
         const uint32_t couleur = static_cast<uint32_t>(F.Couleurs.CouleurGrille);
-        std::vector<std::pair<float, float>> colonne;
-        for (int64_t i = IMin; i <= IMax; ++i) {
-            const float x = static_cast<float>((G * static_cast<double>(i) - V.BarreX + F.Vue.OrigineX) * E);
-            colonne.clear();
-            for (int64_t j = JMin; j <= JMax; ++j)
-                colonne.emplace_back(x, Y((G * static_cast<double>(j) - V.BarreY + F.Vue.OrigineY) * E));
-            Ctrl.PSet(colonne, couleur);
+        std::vector<std::pair<float, float>> rangee;
+        for (int64_t i = IMin; i <= IMax; ++i)
+            rangee.emplace_back(static_cast<float>((G * static_cast<double>(i) - V.BarreX + F.Vue.OrigineX) * E), 0.0f);
+        for (int64_t j = JMin; j <= JMax; ++j) {
+            const float y = Y((G * static_cast<double>(j) - V.BarreY + F.Vue.OrigineY) * E);
+            for (auto& point : rangee)
+                point.second = y;
+            Ctrl.PSet(rangee, couleur);
         }
     }
 

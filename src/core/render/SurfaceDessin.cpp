@@ -161,20 +161,24 @@ bool SurfaceDessin::SegmentsHors(float gauche, float haut, float droite, float b
                      peintre.Largeur(), peintre.Hauteur());
 }
 
+SurfaceDessin::Rectangle SurfaceDessin::EmpriseBoite(float x1, float y1, float x2, float y2) const
+{
+    const int64_t dehors = (LargeurTrait - 1) / 2;
+    return {std::min(Pixel(x1), Pixel(x2)) - dehors, std::min(Pixel(y1), Pixel(y2)) - dehors,
+            std::max(Pixel(x1), Pixel(x2)) + dehors, std::max(Pixel(y1), Pixel(y2)) + dehors};
+}
+
 void SurfaceDessin::PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine)
 {
     const PinceauPlages pinceau(Peintre(), NonXor());
-    const int64_t gauche = std::min(Pixel(x1), Pixel(x2)), droite = std::max(Pixel(x1), Pixel(x2));
-    const int64_t haut = std::min(Pixel(y1), Pixel(y2)), bas = std::max(Pixel(y1), Pixel(y2));
-    const int64_t dehors = (LargeurTrait - 1) / 2;
-    const int64_t dedans = LargeurTrait - 1 - dehors;
-    const int64_t ex1 = gauche - dehors, ey1 = haut - dehors, ex2 = droite + dehors, ey2 = bas + dehors;
-    if (pleine) {
+    const auto [ex1, ey1, ex2, ey2] = EmpriseBoite(x1, y1, x2, y2);
+    // Outline and inside share no pixel: of one colour they are the whole box.
+    if (pleine || (StyleRemplissage == RemplissagePlein && !Pointille() && CouleurRemplissage == couleur)) {
         PeindreRectangle(pinceau, ex1, ey1, ex2, ey2, couleur);
         return;
     }
-    const int64_t ix1 = gauche + dedans + 1, iy1 = haut + dedans + 1, ix2 = droite - dedans - 1,
-                  iy2 = bas - dedans - 1;
+    const int64_t epaisseur = LargeurTrait;
+    const int64_t ix1 = ex1 + epaisseur, iy1 = ey1 + epaisseur, ix2 = ex2 - epaisseur, iy2 = ey2 - epaisseur;
     if (Pointille())
         PeindreContourPointille(pinceau, ex1, ey1, ex2, ey2, couleur);
     else if (ix1 > ix2 || iy1 > iy2)
@@ -187,6 +191,23 @@ void SurfaceDessin::PeindreBoite(float x1, float y1, float x2, float y2, uint32_
     }
     if (StyleRemplissage == RemplissagePlein && ix1 <= ix2 && iy1 <= iy2)
         PeindreRectangle(pinceau, ix1, iy1, ix2, iy2, CouleurRemplissage);
+}
+
+void SurfaceDessin::BoitePleineAutour(float x1, float y1, float x2, float y2, float interieurX1, float interieurY1,
+                                      float interieurX2, float interieurY2, uint32_t couleur)
+{
+    const PinceauPlages pinceau(Peintre(), NonXor());
+    const Rectangle e = EmpriseBoite(x1, y1, x2, y2);
+    const Rectangle i = EmpriseBoite(interieurX1, interieurY1, interieurX2, interieurY2);
+    const int64_t debut = std::max<int64_t>(e.Y1, 0), fin = std::min<int64_t>(e.Y2, pinceau.Hauteur() - 1);
+    for (int64_t y = debut; y <= fin; ++y) {
+        if (y < i.Y1 || y > i.Y2) {
+            pinceau.Plage(y, e.X1, e.X2, couleur);
+            continue;
+        }
+        pinceau.Plage(y, e.X1, std::min(e.X2, i.X1 - 1), couleur);
+        pinceau.Plage(y, std::max(e.X1, i.X2 + 1), e.X2, couleur);
+    }
 }
 
 void SurfaceDessin::Boite(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur)
@@ -259,11 +280,13 @@ bool SurfaceDessin::PeindreProfil(const PinceauPlages& pinceau, const TraceEllip
     const int64_t premier = std::max<int64_t>(0, cy - portee);
     const int64_t dernier = std::min<int64_t>(pinceau.Hauteur() - 1, cy + portee);
     const bool rempli = StyleRemplissage == RemplissagePlein;
+    // Outline and inside share no pixel: of one colour they are one run a row.
+    const bool uni = rempli && !Pointille() && CouleurRemplissage == couleur;
     for (int64_t y = premier; y <= dernier; ++y) {
         const TraceEllipse::Rangee& r = (*profil)[static_cast<size_t>(y > cy ? y - cy : cy - y)];
         if (r.Exterieur < 0)
             continue;
-        if (r.Interieur < 0) {
+        if (r.Interieur < 0 || uni) {
             PeindreContour(pinceau, ellipse, y, cx - r.Exterieur, cx + r.Exterieur, couleur);
             continue;
         }

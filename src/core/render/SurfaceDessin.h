@@ -103,6 +103,10 @@ public:
     void Boite(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur = std::nullopt);
     // A box filled with its outline's colour (FillStyle and FillColor unused).
     void BoitePleine(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur = std::nullopt);
+    // The filled box less the pixels that a box through the inner corners,
+    // drawn with the same pen, covers: a background under a board is set once.
+    void BoitePleineAutour(float x1, float y1, float x2, float y2, float interieurX1, float interieurY1,
+                           float interieurX2, float interieurY2, uint32_t couleur);
     // A circle, or with `aspect` (vertical over horizontal semi-axis) an
     // ellipse whose longer semi-axis is `rayon`: horizontal rayon and vertical
     // rayon x aspect below 1, vertical rayon and horizontal rayon / aspect
@@ -164,6 +168,11 @@ private:
                                  uint32_t couleur);
     static void PeindreContourPointille(const PinceauPlages& pinceau, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
                                         uint32_t couleur);
+    // The pixels a box through these corners covers, its outline included.
+    struct Rectangle {
+        int64_t X1, Y1, X2, Y2;
+    };
+    Rectangle EmpriseBoite(float x1, float y1, float x2, float y2) const;
     void PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine);
     void PeindreTexte(int64_t x, int64_t y, std::string_view texte, std::optional<uint32_t> fond);
     bool Pointille() const { return StyleTrait == StylePointille && LargeurTrait == 1; }

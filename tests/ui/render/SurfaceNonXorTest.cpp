@@ -24,6 +24,8 @@ TEST(SurfaceNonXor, EveryPrimitiveDrawnTwiceRestoresThePicture)
         {"box filled with another colour", [](SurfaceDessin& s) { PlumeEssai(s, 1, plein, rempli); s.Boite(10, 15, 80, 70); }},
         {"wide box", [](SurfaceDessin& s) { PlumeEssai(s, 4, plein, rempli); s.Boite(10, 15, 80, 70); }},
         {"dotted box", [](SurfaceDessin& s) { PlumeEssai(s, 1, pointille, vide); s.Boite(10, 15, 80, 70, 0); }},
+        {"wide box filled with its outline's colour", [](SurfaceDessin& s) { PlumeEssai(s, 3, plein, rempli); s.FillColor(s.ForeColor()); s.Boite(10, 15, 80, 70); }},
+        {"filled box around another", [](SurfaceDessin& s) { PlumeEssai(s, 2, plein, vide); s.BoitePleineAutour(-5, 10, 90, 95, 20, -8, 60, 40, 0x123456); }},
         {"filled box", [](SurfaceDessin& s) { PlumeEssai(s, 1, plein, vide); s.BoitePleine(-5, 15, 80, 200); }},
         {"circle", [](SurfaceDessin& s) { PlumeEssai(s, 1, plein, vide); s.Circle(50, 50, 30.4f); }},
         {"filled circle", [](SurfaceDessin& s) { PlumeEssai(s, 1, plein, rempli); s.Circle(50, 50, 30.4f); }},

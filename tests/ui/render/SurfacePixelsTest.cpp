@@ -149,6 +149,27 @@ TEST(SurfacePixels, BoxesIncludeBothCornersAndFillInsideTheOutline)
     EXPECT_EQ(PixelsDe(image, Noir), (Points{{0, 0}, {3, 0}, {6, 0}, {6, 3}, {3, 3}, {0, 3}}));
 }
 
+TEST(SurfacePixels, AFilledBoxAroundAnotherLeavesExactlyTheInnerBoxsPixels)
+{
+    struct Cas {
+        int largeur;
+        float x1, y1, x2, y2; // the inner box
+    };
+    const Cas cas[] = {
+        {1, 5.4f, 6.6f, 30.5f, 20.5f}, {4, 5, 6, 30, 20},      {3, -10, -4, 50, 8},   // inside, wide pen, across the top
+        {1, 28, 3, 60, 45},            {2, 40.5f, 2, 38.5f, 30}, {5, 100, 100, 120, 130}, // across the right, thin, outside
+    };
+    for (const auto& c : cas) {
+        ImageQt attendue(40, 30), obtenue(40, 30);
+        for (ImageQt* image : {&attendue, &obtenue})
+            image->DrawWidth(c.largeur);
+        attendue.BoitePleine(-3, 1, 36, 28, Rouge);
+        attendue.BoitePleine(c.x1, c.y1, c.x2, c.y2, Blanc);
+        obtenue.BoitePleineAutour(-3, 1, 36, 28, c.x1, c.y1, c.x2, c.y2, Rouge);
+        EXPECT_EQ(obtenue.LireLignesPixels(), attendue.LireLignesPixels()) << "pen " << c.largeur << " at " << c.x1;
+    }
+}
+
 TEST(SurfacePixels, CirclesCoverThePixelsWithinTheRadius)
 {
     ImageQt image(40, 40);
