@@ -27,13 +27,44 @@ public:
 private:
     // The pixel of step k, as major and minor coordinates.
     int64_t Majeur(int64_t k) const { return MajeurDepart + PasMajeur * k; }
-    int64_t Mineur(int64_t k) const
+    int64_t Mineur(int64_t k) const { return CurseurA(k).Valeur(); }
+    // Mineur(k), Mineur(k + 1)... with one division for the first: a long
+    // segment otherwise spends more on dividing than on setting its pixels.
+    class Curseur {
+    public:
+        Curseur(int64_t quotient, int64_t reste, int64_t pas, int64_t diviseur)
+            : Quotient(quotient), Reste(reste), Pas(pas), Diviseur(diviseur)
+        {
+        }
+        int64_t Valeur() const { return Quotient; }
+        // |Pas| <= Diviseur, so one correction keeps 0 <= Reste < Diviseur.
+        void Avancer()
+        {
+            Reste += Pas;
+            if (Reste >= Diviseur) {
+                Reste -= Diviseur;
+                ++Quotient;
+            } else if (Reste < 0) {
+                Reste += Diviseur;
+                --Quotient;
+            }
+        }
+
+    private:
+        int64_t Quotient, Reste;
+        const int64_t Pas, Diviseur;
+    };
+    // floor(start + k x slope + 1/2), in integers.
+    Curseur CurseurA(int64_t k) const
     {
-        // floor(start + k x slope + 1/2), in integers.
         const int64_t denominateur = 2 * std::max<int64_t>(Longueur, 1);
         const int64_t numerateur = 2 * k * EcartMineur + Longueur;
-        const int64_t q = numerateur / denominateur;
-        return MineurDepart + (numerateur % denominateur < 0 ? q - 1 : q);
+        int64_t q = numerateur / denominateur, r = numerateur % denominateur;
+        if (r < 0) {
+            r += denominateur;
+            --q;
+        }
+        return Curseur(MineurDepart + q, r, 2 * EcartMineur, denominateur);
     }
     // The steps whose pixel lies in the rows (or columns) 0 to limiteMajeur - 1
     // across the major axis and 0 to limiteMineur - 1 along it.
@@ -53,8 +84,7 @@ void TraceSegment::Plages(int64_t largeur, int64_t hauteur, bool pointille, Visi
     int64_t premiere = 0, derniere = 0;
     if (!Etapes(MajeurX ? largeur : hauteur, MajeurX ? hauteur : largeur, premiere, derniere))
         return;
-    auto pixel = [&](int64_t k) {
-        const int64_t majeur = Majeur(k), mineur = Mineur(k);
+    auto pixel = [&](int64_t majeur, int64_t mineur) {
         if (MajeurX)
             plage(mineur, majeur, majeur);
         else
@@ -62,19 +92,20 @@ void TraceSegment::Plages(int64_t largeur, int64_t hauteur, bool pointille, Visi
     };
     if (pointille) {
         for (int64_t k = premiere + (3 - premiere % 3) % 3; k <= derniere; k += 3)
-            pixel(k);
+            pixel(Majeur(k), Mineur(k));
         return;
     }
+    Curseur mineur = CurseurA(premiere);
     if (!MajeurX) {
-        for (int64_t k = premiere; k <= derniere; ++k)
-            pixel(k);
+        for (int64_t k = premiere; k <= derniere; ++k, mineur.Avancer())
+            pixel(Majeur(k), mineur.Valeur());
         return;
     }
     // Along x, the steps of one row make one run.
     for (int64_t debut = premiere; debut <= derniere;) {
-        const int64_t y = Mineur(debut);
+        const int64_t y = mineur.Valeur();
         int64_t fin = debut;
-        while (fin < derniere && Mineur(fin + 1) == y)
+        for (mineur.Avancer(); fin < derniere && mineur.Valeur() == y; mineur.Avancer())
             ++fin;
         plage(y, std::min(Majeur(debut), Majeur(fin)), std::max(Majeur(debut), Majeur(fin)));
         debut = fin + 1;
