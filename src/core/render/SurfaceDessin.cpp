@@ -279,21 +279,29 @@ bool SurfaceDessin::PeindreProfil(const PinceauPlages& pinceau, const TraceEllip
     const auto portee = static_cast<int64_t>(profil->size()) - 1;
     const int64_t premier = std::max<int64_t>(0, cy - portee);
     const int64_t dernier = std::min<int64_t>(pinceau.Hauteur() - 1, cy + portee);
-    const bool rempli = StyleRemplissage == RemplissagePlein;
+    const bool rempli = StyleRemplissage == RemplissagePlein, pointille = Pointille();
     // Outline and inside share no pixel: of one colour they are one run a row.
-    const bool uni = rempli && !Pointille() && CouleurRemplissage == couleur;
+    const bool uni = rempli && !pointille && CouleurRemplissage == couleur;
+    // A pad is a few rows: the solid pen's outline is written here, not
+    // through a call per run.
+    auto contour = [&](int64_t y, int64_t x1, int64_t x2) {
+        if (pointille)
+            PeindreContour(pinceau, ellipse, y, x1, x2, couleur);
+        else
+            pinceau.Plage(y, x1, x2, couleur);
+    };
     for (int64_t y = premier; y <= dernier; ++y) {
         const TraceEllipse::Rangee& r = (*profil)[static_cast<size_t>(y > cy ? y - cy : cy - y)];
         if (r.Exterieur < 0)
             continue;
         if (r.Interieur < 0 || uni) {
-            PeindreContour(pinceau, ellipse, y, cx - r.Exterieur, cx + r.Exterieur, couleur);
+            contour(y, cx - r.Exterieur, cx + r.Exterieur);
             continue;
         }
-        PeindreContour(pinceau, ellipse, y, cx - r.Exterieur, cx - r.Interieur - 1, couleur);
+        contour(y, cx - r.Exterieur, cx - r.Interieur - 1);
         if (rempli)
             pinceau.Plage(y, cx - r.Interieur, cx + r.Interieur, CouleurRemplissage);
-        PeindreContour(pinceau, ellipse, y, cx + r.Interieur + 1, cx + r.Exterieur, couleur);
+        contour(y, cx + r.Interieur + 1, cx + r.Exterieur);
     }
     return true;
 }
