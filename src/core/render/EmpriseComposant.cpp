@@ -11,8 +11,9 @@
 namespace {
 
 // A pad's corners lie within 0.000713 x size x factor of its centre (the
-// rectangle's half diagonal), its circles within 0.0005 x size x factor, each
-// rounded side adding at most 0.71 mil.
+// rectangle's half diagonal), its circles within 0.0005 x size x factor; the
+// rounding of its half sides to whole mil adds at most 0.71 mil more, held by
+// the 1 mil added to the pads' reach.
 constexpr double DemiDiagonaleParCalibre = 0.00075;
 
 // A body's reach from the type's origin. Its points are turned about its
