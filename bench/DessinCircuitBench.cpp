@@ -1,6 +1,7 @@
 #include "ApplicationBench.h"
 #include "core/model/CouleursCircuit.h"
 #include "core/render/DessinComposant.h"
+#include "core/render/MesuresComposants.h"
 #include "core/render/DessinPiste.h"
 #include "ui/render/ImageQt.h"
 
@@ -50,8 +51,10 @@ void BM_DessinCircuitDense(benchmark::State& state)
         for (const Piste& p : pistes)
             Dess(p, image, couleurs.CouleursNormal, layers, 0.24f, 0, 0, 0, 0, 6700, 4750);
         image.DrawWidth(1);
+        MesuresComposants mesures;
         for (const Composant& c : composants)
-            Dess(c, image, 2, 16, true, true, couleurs.CouleursNormal, layers, 0.24f, 0, 0, 0, 0, 6700, 4750, 0);
+            Dess(c, image, 2, 16, true, true, couleurs.CouleursNormal, layers, 0.24f, 0, 0, 0, 0, 6700, 4750, 0,
+                 mesures);
         benchmark::DoNotOptimize(image.Image().constBits());
     }
 }

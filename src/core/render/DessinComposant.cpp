@@ -3,6 +3,8 @@
 #include "core/render/DessinPastille.h"
 #include "core/render/DessinPatte.h"
 #include "core/render/DessinSolide.h"
+#include "core/render/EmpriseComposant.h"
+#include "core/render/MesuresComposants.h"
 #include "core/render/PastillesComposant.h"
 #include "core/render/PixelRendu.h"
 #include "core/render/PlacerComposant.h"
@@ -41,41 +43,58 @@ bool FaceCoupee(int16_t SolMode, bool retourne)
 // What a pass of a placement drawing draws.
 struct Passe {
     bool Elements = true;                  // pads, bodies and leads
+    bool ElementsHors = false;             // wholly off the surface: only their pen state is set
     std::optional<int16_t> StyleCorps;     // pen chosen before the bodies (placement targets)
     bool Textes = true;
     bool TextesInverses = false;           // reference below, value above: the picture will be flipped
 };
 
-// A text in its font, selected on the surface: its half height comes from
-// the font's cell alone, its half width from measuring the text, which a
-// target that turns the text away by its height never does.
+// A text in its font: its half height comes from the font's cell alone, its
+// half width from measuring the text, which a target that turns the text away
+// by its height never does. The font is selected only to measure the text
+// and to write it, the surface's own selected back each time.
 struct TexteCompo {
     SurfaceDessin& Ctrl;
+    const PoliceLogique& Police;
     double e2;   // twice the scale, pixels per mil
     const std::string& Texte;
     int f;       // vertical factor: -1 reference above, +1 value below, 0 alone
     double hh;   // half sizes, whole mil
 
-    double hw() const { return ArrondiPairReel(Ctrl.MesurerTexte(Texte).Largeur / e2); }
+    double hw() const
+    {
+        const PoliceLogique precedente = Ctrl.SelectionnerPolice(Police);
+        const double largeur = Ctrl.MesurerTexte(Texte).Largeur;
+        Ctrl.SelectionnerPolice(precedente);
+        return ArrondiPairReel(largeur / e2);
+    }
+
+    void Ecrire(int64_t x, int64_t y) const
+    {
+        const PoliceLogique precedente = Ctrl.SelectionnerPolice(Police);
+        Ctrl.SetBkMode(Ctrl.FontTransparent() ? SurfaceDessin::FondTransparent : SurfaceDessin::FondOpaque);
+        Ctrl.TextOut(PixelVerifie<int32_t>(x), PixelVerifie<int32_t>(y), Texte);
+        Ctrl.SelectionnerPolice(precedente);
+    }
 };
 
-void Ecrire(SurfaceDessin& Ctrl, int64_t x, int64_t y, const std::string& texte)
-{
-    Ctrl.SetBkMode(Ctrl.FontTransparent() ? SurfaceDessin::FondTransparent : SurfaceDessin::FondOpaque);
-    Ctrl.TextOut(PixelVerifie<int32_t>(x), PixelVerifie<int32_t>(y), texte);
-}
-
 // The steps every placement drawing shares; the target's element calls and
-// text anchor come as callables.
+// text anchor come as callables. The placement and the pads are worked out
+// only for elements that are drawn.
 template <class FPastille, class FCorps, class FPatte, class FTexte>
 void Dessiner(const Composant& c, SurfaceDessin& Ctrl, int32_t SFont, bool TxtRef, bool TxtValeur,
               const JeuCouleurs& Couleurs, const JeuLayers& Layers, float Echelle, int16_t SolMode, Passe passe,
-              FPastille pastille, FCorps corps, FPatte patte, FTexte texte)
+              MesuresComposants& mesures, FPastille pastille, FCorps corps, FPatte patte, FTexte texte)
 {
     if (!FaceConnue(c.Face))
         return;
-    const PlacementCompo placement = PlacerComposant(c);
-    const PastillesComposant pastilles(c);
+    const bool dessines = passe.Elements && !passe.ElementsHors;
+    std::optional<PlacementCompo> placement;
+    std::optional<PastillesComposant> pastilles;
+    if (dessines) {
+        placement = PlacerComposant(c);
+        pastilles.emplace(c);
+    }
     const TypeCompo& type = *c.typec;
 
     if (passe.Elements && PastillesVisibles(c.Face, Layers)) {
@@ -84,10 +103,11 @@ void Dessiner(const Composant& c, SurfaceDessin& Ctrl, int32_t SFont, bool TxtRe
         Ctrl.DrawStyle(SurfaceDessin::StylePlein);
         Ctrl.FillColor(static_cast<uint32_t>(couleur));
         Ctrl.ForeColor(static_cast<uint32_t>(couleur));
-        for (const Pastille& p : pastilles.Liste())
-            pastille(p, couleur, placement);
+        if (dessines)
+            for (const Pastille& p : pastilles->Liste())
+                pastille(p, couleur, *placement);
     }
-    if (FaceCoupee(SolMode, placement.CompoRetourne))
+    if (FaceCoupee(SolMode, FaceRetournee(c.Face)))
         return;
 
     if (passe.Elements) {
@@ -97,10 +117,12 @@ void Dessiner(const Composant& c, SurfaceDessin& Ctrl, int32_t SFont, bool TxtRe
             const int32_t couleur = Couleurs[IndexSOL];
             Ctrl.FillStyle(SurfaceDessin::RemplissageTransparent);
             Ctrl.ForeColor(static_cast<uint32_t>(couleur));
-            for (const Solide& s : type.Liste_Solide)
-                corps(s, couleur, placement);
-            for (const Patte& l : type.Liste_Patte)
-                patte(l, couleur, placement, pastilles.Liste());
+            if (dessines) {
+                for (const Solide& s : type.Liste_Solide)
+                    corps(s, couleur, *placement);
+                for (const Patte& l : type.Liste_Patte)
+                    patte(l, couleur, *placement, pastilles->Liste());
+            }
             Ctrl.DrawStyle(SurfaceDessin::StylePlein);
         }
     }
@@ -114,16 +136,15 @@ void Dessiner(const Composant& c, SurfaceDessin& Ctrl, int32_t SFont, bool TxtRe
     police.Hauteur = PixelArrondi<int32_t>(Echelle / 0.12 * SFont);
     police.DefinirNomFace("Arial");
     const int sens = passe.TextesInverses ? -1 : 1;
+    const double e2 = 2.0 * static_cast<double>(Echelle);
+    const PointReel centre = CentreComposant(c);
     for (const bool estRef : {true, false}) {
         if (!(estRef ? ref : valeur))
             continue;
         police.Graisse = estRef ? 700 : 400;
         const int f = ref && valeur ? (estRef ? -sens : sens) : 0;
-        const std::string& t = estRef ? c.Ref : c.Valeur;
-        const PoliceLogique precedente = Ctrl.SelectionnerPolice(police);
-        const double e2 = 2.0 * static_cast<double>(Echelle);
-        texte(TexteCompo{Ctrl, e2, t, f, ArrondiPairReel(Ctrl.MesurerTexte({}).Hauteur / e2)}, placement);
-        Ctrl.SelectionnerPolice(precedente);
+        const double hh = ArrondiPairReel(mesures.HauteurCellule(Ctrl, police) / e2);
+        texte(TexteCompo{Ctrl, police, e2, estRef ? c.Ref : c.Valeur, f, hh}, centre);
     }
 }
 
@@ -141,8 +162,9 @@ void DessinerPlacement(const Composant& c, int32_t DX, int32_t DY, SurfaceDessin
     passe.StyleCorps = PFlipY != retourne ? StyleFaceCachee : SurfaceDessin::StylePlein;
     passe.Textes = TxtFlipY || !PFlipY;
     passe.TextesInverses = PFlipY;
+    MesuresComposants mesures;
     Dessiner(
-        c, Ctrl, SFont, TxtRef, TxtValeur, Couleurs, Layers, Echelle, SolMode, passe,
+        c, Ctrl, SFont, TxtRef, TxtValeur, Couleurs, Layers, Echelle, SolMode, passe, mesures,
         [&](const Pastille& p, int32_t couleur, const PlacementCompo& pl) {
             if constexpr (image)
                 Dess2(p, Ctrl, Repere, couleur, Echelle, static_cast<int16_t>(pl.CompoX),
@@ -167,15 +189,15 @@ void DessinerPlacement(const Composant& c, int32_t DX, int32_t DY, SurfaceDessin
                 Dess3(l, DX, DY, Ctrl, Repere, couleur, Echelle, pl.CompoX, pl.CompoY, pl.CompoCos, pl.CompoSin,
                       pl.CompoRetourne, pads);
         },
-        [&](const TexteCompo& t, const PlacementCompo& pl) {
-            Entier px = PixelArrondi<Entier>(ProduitSimple(pl.CompoX, Echelle)),
-                   py = PixelArrondi<Entier>(ProduitSimple(pl.CompoY, Echelle));
+        [&](const TexteCompo& t, PointReel centre) {
+            Entier px = PixelArrondi<Entier>(ProduitSimple(centre.X, Echelle)),
+                   py = PixelArrondi<Entier>(ProduitSimple(centre.Y, Echelle));
             Repere.TransformerPoint(px, py);
             const double dx = ProduitSimple(t.hw(), Echelle), dy = ProduitSimple(t.hh, Echelle);
             const Entier x = PixelArrondi<Entier>(px - dx);
             const Entier y = PFlipY ? PixelArrondi<Entier>(hauteurRetournee - 1.0 - py - dy * (t.f + 1))
                                     : PixelArrondi<Entier>(py - dy * (1 - t.f));
-            Ecrire(Ctrl, int64_t{DX} + x, int64_t{DY} + y, t.Texte);
+            t.Ecrire(int64_t{DX} + x, int64_t{DY} + y);
         });
 }
 
@@ -201,10 +223,13 @@ void DessinerTypon(const Composant& c, SurfaceDessin& Ctrl, int32_t Couleur, boo
 
 void Dess(const Composant& c, SurfaceDessin& Ctrl, int16_t StyleFaceCachee, int32_t SFont, bool TxtRef,
           bool TxtValeur, const JeuCouleurs& Couleurs, const JeuLayers& Layers, float Echelle, int16_t BarreX,
-          int16_t BarreY, int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax, int16_t SolMode)
+          int16_t BarreY, int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax, int16_t SolMode,
+          MesuresComposants& Mesures)
 {
+    Passe passe;
+    passe.ElementsHors = FormesHorsImage(c, Mesures.Portee(*c.typec), Ctrl, Echelle, BarreX, BarreY);
     Dessiner(
-        c, Ctrl, SFont, TxtRef, TxtValeur, Couleurs, Layers, Echelle, SolMode, Passe{},
+        c, Ctrl, SFont, TxtRef, TxtValeur, Couleurs, Layers, Echelle, SolMode, passe, Mesures,
         [&](const Pastille& p, int32_t couleur, const PlacementCompo& pl) {
             Dess(p, Ctrl, couleur, Echelle, BarreX, BarreY, XAmin, YAmin, XAmax, YAmax,
                  static_cast<int16_t>(pl.CompoX), static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin,
@@ -220,14 +245,14 @@ void Dess(const Composant& c, SurfaceDessin& Ctrl, int16_t StyleFaceCachee, int3
                  static_cast<int16_t>(pl.CompoX), static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin,
                  pl.CompoRetourne, pads);
         },
-        [&](const TexteCompo& t, const PlacementCompo& pl) {
-            if (pl.CompoY - t.hh >= YAmax || pl.CompoY + t.hh <= YAmin)
+        [&](const TexteCompo& t, PointReel centre) {
+            if (centre.Y - t.hh >= YAmax || centre.Y + t.hh <= YAmin)
                 return;
             const double hw = t.hw();
-            if (pl.CompoX + hw <= XAmin || pl.CompoX - hw >= XAmax)
+            if (centre.X + hw <= XAmin || centre.X - hw >= XAmax)
                 return;
-            Ecrire(Ctrl, ArrondiPair(ProduitSimple(pl.CompoX - hw - BarreX, Echelle)),
-                   ArrondiPair(ProduitSimple(pl.CompoY - (1 - t.f) * t.hh - BarreY, Echelle)), t.Texte);
+            t.Ecrire(ArrondiPair(ProduitSimple(centre.X - hw - BarreX, Echelle)),
+                     ArrondiPair(ProduitSimple(centre.Y - (1 - t.f) * t.hh - BarreY, Echelle)));
         });
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class MesuresComposants;
 class SurfaceDessin;
 
 // A placed component drawn on each target. It works out its placement (see
@@ -26,10 +27,14 @@ class SurfaceDessin;
 // StyleFaceCachee is the pen of bodies and leads seen through the board.
 
 // The editor's board picture; texts wholly outside the visible window are
-// not drawn, pads receive the window to skip themselves.
+// not drawn, pads receive the window to skip themselves, and a component
+// whose pads, bodies and leads cannot reach the picture (EmpriseComposant.h)
+// sets their pen state without drawing them. Mesures holds what the
+// drawing of the caller's list of components works out once.
 void Dess(const Composant& c, SurfaceDessin& Ctrl, int16_t StyleFaceCachee, int32_t SFont, bool TxtRef,
           bool TxtValeur, const JeuCouleurs& Couleurs, const JeuLayers& Layers, float Echelle, int16_t BarreX,
-          int16_t BarreY, int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax, int16_t SolMode);
+          int16_t BarreY, int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax, int16_t SolMode,
+          MesuresComposants& Mesures);
 
 // A placement image. A mirrored placement takes two passes: PFlipY (the
 // picture is turned upside down afterwards) draws pads, bodies and leads, the

@@ -23,7 +23,8 @@ void DessinerComposantEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, in
     Ctrl.DrawMode(DrawMode);
     const ValeursVue v = LireValeursVue(fenetre);
     Ctrl.FontTransparent(!v.TextesSurBlanc);
-    DessinerComposant(fenetre, v, Ctrl, composant);
+    MesuresComposants mesures;
+    DessinerComposant(fenetre, v, Ctrl, composant, mesures);
     Ctrl.Refresh();
 }
 

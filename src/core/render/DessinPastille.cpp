@@ -34,12 +34,12 @@ void Triangle(SurfaceDessin& Ctrl, const Cible& cible, PointReel a, PointReel b,
                       PixelArrondi<S>(pb.Y), PixelArrondi<S>(pc.X), PixelArrondi<S>(pc.Y), couleur, origineX);
 }
 
+// The pad whose centre the caller has already placed.
 template <class Cible>
-void Dessiner(const Pastille& p, SurfaceDessin& Ctrl, uint32_t couleur, const TaillesPastille& t,
+void Dessiner(const Pastille& p, PointReel centre, SurfaceDessin& Ctrl, uint32_t couleur, const TaillesPastille& t,
               const Cible& cible, Maniere maniere)
 {
     const int16_t forme = FormePastille(p.Typ);
-    const PointReel centre = cible.Placer(p.X, p.Y);
     PointReel centreTrou = centre;
     if (forme <= 1) {
         const PointReel c = cible.VersCible(centre);
@@ -73,6 +73,13 @@ void Dessiner(const Pastille& p, SurfaceDessin& Ctrl, uint32_t couleur, const Ta
         Ctrl.FillColor(couleur);
         Ctrl.ForeColor(couleur);
     }
+}
+
+template <class Cible>
+void Dessiner(const Pastille& p, SurfaceDessin& Ctrl, uint32_t couleur, const TaillesPastille& t,
+              const Cible& cible, Maniere maniere)
+{
+    Dessiner(p, cible.Placer(p.X, p.Y), Ctrl, couleur, t, cible, maniere);
 }
 
 } // namespace
@@ -110,8 +117,8 @@ void Dess(const Pastille& p, SurfaceDessin& Ctrl, int32_t Couleur, float Echelle
     const double g = static_cast<double>(MargePastilleEcran(p.Calibre, CompoCoefPast));
     if (centre.X - g > XAmax || centre.X + g < XAmin || centre.Y + g < YAmin || centre.Y - g > YAmax)
         return;
-    Dessiner(p, Ctrl, static_cast<uint32_t>(Couleur), TaillesPastille::Ecran(p, Echelle, CompoCoefPast), cible,
-             Maniere{});
+    Dessiner(p, centre, Ctrl, static_cast<uint32_t>(Couleur), TaillesPastille::Ecran(p, Echelle, CompoCoefPast),
+             cible, Maniere{});
 }
 
 void Typon(const Pastille& p, SurfaceDessin& Ctrl, const RepereImage& Repere, int32_t Couleur, bool NonPercee,

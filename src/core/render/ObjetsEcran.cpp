@@ -10,11 +10,11 @@ void DessinerPiste(const FenetreEditeur& fenetre, const ValeursVue& v, SurfaceDe
 }
 
 void DessinerComposant(const FenetreEditeur& fenetre, const ValeursVue& v, SurfaceDessin& Ctrl,
-                       const Composant& composant)
+                       const Composant& composant, MesuresComposants& Mesures)
 {
     Dess(composant, Ctrl, fenetre.Vue.StyleFaceCachee, v.Textes.SFont, v.Textes.TxtRef, v.Textes.TxtValeur,
          CouleursObjet(fenetre.Couleurs, composant.Selected), v.Layers, v.Echelle, v.BarreX, v.BarreY, v.XAmin,
-         v.YAmin, v.XAmax, v.YAmax, v.SolMode);
+         v.YAmin, v.XAmax, v.YAmax, v.SolMode, Mesures);
 }
 
 void DessinerPistesEtComposants(const FenetreEditeur& fenetre, const ValeursVue& v, SurfaceDessin& Ctrl,
@@ -26,6 +26,7 @@ void DessinerPistesEtComposants(const FenetreEditeur& fenetre, const ValeursVue&
         DessinerPiste(fenetre, v, Ctrl, *piste);
     Ctrl.DrawWidth(1);
     Ctrl.FontTransparent(!v.TextesSurBlanc);
+    MesuresComposants mesures;
     for (const auto& composant : composants)
-        DessinerComposant(fenetre, v, Ctrl, *composant);
+        DessinerComposant(fenetre, v, Ctrl, *composant, mesures);
 }

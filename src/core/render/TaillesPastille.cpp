@@ -8,17 +8,20 @@ namespace {
 constexpr float FacteurLong = 0.0005625f;
 constexpr float FacteurCourt = 0.0004375f;
 
-// Half sides by shape from the square's and the rectangle's values.
-TaillesPastille DemiCotes(int16_t Typ, int64_t carre, int64_t rectLong, int64_t rectCourt)
+// Half sides by shape from the square's and the rectangle's values, each
+// worked out only for the shape that takes it: most pads are round, and a
+// board draws thousands of them at every redraw.
+template <class FCarre, class FLong, class FCourt>
+TaillesPastille DemiCotes(int16_t Typ, FCarre carre, FLong rectLong, FCourt rectCourt)
 {
     TaillesPastille t;
     switch (FormePastille(Typ)) {
     case 2:
-    case 3: t.DemiLargeur = t.DemiHauteur = carre; break;
+    case 3: t.DemiLargeur = t.DemiHauteur = carre(); break;
     case 4:
-    case 5: t.DemiLargeur = rectLong; t.DemiHauteur = rectCourt; break;
+    case 5: t.DemiLargeur = rectLong(); t.DemiHauteur = rectCourt(); break;
     case 6:
-    case 7: t.DemiLargeur = rectCourt; t.DemiHauteur = rectLong; break;
+    case 7: t.DemiLargeur = rectCourt(); t.DemiHauteur = rectLong(); break;
     default: break;
     }
     return t;
@@ -46,9 +49,10 @@ int64_t MargePastilleEcran(int16_t Calibre, int16_t CompoCoefPast)
 
 TaillesPastille TaillesPastille::Ecran(const Pastille& p, float Echelle, int16_t CompoCoefPast)
 {
-    TaillesPastille t = DemiCotes(p.Typ, ArrondiPair(static_cast<double>(p.Calibre) * CompoCoefPast / 2000.0),
-                                  MargePastilleEcran(p.Calibre, CompoCoefPast),
-                                  DemiRectangle(p.Calibre, FacteurCourt, CompoCoefPast, 0));
+    TaillesPastille t = DemiCotes(
+        p.Typ, [&] { return ArrondiPair(static_cast<double>(p.Calibre) * CompoCoefPast / 2000.0); },
+        [&] { return MargePastilleEcran(p.Calibre, CompoCoefPast); },
+        [&] { return DemiRectangle(p.Calibre, FacteurCourt, CompoCoefPast, 0); });
     t.Rayon = ProduitSimple(p.Calibre, Echelle) * static_cast<float>(CompoCoefPast) / 2000.0f;
     t.RayonTrou = ProduitSimple(p.CalibreT, Echelle) * static_cast<float>(CompoCoefPast) / 2000.0f;
     return t;
@@ -56,8 +60,10 @@ TaillesPastille TaillesPastille::Ecran(const Pastille& p, float Echelle, int16_t
 
 TaillesPastille TaillesPastille::Vues(const Pastille& p, float Echelle)
 {
-    TaillesPastille t = DemiCotes(p.Typ, ArrondiPair(p.Calibre / 2.0), DemiRectangle(p.Calibre, FacteurLong, 1000, 0),
-                                  DemiRectangle(p.Calibre, FacteurCourt, 1000, 0));
+    TaillesPastille t = DemiCotes(
+        p.Typ, [&] { return ArrondiPair(p.Calibre / 2.0); },
+        [&] { return DemiRectangle(p.Calibre, FacteurLong, 1000, 0); },
+        [&] { return DemiRectangle(p.Calibre, FacteurCourt, 1000, 0); });
     t.Rayon = ProduitSimple(p.Calibre, Echelle) / 2.0f;
     t.RayonTrou = ProduitSimple(p.CalibreT, Echelle) / 2.0f;
     return t;
@@ -67,9 +73,10 @@ TaillesPastille TaillesPastille::Typon(const Pastille& p, double Echelle, int16_
                                        int16_t CompoCoefPast)
 {
     const double base = p.Calibre * CoefPastille;
-    TaillesPastille t = DemiCotes(p.Typ, ArrondiPair((base * CompoCoefPast / 1000.0 + EpaisseurPM) / 2.0),
-                                  DemiRectangle(base, FacteurLong, CompoCoefPast, EpaisseurPM / 2.0),
-                                  DemiRectangle(base, FacteurCourt, CompoCoefPast, EpaisseurPM / 2.0));
+    TaillesPastille t = DemiCotes(
+        p.Typ, [&] { return ArrondiPair((base * CompoCoefPast / 1000.0 + EpaisseurPM) / 2.0); },
+        [&] { return DemiRectangle(base, FacteurLong, CompoCoefPast, EpaisseurPM / 2.0); },
+        [&] { return DemiRectangle(base, FacteurCourt, CompoCoefPast, EpaisseurPM / 2.0); });
     t.Rayon = (base + EpaisseurPM) * Echelle * CompoCoefPast / 2000.0;
     t.RayonTrou = p.CalibreT * Echelle * CompoCoefPast / 2000.0;
     return t;

@@ -5,6 +5,7 @@
 #include "core/common/Arrondi.h"
 #include "core/language/Langue.h"
 #include "core/render/DessinComposant.h"
+#include "core/render/MesuresComposants.h"
 #include "core/render/SurfaceMemoire.h"
 #include "support/BoiteMessageEnregistree.h"
 
@@ -104,7 +105,9 @@ TEST_F(BibliothequeIntegreeTest, TheWireStrapDrawsItsWireBetweenItsEnds)
     for (const auto& p : poses) {
         strap.X = p.x, strap.Y = p.y, strap.X2 = p.x2, strap.Y2 = p.y2;
         SurfaceMemoire ecran(300, 300);
-        Dess(strap, ecran, 2, 16, false, false, couleurs, {true, true, true, true}, 0.12f, 0, 0, 0, 0, 30000, 30000, 0);
+        MesuresComposants mesures;
+        Dess(strap, ecran, 2, 16, false, false, couleurs, {true, true, true, true}, 0.12f, 0, 0, 0, 0, 30000, 30000, 0,
+             mesures);
         // Between the pads (35 mil in radius) every point of the line lies
         // within a pixel of the wire.
         for (int i = 0; i <= 10; ++i) {

@@ -1,4 +1,5 @@
 #include "core/render/DessinComposant.h"
+#include "core/render/MesuresComposants.h"
 
 #include "SurfaceMemoire.h"
 
@@ -45,7 +46,8 @@ SurfaceMemoire Ecran(const Composant& c, const JeuLayers& layers = Tous, int16_t
                      bool valeur = true)
 {
     SurfaceMemoire s(300, 300);
-    Dess(c, s, 2, 16, ref, valeur, Couleurs, layers, 0.12f, 0, 0, 0, 0, 30000, 30000, solMode);
+    MesuresComposants mesures;
+    Dess(c, s, 2, 16, ref, valeur, Couleurs, layers, 0.12f, 0, 0, 0, 0, 30000, 30000, solMode, mesures);
     return s;
 }
 
@@ -143,7 +145,8 @@ TEST(DessinComposant, EditorTextsStackOnTheCentreOrCentreAlone)
 
     // Off the visible window: not drawn.
     SurfaceMemoire fenetre(300, 300);
-    Dess(Compo(1), fenetre, 2, 16, true, true, Couleurs, Tous, 0.12f, 0, 0, 1100, 0, 3000, 3000, 0);
+    MesuresComposants mesures;
+    Dess(Compo(1), fenetre, 2, 16, true, true, Couleurs, Tous, 0.12f, 0, 0, 1100, 0, 3000, 3000, 0, mesures);
     EXPECT_TRUE(fenetre.Textes().empty()) << "1000 + 67 <= 1100";
     EXPECT_EQ(fenetre.Police().Face(), SurfaceMemoire(1, 1).Police().Face()) << "the canvas's font is given back";
 }
@@ -170,7 +173,9 @@ TEST(DessinComposant, EditorTextsMeetTheWindowByTheirBox)
     for (const auto& c : cas) {
         SCOPED_TRACE(testing::Message() << c.xmin << " " << c.ymin << " " << c.xmax << " " << c.ymax);
         SurfaceMemoire surface(300, 300);
-        Dess(Compo(1), surface, 2, 16, true, true, Couleurs, Tous, 0.12f, 0, 0, c.xmin, c.ymin, c.xmax, c.ymax, 0);
+        MesuresComposants mesures;
+        Dess(Compo(1), surface, 2, 16, true, true, Couleurs, Tous, 0.12f, 0, 0, c.xmin, c.ymin, c.xmax, c.ymax, 0,
+             mesures);
         std::vector<std::string> dessines;
         for (const auto& texte : surface.Textes())
             dessines.push_back(texte.Texte);
@@ -182,7 +187,8 @@ TEST(DessinComposant, TextsNeedTheCopyPenAndTheTextLayer)
 {
     SurfaceMemoire fantome(300, 300);
     fantome.DrawMode(SurfaceDessin::ModeNonXor);
-    Dess(Compo(1), fantome, 2, 16, true, true, Couleurs, Tous, 0.12f, 0, 0, 0, 0, 30000, 30000, 0);
+    MesuresComposants mesures;
+    Dess(Compo(1), fantome, 2, 16, true, true, Couleurs, Tous, 0.12f, 0, 0, 0, 0, 30000, 30000, 0, mesures);
     EXPECT_TRUE(fantome.Textes().empty());
     EXPECT_FALSE(fantome.Compte(Blanc) == 300 * 300) << "pads, body and leads are drawn";
     EXPECT_TRUE(Ecran(Compo(1), {true, true, true, false}).Textes().empty());
@@ -190,7 +196,8 @@ TEST(DessinComposant, TextsNeedTheCopyPenAndTheTextLayer)
     SurfaceMemoire opaque(300, 300);
     opaque.FontTransparent(false);
     opaque.BackColor(CouleurRGB(1, 2, 3));
-    Dess(Compo(1), opaque, 2, 0, true, false, Couleurs, Tous, 0.24f, 0, 0, 0, 0, 30000, 30000, 0);
+    MesuresComposants mesuresOpaque;
+    Dess(Compo(1), opaque, 2, 0, true, false, Couleurs, Tous, 0.24f, 0, 0, 0, 0, 30000, 30000, 0, mesuresOpaque);
     ASSERT_EQ(opaque.Textes().size(), 1u);
     EXPECT_EQ(opaque.Textes()[0].Fond, CouleurRGB(1, 2, 3));
     EXPECT_EQ(opaque.Textes()[0].Police.Hauteur, 0) << "SFont 0: the face's default height";

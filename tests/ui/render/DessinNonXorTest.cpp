@@ -1,5 +1,6 @@
 #include "core/model/Couches.h"
 #include "core/render/DessinComposant.h"
+#include "core/render/MesuresComposants.h"
 #include "core/render/DessinPastille.h"
 #include "core/render/DessinPatte.h"
 #include "core/render/DessinPiste.h"
@@ -169,7 +170,8 @@ TEST(DessinNonXor, ComponentsOfEveryFaceAndTracksOnEveryTarget)
         c.Valeur = "4k7";
         const std::string nom = "face " + std::to_string(face);
         cas.push_back({"editor " + nom, [=](SurfaceDessin& ctrl) {
-                           Dess(c, ctrl, 2, 16, true, true, couleurs, layers, 0.4f, 0, 0, 0, 0, 800, 800, 0);
+                           MesuresComposants mesures;
+                           Dess(c, ctrl, 2, 16, true, true, couleurs, layers, 0.4f, 0, 0, 0, 0, 800, 800, 0, mesures);
                        }});
         cas.push_back({"image " + nom, [=, &repereImage](SurfaceDessin& ctrl) {
                            Dess2(c, ctrl, repereImage, 2, 16, true, true, couleurs, layers, 0.4f, 0, true);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/model/TypeCompo.h"
+#include "core/render/EmpriseComposant.h"
+#include "core/render/PoliceLogique.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class SurfaceDessin;
+
+// What drawing a list of components works out once rather than per
+// component: each type's reach and each text font's cell height. Held for one
+// drawing on one surface only: a library read again changes its types in
+// place between drawings.
+class MesuresComposants {
+public:
+    const PorteeType& Portee(const TypeCompo& type);
+    // The cell height of the font on the surface, measured with the font
+    // selected and the surface's own font selected back.
+    int32_t HauteurCellule(SurfaceDessin& Ctrl, const PoliceLogique& police);
+
+private:
+    std::unordered_map<const TypeCompo*, PorteeType> Portees;
+    std::vector<std::pair<PoliceLogique, int32_t>> Cellules;
+};
