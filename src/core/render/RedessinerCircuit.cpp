@@ -122,6 +122,10 @@ void RedessinerCircuit(const FenetreEditeur& fenetre, ImageDessin& Ctrl)
     const bool retourne = !v.TextesNonRetournes;
     const FondCircuit fond(fenetre, v, Ctrl, retourne);
     fenetre.Vue.ImageFraiche = true;
+    // Every pixel is cleared or covered below, upside down until the copper
+    // texts' turn sets the picture right.
+    if (retourne)
+        Ctrl.CommencerRetournee();
     if (fond.CouvreTout(Ctrl)) {
         Ctrl.CurrentX(0);
         Ctrl.CurrentY(0);
