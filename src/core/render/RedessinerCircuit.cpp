@@ -122,16 +122,17 @@ void RedessinerCircuit(const FenetreEditeur& fenetre, ImageDessin& Ctrl)
     const bool retourne = !v.TextesNonRetournes;
     const FondCircuit fond(fenetre, v, Ctrl, retourne);
     fenetre.Vue.ImageFraiche = true;
-    // Every pixel is cleared or covered below, upside down until the copper
-    // texts' turn sets the picture right.
-    if (retourne)
-        Ctrl.CommencerRetournee();
     if (fond.CouvreTout(Ctrl)) {
         Ctrl.CurrentX(0);
         Ctrl.CurrentY(0);
     } else {
         Ctrl.Cls();
     }
+    // The picture is now of one colour or about to be covered, upside down
+    // until the copper texts' turn sets it right. It is turned after the
+    // clearing: rows written bottom to top cost a third more than top to bottom.
+    if (retourne)
+        Ctrl.CommencerRetournee();
     Ctrl.DrawMode(SurfaceDessin::ModeCopie);
     fond.Dessiner(Ctrl);
 
