@@ -27,12 +27,16 @@ void BM_Surface2000PastillesEt2000Pistes(benchmark::State& state)
 }
 BENCHMARK(BM_Surface2000PastillesEt2000Pistes)->Unit(benchmark::kMillisecond);
 
+// Turning moves no pixel; a turned picture that is then shown moves its rows
+// once, which is what this measures.
 void BM_SurfaceRetournement1600x1000(benchmark::State& state)
 {
     ApplicationBench();
     ImageQt image(1600, 1000);
-    for (auto _ : state)
+    for (auto _ : state) {
         image.RetournerVerticalement();
+        benchmark::DoNotOptimize(image.Image().constBits());
+    }
 }
 BENCHMARK(BM_SurfaceRetournement1600x1000)->Unit(benchmark::kMillisecond);
 

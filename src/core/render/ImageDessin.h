@@ -27,6 +27,12 @@ public:
 
     // Turns the picture upside down in place: row i and row h - 1 - i exchanged.
     virtual void RetournerVerticalement() = 0;
+    // For a picture whose pixels do not change by turning it (about to be
+    // drawn over wholly, or all of one colour) that is to be drawn upside down
+    // and then turned: one that can turn without moving its pixels takes the
+    // turned view now, so that the final turn moves none. Turning the pixels
+    // themselves would change nothing that is seen.
+    virtual void CommencerRetournee() {}
 
     // Shows the back buffer wherever the picture is displayed.
     virtual void Refresh() = 0;

@@ -6,7 +6,8 @@
 #include <cstdint>
 
 // A picture's pixel memory seen directly: rows of 32-bit words 0xFFRRGGBB,
-// `Pas` words apart. Writing a run through it costs no call into the device,
+// `Pas` words apart (a negative step when the picture is upside down in
+// memory, its first row last). Writing a run through it costs no call into the device,
 // which matters when a board is a hundred thousand short runs. The view is
 // valid only until the picture may be copied or shared again, so it is taken
 // afresh for each drawing call and never kept.

@@ -132,6 +132,11 @@ void RedessinerCircuit(const FenetreEditeur& fenetre, ImageDessin& Ctrl)
     } else {
         Ctrl.Cls();
     }
+    // The picture is now of one colour or about to be covered, upside down
+    // until the copper texts' turn sets it right. It is turned after the
+    // clearing: rows written bottom to top cost a third more than top to bottom.
+    if (retourne)
+        Ctrl.CommencerRetournee();
     Ctrl.DrawMode(SurfaceDessin::ModeCopie);
     fond.Dessiner(Ctrl);
 

@@ -42,6 +42,14 @@ public:
             Grille.emplace(circuit, options.Echelle, cadre.Repere);
     }
 
+    // A cleared picture about to take a band: unless mirrored, the band is
+    // drawn over wholly upside down first, so the picture may start turned.
+    void Preparer(ImageDessin& image) const
+    {
+        if (!Options.PFlipY)
+            image.CommencerRetournee();
+    }
+
     void Bande(int32_t DX, int32_t DYn, int32_t DYf, const ObjetsBande& objets = {})
     {
         // The background and the first text pass are drawn upside down: a
@@ -203,6 +211,7 @@ void ImprimerImplantation(int32_t PosX, int32_t PosY, ImpressionBandes& sortie, 
                                        [&Ctrl] { Ctrl.RetournerVerticalement(); });
     sortie.Imprimer(plan, [&](const Bande& bande) {
         Ctrl.DrawMode(SurfaceDessin::ModeCopie);
+        dessin.Preparer(Ctrl);
         dessin.Bande(bande.DX, bande.DYn, bande.DYf, ObjetsBande::De(seaux, bande));
         Ceder(sortie.Boucle);
     });
@@ -223,5 +232,6 @@ void DessinerImageCircuit(ImageDessin& Ctrl, const CederBoucle& ceder, CircuitRe
     Ctrl.DrawMode(SurfaceDessin::ModeCopie);
     if (cadre.Largeur != Ctrl.ScaleWidth())
         Ctrl.Redimensionner(cadre.Largeur, cadre.Hauteur);
+    dessin.Preparer(Ctrl);
     dessin.Bande(0, 0, 0);
 }

@@ -49,15 +49,16 @@ public:
                 TexteRetourne = true;
     }
 
+    // Whether a band begins with its upside-down pass, the picture then being
+    // turned once: a picture of one colour may take the turned view first.
+    bool CommenceRetournee(const ObjetsBande& objets) const { return !PlanMasse() && PasseRetournee(objets); }
+
     void Bande(int32_t DX, int32_t DYn, int32_t DYf, const ObjetsBande& objets = {})
     {
         Objets = objets;
         const int16_t mode = Options.ModeGravure;
-        const bool planMasse = mode == OptionsTypon::GravurePlanMasse || mode == OptionsTypon::GravureAnglaise;
-        // A band that no upside-down text reaches is turned twice with nothing
-        // drawn in between: it is left as it is.
-        const bool passeRetournee =
-            Objets.EnBande() ? !Objets.Seau(TextesRetournes).empty() : planMasse || TexteRetourne;
+        const bool planMasse = PlanMasse();
+        const bool passeRetournee = PasseRetournee(Objets);
         const auto& textes = Circuit.Circuit.Liste_TexteCuivre;
         Ctrl.DrawMode(SurfaceDessin::ModeCopie);
         int32_t couleurTexte = Noir;
@@ -100,6 +101,18 @@ public:
     }
 
 private:
+    bool PlanMasse() const
+    {
+        return Options.ModeGravure == OptionsTypon::GravurePlanMasse ||
+               Options.ModeGravure == OptionsTypon::GravureAnglaise;
+    }
+    // A band that no upside-down text reaches is turned twice with nothing
+    // drawn in between: it is left as it is.
+    bool PasseRetournee(const ObjetsBande& objets) const
+    {
+        return objets.EnBande() ? !objets.Seau(TextesRetournes).empty() : PlanMasse() || TexteRetourne;
+    }
+
     bool SurFace(const TexteCuivre& texte) const { return texte.Face == Options.Cu || texte.Face == 3; }
     // The texts drawn in the upside-down pass, so that they read mirrored.
     bool Retourne(const TexteCuivre& texte) const
@@ -203,7 +216,10 @@ void ImprimerTypon(int32_t PosX, int32_t PosY, ImpressionBandes& sortie, Circuit
     sortie.Imprimer(plan, [&](const Bande& bande) {
         Ctrl.DrawMode(SurfaceDessin::ModeCopie);
         Ctrl.BoitePleine(0, 0, static_cast<float>(bande.Largeur), static_cast<float>(bande.Hauteur), Blanc);
-        dessin.Bande(bande.DX, bande.DYn, bande.DYf, ObjetsBande::De(seaux, bande));
+        const ObjetsBande objets = ObjetsBande::De(seaux, bande);
+        if (dessin.CommenceRetournee(objets))
+            Ctrl.CommencerRetournee();
+        dessin.Bande(bande.DX, bande.DYn, bande.DYf, objets);
     });
 }
 

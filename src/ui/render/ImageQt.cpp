@@ -35,7 +35,7 @@ void ImageQt::Redimensionner(int32_t largeur, int32_t hauteur)
     QImage nouvelle = Nouvelle(largeur, hauteur, BackColor());
     const int32_t l = std::min(largeur, Tampon.width()), h = std::min(hauteur, Tampon.height());
     for (int32_t y = 0; y < h; ++y)
-        std::memcpy(nouvelle.scanLine(y), Tampon.constScanLine(y), static_cast<size_t>(l) * 4);
+        std::memcpy(nouvelle.scanLine(y), Tampon.constScanLine(PeintreTampon->Rangee(y)), static_cast<size_t>(l) * 4);
     Tampon = std::move(nouvelle);
     PeintreTampon->TailleChangee();
 }
@@ -44,7 +44,7 @@ std::vector<uint32_t> ImageQt::LireLignesPixels() const
 {
     std::vector<uint32_t> pixels(static_cast<size_t>(Tampon.width()) * Tampon.height());
     for (int32_t y = 0; y < Tampon.height(); ++y) {
-        const auto* ligne = reinterpret_cast<const QRgb*>(Tampon.constScanLine(y));
+        const auto* ligne = reinterpret_cast<const QRgb*>(Tampon.constScanLine(PeintreTampon->Rangee(y)));
         std::transform(ligne, ligne + Tampon.width(), pixels.begin() + static_cast<ptrdiff_t>(y) * Tampon.width(),
                        [](QRgb p) { return p & 0xFFFFFFu; });
     }
@@ -69,20 +69,19 @@ void ImageQt::EcrireLignesPixels(const std::vector<uint32_t>& pixels)
 {
     QImage image = VersQImage(pixels, Tampon.width(), Tampon.height());
     for (int32_t y = 0; y < Tampon.height(); ++y)
-        std::memcpy(Tampon.scanLine(y), image.constScanLine(y), static_cast<size_t>(Tampon.width()) * 4);
+        std::memcpy(Tampon.scanLine(PeintreTampon->Rangee(y)), image.constScanLine(y),
+                    static_cast<size_t>(Tampon.width()) * 4);
 }
 
-void ImageQt::RetournerVerticalement()
+void ImageQt::RetournerVerticalement() { PeintreTampon->Retourner(); }
+
+void ImageQt::CommencerRetournee() { PeintreTampon->PrendreVueRetournee(); }
+
+const QImage& ImageQt::Image() const
 {
-    // Whole rows exchanged through one row of scratch: a pixel-by-pixel
-    // exchange costs several times as much on a large picture.
-    const size_t octets = static_cast<size_t>(Tampon.width()) * 4;
-    std::vector<uchar> ligne(octets);
-    for (int32_t haut = 0, bas = Tampon.height() - 1; haut < bas; ++haut, --bas) {
-        std::memcpy(ligne.data(), Tampon.scanLine(haut), octets);
-        std::memcpy(Tampon.scanLine(haut), Tampon.constScanLine(bas), octets);
-        std::memcpy(Tampon.scanLine(bas), ligne.data(), octets);
-    }
+    // Whoever reads the image sees its rows; the picture shows the same.
+    PeintreTampon->Redresser();
+    return Tampon;
 }
 
 void ImageQt::Refresh()
@@ -93,5 +92,5 @@ void ImageQt::Refresh()
 
 uint32_t ImageQt::PixelBrut(int32_t x, int32_t y) const
 {
-    return reinterpret_cast<const QRgb*>(Tampon.constScanLine(y))[x] & 0xFFFFFFu;
+    return reinterpret_cast<const QRgb*>(Tampon.constScanLine(PeintreTampon->Rangee(y)))[x] & 0xFFFFFFu;
 }

@@ -10,20 +10,22 @@
 
 // A picture drawn in memory: the back buffer is a QImage in Format_RGB32,
 // white at first. A widget shows it by reading Image() in its paintEvent and
-// asks to be told of Refresh through SurRafraichir.
+// asks to be told of Refresh through SurRafraichir. Turning the picture upside
+// down moves no pixel (see PeintreImageQt): Image() gives the rows in place.
 class ImageQt : public ImageDessin {
 public:
     ImageQt(int32_t largeur, int32_t hauteur);
     ImageQt(const ImageQt&) = delete;
     ImageQt& operator=(const ImageQt&) = delete;
 
-    const QImage& Image() const { return Tampon; }
+    const QImage& Image() const;
     std::function<void()> SurRafraichir;
 
     void Redimensionner(int32_t largeur, int32_t hauteur) override;
     std::vector<uint32_t> LireLignesPixels() const override;
     void EcrireLignesPixels(const std::vector<uint32_t>& pixels) override;
     void RetournerVerticalement() override;
+    void CommencerRetournee() override;
     void Refresh() override;
 
     // Rows of 0x00RRGGBB pixels as an image of the same size.

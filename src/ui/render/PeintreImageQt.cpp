@@ -7,6 +7,9 @@
 
 #include <QPainter>
 
+#include <cstring>
+#include <vector>
+
 PeintreImageQt::PeintreImageQt(QImage& image)
     : Image(image), Polices(std::make_unique<PolicesQt>()), Formes(std::make_unique<FormesSegments>())
 {
@@ -18,6 +21,7 @@ void PeintreImageQt::TailleChangee()
     LargeurImage = Image.width();
     HauteurImage = Image.height();
     PasImage = Image.bytesPerLine() / 4;
+    Retournee = false;
 }
 
 PeintreImageQt::~PeintreImageQt() = default;
@@ -25,7 +29,34 @@ PeintreImageQt::~PeintreImageQt() = default;
 MemoirePixels PeintreImageQt::Pixels()
 {
     // bits() parts the image from any copy once; the rows then stay put.
-    return MemoirePixels{reinterpret_cast<uint32_t*>(Image.bits()), PasImage, LargeurImage, HauteurImage};
+    auto* premiere = reinterpret_cast<uint32_t*>(Image.bits());
+    if (!Retournee || HauteurImage == 0)
+        return MemoirePixels{premiere, PasImage, LargeurImage, HauteurImage};
+    return MemoirePixels{premiere + PasImage * (HauteurImage - 1), -PasImage, LargeurImage, HauteurImage};
+}
+
+void PeintreImageQt::Redresser()
+{
+    if (!Retournee)
+        return;
+    Retournee = false;
+    // Whole rows exchanged through one row of scratch: a pixel-by-pixel
+    // exchange costs several times as much on a large picture.
+    const size_t octets = static_cast<size_t>(LargeurImage) * 4;
+    std::vector<uchar> ligne(octets);
+    for (int32_t haut = 0, bas = HauteurImage - 1; haut < bas; ++haut, --bas) {
+        std::memcpy(ligne.data(), Image.scanLine(haut), octets);
+        std::memcpy(Image.scanLine(haut), Image.constScanLine(bas), octets);
+        std::memcpy(Image.scanLine(bas), ligne.data(), octets);
+    }
+}
+
+// The toolkit's painter knows nothing of the turned view: it draws on the
+// rows where they belong.
+QImage& PeintreImageQt::ImageRedressee()
+{
+    Redresser();
+    return Image;
 }
 
 std::optional<MemoirePixels> PeintreImageQt::Memoire() { return Pixels(); }
@@ -44,7 +75,7 @@ void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t 
     }
     const std::vector<FormesSegments::Plage>* plages = Formes->Plages(x2 - x1, y2 - y1, largeur);
     if (plages == nullptr) {
-        QPainter peintre(&Image);
+        QPainter peintre(&ImageRedressee());
         TraceurQt::Segment(peintre, x1, y1, x2, y2, couleur, largeur, nonXor);
         return;
     }
@@ -64,7 +95,7 @@ void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& pol
     const MasqueTexte* masque = Polices->Masque(police, texte);
     if (masque == nullptr) {
         const PolicesQt::Police& qt = Polices->De(police);
-        QPainter peintre(&Image);
+        QPainter peintre(&ImageRedressee());
         TraceurQt::Texte(peintre, x, y, qt.Font, qt.Mesure, police.Echappement, texte, couleur, fond, nonXor);
         return;
     }
@@ -78,6 +109,6 @@ void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& pol
 
 void PeintreImageQt::PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)
 {
-    QPainter peintre(&Image);
+    QPainter peintre(&ImageRedressee());
     TraceurQt::Image(peintre, image, x, y, largeur, hauteur);
 }

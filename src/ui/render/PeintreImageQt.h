@@ -14,6 +14,11 @@ class PolicesQt;
 // texts' masks and the wide segments' shapes are written straight into the
 // image; pictures (and segments too large for a shape) go through a QPainter
 // opened for the one call, so the image is never left with a painter on it.
+//
+// The picture may be turned upside down without a pixel moving: its row y is
+// then the image's row h - 1 - y, and the runs are written through that view.
+// Whatever reads or paints the QImage itself (a painter, a display, an
+// export) first has the rows moved back into place, once.
 class PeintreImageQt : public PeintreSurface {
 public:
     explicit PeintreImageQt(QImage& image);
@@ -22,7 +27,8 @@ public:
     int32_t Largeur() const override { return LargeurImage; }
     int32_t Hauteur() const override { return HauteurImage; }
     // Reads the image's size and row stride again after it was given another
-    // size: they are kept, since every run drawn asks for them.
+    // size: they are kept, since every run drawn asks for them. The new image
+    // is upright.
     void TailleChangee();
     std::optional<MemoirePixels> Memoire() override;
     void PeindrePlage(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor) override;
@@ -33,12 +39,24 @@ public:
                       std::optional<uint32_t> fond, bool nonXor) override;
     void PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur) override;
 
+    // Turns the picture upside down by reading its rows the other way.
+    void Retourner() { Retournee = !Retournee; }
+    // Takes the turned view whatever the picture shows, for a picture about
+    // to be drawn over wholly.
+    void PrendreVueRetournee() { Retournee = true; }
+    // The image's row that holds the picture's row y.
+    int32_t Rangee(int32_t y) const { return Retournee ? HauteurImage - 1 - y : y; }
+    // Moves the rows so that the image holds the picture top row first.
+    void Redresser();
+
 private:
     MemoirePixels Pixels();
+    QImage& ImageRedressee();
 
     QImage& Image;
     int32_t LargeurImage = 0, HauteurImage = 0;
     ptrdiff_t PasImage = 0; // pixels from one row to the next
+    bool Retournee = false;
     std::unique_ptr<PolicesQt> Polices;
     std::unique_ptr<FormesSegments> Formes;
 };
