@@ -23,6 +23,21 @@ public:
     int32_t Largeur() const { return L; }
     int32_t Hauteur() const { return H; }
 
+    // Rows first to last (both included), each once, in the order of the
+    // picture's memory: a large area written against it, as in a picture
+    // turned upside down, loses the processor's prefetching.
+    template <class Rangee>
+    void ParcourirRangees(int64_t premiere, int64_t derniere, Rangee&& rangee) const
+    {
+        const int64_t debut = std::max<int64_t>(premiere, 0), fin = std::min<int64_t>(derniere, int64_t{H} - 1);
+        if (Memoire && Memoire->Pas < 0)
+            for (int64_t y = fin; y >= debut; --y)
+                rangee(y);
+        else
+            for (int64_t y = debut; y <= fin; ++y)
+                rangee(y);
+    }
+
     // Pixels x1 to x2 of row y (x1 <= x2 for any pixel), those on the device.
     void Plage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const
     {

@@ -78,10 +78,7 @@ int32_t SurfaceDessin::ScaleHeight() const { return Peintre().Hauteur(); }
 void SurfaceDessin::PeindreRectangle(const PinceauPlages& pinceau, int64_t x1, int64_t y1, int64_t x2, int64_t y2,
                                      uint32_t couleur)
 {
-    const int64_t debut = std::max<int64_t>(y1, 0);
-    const int64_t fin = std::min<int64_t>(y2, pinceau.Hauteur() - 1);
-    for (int64_t y = debut; y <= fin; ++y)
-        pinceau.Plage(y, x1, x2, couleur);
+    pinceau.ParcourirRangees(y1, y2, [&](int64_t y) { pinceau.Plage(y, x1, x2, couleur); });
 }
 
 // One pixel in three of the rectangle's edge, counted clockwise from the
@@ -199,15 +196,14 @@ void SurfaceDessin::BoitePleineAutour(float x1, float y1, float x2, float y2, fl
     const PinceauPlages pinceau(Peintre(), NonXor());
     const Rectangle e = EmpriseBoite(x1, y1, x2, y2);
     const Rectangle i = EmpriseBoite(interieurX1, interieurY1, interieurX2, interieurY2);
-    const int64_t debut = std::max<int64_t>(e.Y1, 0), fin = std::min<int64_t>(e.Y2, pinceau.Hauteur() - 1);
-    for (int64_t y = debut; y <= fin; ++y) {
+    pinceau.ParcourirRangees(e.Y1, e.Y2, [&](int64_t y) {
         if (y < i.Y1 || y > i.Y2) {
             pinceau.Plage(y, e.X1, e.X2, couleur);
-            continue;
+            return;
         }
         pinceau.Plage(y, e.X1, std::min(e.X2, i.X1 - 1), couleur);
         pinceau.Plage(y, std::max(e.X1, i.X2 + 1), e.X2, couleur);
-    }
+    });
 }
 
 void SurfaceDessin::Boite(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur)
@@ -350,8 +346,8 @@ void SurfaceDessin::PSet(float x, float y, std::optional<uint32_t> couleur)
 void SurfaceDessin::Cls()
 {
     const PinceauPlages pinceau(Peintre(), false);
-    for (int32_t y = 0; y < pinceau.Hauteur(); ++y)
-        pinceau.Plage(y, 0, pinceau.Largeur() - 1, CouleurFond);
+    pinceau.ParcourirRangees(0, pinceau.Hauteur() - 1,
+                             [&](int64_t y) { pinceau.Plage(y, 0, pinceau.Largeur() - 1, CouleurFond); });
     PositionX = 0;
     PositionY = 0;
 }
