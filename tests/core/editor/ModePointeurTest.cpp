@@ -439,8 +439,9 @@ TEST(ModePointeur, ShiftOpensThePropertyDialogOfTheObjectByButton)
         const std::string quoi = c.dialogue;
         const std::size_t pistes = quoi == "piste", compos = quoi == "compo", textes = quoi == "texte";
         EXPECT_FALSE(pistes ? piste->Selected : textes ? texte->Selected : ci.Liste_CompoNouveau.at(0)->Selected);
-        if (compos && ci.Liste_CompoNouveau[0] == compo)
+        if (compos && ci.Liste_CompoNouveau[0] == compo) {
             EXPECT_TRUE(ci.Liste_CompoAncien.at(0)->Selected) << "the component was selected before";
+        }
         EXPECT_EQ(ci.Liste_PisteAncien.size(), pistes);
         EXPECT_EQ(ci.Liste_PisteNouveau.size(), pistes);
         EXPECT_EQ(ci.Liste_CompoAncien.size(), compos) << "the earlier undo step is lost";
@@ -448,10 +449,12 @@ TEST(ModePointeur, ShiftOpensThePropertyDialogOfTheObjectByButton)
         EXPECT_EQ(ci.Liste_TxtCUAncien.size(), textes);
         EXPECT_EQ(ci.Liste_TxtCUNouveau.size(), textes);
         const int16_t faceApres = pistes ? piste->Face : textes ? texte->Face : ci.Liste_CompoNouveau[0]->Face;
-        if (pistes)
+        if (pistes) {
             EXPECT_EQ(ci.Liste_PisteNouveau[0], piste);
-        if (textes)
+        }
+        if (textes) {
             EXPECT_EQ(ci.Liste_TxtCUNouveau[0], texte);
+        }
 
         ASSERT_TRUE(p.Undo());
         const int16_t faceRendue = pistes ? p.app.Circuit.Liste_Piste.back()->Face

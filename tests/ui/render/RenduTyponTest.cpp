@@ -167,8 +167,9 @@ TEST(RenduTypon, MirrorAndTurnsMapEveryPixel)
             for (int16_t x = 0; x < droit.Largeur; ++x) {
                 int16_t tx = x, ty = y;
                 repere.TransformerPoint(tx, ty);
-                if (tx < tourne.Largeur && ty < tourne.Hauteur)
+                if (tx < tourne.Largeur && ty < tourne.Hauteur) {
                     ASSERT_EQ(tourne.At(tx, ty), droit.At(x, y)) << rotation << ": " << x << "," << y;
+                }
             }
     }
 }

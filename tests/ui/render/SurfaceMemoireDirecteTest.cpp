@@ -83,8 +83,9 @@ TEST(SurfaceMemoireDirecte, WritesTheSamePixelsAsRunByRunAndItsGhostsRestore)
                 primitive.tracer(*s);
             }
             EXPECT_EQ(directe.Image(), parPlages.Image()) << cas;
-            if (primitive.nom != "circle wholly outside")
+            if (primitive.nom != "circle wholly outside") {
                 EXPECT_NE(directe.LireLignesPixels(), avant) << cas << ": nothing drawn";
+            }
             if (mode == SurfaceDessin::ModeNonXor) {
                 primitive.tracer(directe);
                 EXPECT_EQ(directe.LireLignesPixels(), avant) << cas << ": the second drawing does not restore";
