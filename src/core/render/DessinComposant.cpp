@@ -51,8 +51,8 @@ struct Passe {
 
 // A text in its font: its half height comes from the font's cell alone, its
 // half width from measuring the text, which a target that turns the text away
-// by its height never does. The font is selected only to measure the text
-// and to write it, the surface's own selected back each time.
+// by its height never does. The font is measured without being selected, and
+// selected only to write the text, the surface's own selected back.
 struct TexteCompo {
     SurfaceDessin& Ctrl;
     const PoliceLogique& Police;
@@ -61,13 +61,7 @@ struct TexteCompo {
     int f;       // vertical factor: -1 reference above, +1 value below, 0 alone
     double hh;   // half sizes, whole mil
 
-    double hw() const
-    {
-        const PoliceLogique precedente = Ctrl.SelectionnerPolice(Police);
-        const double largeur = Ctrl.MesurerTexte(Texte).Largeur;
-        Ctrl.SelectionnerPolice(precedente);
-        return ArrondiPairReel(largeur / e2);
-    }
+    double hw() const { return ArrondiPairReel(Ctrl.MesurerTexte(Police, Texte).Largeur / e2); }
 
     void Ecrire(int64_t x, int64_t y) const
     {

@@ -17,9 +17,7 @@ int32_t MesuresComposants::HauteurCellule(SurfaceDessin& Ctrl, const PoliceLogiq
     const auto connue = std::find_if(Cellules.begin(), Cellules.end(), [&](const auto& c) { return c.first == police; });
     if (connue != Cellules.end())
         return connue->second;
-    const PoliceLogique precedente = Ctrl.SelectionnerPolice(police);
-    const int32_t hauteur = Ctrl.MesurerTexte({}).Hauteur;
-    Ctrl.SelectionnerPolice(precedente);
+    const int32_t hauteur = Ctrl.MesurerTexte(police, {}).Hauteur;
     Cellules.emplace_back(police, hauteur);
     return hauteur;
 }

@@ -18,8 +18,8 @@ class SurfaceDessin;
 class MesuresComposants {
 public:
     const PorteeType& Portee(const TypeCompo& type);
-    // The cell height of the font on the surface, measured with the font
-    // selected and the surface's own font selected back.
+    // The cell height of the font on the surface, the surface's own font
+    // left selected.
     int32_t HauteurCellule(SurfaceDessin& Ctrl, const PoliceLogique& police);
 
 private:

@@ -44,8 +44,6 @@ public:
         const CouleursCircuit& couleurs = F.Couleurs;
         Ctrl.FillStyle(SurfaceDessin::RemplissagePlein);
         Ctrl.DrawStyle(SurfaceDessin::StylePlein);
-        Ctrl.FillColor(static_cast<uint32_t>(couleurs.CouleurMarges));
-        Ctrl.ForeColor(static_cast<uint32_t>(couleurs.CouleurMarges));
         // The board's box below covers its own pixels, outline and inside:
         // the margins are set only around it, each pixel once.
         if (!Couvre(Carte, Ctrl))

@@ -174,8 +174,9 @@ void SurfaceDessin::PeindreBoite(float x1, float y1, float x2, float y2, uint32_
         PeindreRectangle(pinceau, ex1, ey1, ex2, ey2, couleur);
         return;
     }
-    const int64_t epaisseur = LargeurTrait;
-    const int64_t ix1 = ex1 + epaisseur, iy1 = ey1 + epaisseur, ix2 = ex2 - epaisseur, iy2 = ey2 - epaisseur;
+    // The inside begins a pen's width in from the outer edge.
+    const int64_t ix1 = ex1 + LargeurTrait, iy1 = ey1 + LargeurTrait, ix2 = ex2 - LargeurTrait,
+                  iy2 = ey2 - LargeurTrait;
     if (Pointille())
         PeindreContourPointille(pinceau, ex1, ey1, ex2, ey2, couleur);
     else if (ix1 > ix2 || iy1 > iy2)
@@ -359,9 +360,11 @@ PoliceLogique SurfaceDessin::SelectionnerPolice(const PoliceLogique& police)
     return precedente;
 }
 
-DimensionsTexte SurfaceDessin::MesurerTexte(std::string_view texte)
+DimensionsTexte SurfaceDessin::MesurerTexte(std::string_view texte) { return MesurerTexte(PoliceCourante, texte); }
+
+DimensionsTexte SurfaceDessin::MesurerTexte(const PoliceLogique& police, std::string_view texte)
 {
-    return Peintre().MesurerTexte(PoliceCourante, texte);
+    return Peintre().MesurerTexte(police, texte);
 }
 
 void SurfaceDessin::PeindreTexte(int64_t x, int64_t y, std::string_view texte, std::optional<uint32_t> fond)

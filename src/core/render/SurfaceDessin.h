@@ -139,6 +139,8 @@ public:
     // the height of its character cell, which is the font's, the same for
     // every text (the empty one, of width 0, included).
     DimensionsTexte MesurerTexte(std::string_view texte);
+    // The same in another font, without selecting it.
+    DimensionsTexte MesurerTexte(const PoliceLogique& police, std::string_view texte);
     // Background mode of TextOut: FondTransparent (1) or FondOpaque (2), whose
     // cell is filled with BackColor. Separate from FontTransparent, as the
     // platform keeps them; starts transparent.

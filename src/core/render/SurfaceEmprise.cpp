@@ -17,10 +17,7 @@ void SurfaceEmprise::Enregistreur::PeindreSegment(int32_t x1, int32_t y1, int32_
 
 DimensionsTexte SurfaceEmprise::Enregistreur::MesurerTexte(const PoliceLogique& police, std::string_view texte)
 {
-    const PoliceLogique avant = Mesure.SelectionnerPolice(police);
-    const DimensionsTexte dimensions = Mesure.MesurerTexte(texte);
-    Mesure.SelectionnerPolice(avant);
-    return dimensions;
+    return Mesure.MesurerTexte(police, texte);
 }
 
 void SurfaceEmprise::Enregistreur::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& police,
