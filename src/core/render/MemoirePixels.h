@@ -4,13 +4,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 // A picture's pixel memory seen directly: rows of 32-bit words 0xFFRRGGBB,
 // `Pas` words apart (a negative step when the picture is upside down in
 // memory, its first row last). Writing a run through it costs no call into the device,
 // which matters when a board is a hundred thousand short runs. The view is
-// valid only until the picture may be copied or shared again, so it is taken
-// afresh for each drawing call and never kept.
+// valid only until the picture may be copied or shared again, which only its
+// device knows: the drawing code asks for it afresh in each drawing call and
+// never keeps it.
 struct MemoirePixels {
     uint32_t* Premiere = nullptr; // the first row
     ptrdiff_t Pas = 0;
@@ -26,37 +28,47 @@ struct MemoirePixels {
         uint32_t* pixels = Premiere + Pas * y + x1;
         const int32_t nombre = x2 - x1 + 1;
         if (nonXor)
-            Inverser(pixels, nombre, mot);
+            Ecrire<true>(pixels, nombre, mot);
         else
-            Remplir(pixels, nombre, mot);
+            Ecrire<false>(pixels, nombre, mot);
     }
 
 private:
-    // Runs are written in blocks of eight pixels: at the build's optimisation
-    // level the compiler turns only loops of a fixed count into vector stores,
-    // and a pixel at a time makes clearing the picture several times slower
-    // than the toolkit's own fill.
-    static constexpr int32_t Bloc = 8;
+    // Four pixels in one vector register. Most runs of a board are a few
+    // pixels long: one written a pixel at a time costs a loop turn each,
+    // and at the build's optimisation level the compiler makes vector
+    // stores only of blocks it is given.
+    using Quatre = uint32_t __attribute__((vector_size(16)));
 
-    static void Remplir(uint32_t* pixels, int32_t nombre, uint32_t mot)
+    static Quatre Lire(const uint32_t* pixels)
     {
-        int32_t i = 0;
-        for (; i + Bloc <= nombre; i += Bloc)
-            for (int32_t k = 0; k < Bloc; ++k)
-                pixels[i + k] = mot;
-        for (; i < nombre; ++i)
-            pixels[i] = mot;
+        Quatre bloc;
+        std::memcpy(&bloc, pixels, sizeof bloc);
+        return bloc;
     }
+    static void Poser(uint32_t* pixels, Quatre bloc) { std::memcpy(pixels, &bloc, sizeof bloc); }
 
-    static uint32_t NonXor(uint32_t mot, uint32_t pixel) { return 0xFF000000u | ~(mot ^ pixel); }
-
-    static void Inverser(uint32_t* pixels, int32_t nombre, uint32_t mot)
+    // A run of four or more is written in blocks of four, the last block
+    // ending on the run's last pixel. That block may overlap the one before
+    // it: it is worked out from the pixels as they were, before any block is
+    // written, so the overlap gets the same values twice, in not-xor too.
+    template <bool NonXor>
+    static void Ecrire(uint32_t* pixels, int32_t nombre, uint32_t mot)
     {
-        int32_t i = 0;
-        for (; i + Bloc <= nombre; i += Bloc)
-            for (int32_t k = 0; k < Bloc; ++k)
-                pixels[i + k] = NonXor(mot, pixels[i + k]);
-        for (; i < nombre; ++i)
-            pixels[i] = NonXor(mot, pixels[i]);
+        const auto nouveau = [mot](auto ancien) -> decltype(ancien) {
+            if constexpr (NonXor)
+                return 0xFF000000u | ~(ancien ^ mot);
+            else
+                return ancien - ancien + mot;
+        };
+        if (nombre < 4) {
+            for (int32_t i = 0; i < nombre; ++i)
+                pixels[i] = nouveau(pixels[i]);
+            return;
+        }
+        const Quatre dernier = nouveau(Lire(pixels + nombre - 4));
+        for (int32_t i = 0; i < nombre - 4; i += 4)
+            Poser(pixels + i, nouveau(Lire(pixels + i)));
+        Poser(pixels + nombre - 4, dernier);
     }
 };

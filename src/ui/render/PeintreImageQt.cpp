@@ -21,25 +21,36 @@ void PeintreImageQt::TailleChangee()
     LargeurImage = Image.width();
     HauteurImage = Image.height();
     PasImage = Image.bytesPerLine() / 4;
-    Retournee = false;
+    Orienter(false);
+}
+
+void PeintreImageQt::Orienter(bool retournee)
+{
+    Retournee = retournee;
+    Vue.reset();
 }
 
 PeintreImageQt::~PeintreImageQt() = default;
 
 MemoirePixels PeintreImageQt::Pixels()
 {
+    if (Vue)
+        return *Vue;
     // bits() parts the image from any copy once; the rows then stay put.
     auto* premiere = reinterpret_cast<uint32_t*>(Image.bits());
     if (!Retournee || HauteurImage == 0)
-        return MemoirePixels{premiere, PasImage, LargeurImage, HauteurImage};
-    return MemoirePixels{premiere + PasImage * (HauteurImage - 1), -PasImage, LargeurImage, HauteurImage};
+        Vue = MemoirePixels{premiere, PasImage, LargeurImage, HauteurImage};
+    else
+        Vue = MemoirePixels{premiere + PasImage * (HauteurImage - 1), -PasImage, LargeurImage, HauteurImage};
+    return *Vue;
 }
 
 void PeintreImageQt::Redresser()
 {
-    if (!Retournee)
+    const bool retournee = Retournee;
+    Orienter(false);
+    if (!retournee)
         return;
-    Retournee = false;
     // Whole rows exchanged through one row of scratch: a pixel-by-pixel
     // exchange costs several times as much on a large picture.
     const size_t octets = static_cast<size_t>(LargeurImage) * 4;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class FormesSegments;
 class PolicesQt;
@@ -40,23 +41,30 @@ public:
     void PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur) override;
 
     // Turns the picture upside down by reading its rows the other way.
-    void Retourner() { Retournee = !Retournee; }
+    void Retourner() { Orienter(!Retournee); }
     // Takes the turned view whatever the picture shows, for a picture about
     // to be drawn over wholly.
-    void PrendreVueRetournee() { Retournee = true; }
+    void PrendreVueRetournee() { Orienter(true); }
     // The image's row that holds the picture's row y.
     int32_t Rangee(int32_t y) const { return Retournee ? HauteurImage - 1 - y : y; }
-    // Moves the rows so that the image holds the picture top row first.
+    // Moves the rows so that the image holds the picture top row first, for
+    // a reader of the image, who may also keep a shared copy of it.
     void Redresser();
 
 private:
     MemoirePixels Pixels();
+    void Orienter(bool retournee);
     QImage& ImageRedressee();
 
     QImage& Image;
     int32_t LargeurImage = 0, HauteurImage = 0;
     ptrdiff_t PasImage = 0; // pixels from one row to the next
     bool Retournee = false;
+    // The memory view of the last drawing call, kept while the image is
+    // neither handed out, resized nor turned: asking the image for its
+    // memory on every call costs a detach check, and a redraw makes tens of
+    // thousands of calls.
+    std::optional<MemoirePixels> Vue;
     std::unique_ptr<PolicesQt> Polices;
     std::unique_ptr<FormesSegments> Formes;
 };
