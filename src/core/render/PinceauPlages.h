@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The runs of one drawing call, cut to the device: written straight into the
 // picture's memory when the device shows it, else handed to the device one by
@@ -41,7 +42,8 @@ public:
     // Pixels x1 to x2 of row y (x1 <= x2 for any pixel), those on the device.
     void Plage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const
     {
-        if (y < 0 || y >= H)
+        // One unsigned comparison puts negative rows past the last one.
+        if (static_cast<uint64_t>(y) >= static_cast<uint64_t>(H))
             return;
         const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, int64_t{L} - 1);
         if (debut > fin)
@@ -52,6 +54,21 @@ public:
         else
             Peintre.PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
                                  couleur, NonXor);
+    }
+
+    // The pixels xs (each within the width) of row y, in that order.
+    void Points(int64_t y, const std::vector<int64_t>& xs, uint32_t couleur) const
+    {
+        if (static_cast<uint64_t>(y) >= static_cast<uint64_t>(H))
+            return;
+        const auto rangee = static_cast<int32_t>(y);
+        for (const int64_t x : xs) {
+            const auto colonne = static_cast<int32_t>(x);
+            if (Memoire)
+                Memoire->PeindrePlage(rangee, colonne, colonne, MemoirePixels::Mot(couleur), NonXor);
+            else
+                Peintre.PeindrePlage(rangee, colonne, colonne, couleur, NonXor);
+        }
     }
 
 private:

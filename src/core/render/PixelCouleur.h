@@ -12,10 +12,9 @@ constexpr uint32_t BleuDe(uint32_t couleur) { return (couleur >> 16) & 0xFFu; }
 
 // The pixels of a picture's rows (LireLignesPixels, EcrireLignesPixels) are in
 // the other order, 0x00RRGGBB, as a 32-bit device-independent bitmap holds them.
-constexpr uint32_t PixelDeCouleur(uint32_t couleur)
-{
-    return (RougeDe(couleur) << 16) | (VertDe(couleur) << 8) | BleuDe(couleur);
-}
+// Reversing the bytes is that exchange of red and blue: two instructions
+// for every run a board draws.
+constexpr uint32_t PixelDeCouleur(uint32_t couleur) { return __builtin_bswap32(couleur) >> 8; }
 constexpr uint32_t CouleurDePixel(uint32_t pixel)
 {
     return static_cast<uint32_t>(CouleurRGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));

@@ -96,15 +96,12 @@ private:
     {
         const double G = F.Vue.PasGrilleAff, E = V.Echelle;
         const uint32_t couleur = static_cast<uint32_t>(F.Couleurs.CouleurGrille);
-        std::vector<std::pair<float, float>> rangee;
+        std::vector<float> colonnes, rangees;
         for (int64_t i = IMin; i <= IMax; ++i)
-            rangee.emplace_back(static_cast<float>((G * static_cast<double>(i) - V.BarreX + F.Vue.OrigineX) * E), 0.0f);
-        for (int64_t j = JMin; j <= JMax; ++j) {
-            const float y = Y((G * static_cast<double>(j) - V.BarreY + F.Vue.OrigineY) * E);
-            for (auto& point : rangee)
-                point.second = y;
-            Ctrl.PSet(rangee, couleur);
-        }
+            colonnes.push_back(static_cast<float>((G * static_cast<double>(i) - V.BarreX + F.Vue.OrigineX) * E));
+        for (int64_t j = JMin; j <= JMax; ++j)
+            rangees.push_back(Y((G * static_cast<double>(j) - V.BarreY + F.Vue.OrigineY) * E));
+        Ctrl.PSetGrille(colonnes, rangees, couleur);
     }
 
     const FenetreEditeur& F;

@@ -329,13 +329,17 @@ const std::vector<TraceEllipse::Rangee>* SurfaceDessin::ProfilDe(double demiX, d
     return DernierProfil;
 }
 
-void SurfaceDessin::PSet(const std::vector<std::pair<float, float>>& points, uint32_t couleur)
+void SurfaceDessin::PSetGrille(const std::vector<float>& colonnes, const std::vector<float>& rangees,
+                               uint32_t couleur)
 {
     const PinceauPlages pinceau(Peintre(), NonXor());
-    for (const auto& [x, y] : points) {
-        const int64_t px = Pixel(x);
-        pinceau.Plage(Pixel(y), px, px, couleur & 0xFFFFFFu);
-    }
+    std::vector<int64_t> xs;
+    xs.reserve(colonnes.size());
+    for (const float x : colonnes)
+        if (const int64_t px = Pixel(x); px >= 0 && px < pinceau.Largeur())
+            xs.push_back(px);
+    for (const float y : rangees)
+        pinceau.Points(Pixel(y), xs, couleur & 0xFFFFFFu);
 }
 
 void SurfaceDessin::PSet(float x, float y, std::optional<uint32_t> couleur)

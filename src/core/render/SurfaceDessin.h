@@ -115,9 +115,11 @@ public:
                 std::optional<float> aspect = std::nullopt);
     // One pixel, by the drawing mode.
     void PSet(float x, float y, std::optional<uint32_t> couleur = std::nullopt);
-    // The pixels at the points (x, y), in that order, each as PSet sets it: a
-    // grid of thousands of dots asks the device for its memory once.
-    void PSet(const std::vector<std::pair<float, float>>& points, uint32_t couleur);
+    // The pixels at (x, y) for every y of the rows, in order, and along each
+    // row every x of the columns, in order, each as PSet sets it: a grid of
+    // thousands of dots rounds each column once and asks the device for its
+    // memory once.
+    void PSetGrille(const std::vector<float>& colonnes, const std::vector<float>& rangees, uint32_t couleur);
     // The whole surface in BackColor (copy), CurrentX and CurrentY back to 0.
     void Cls();
 

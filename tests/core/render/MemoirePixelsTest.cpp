@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+// Colours come as R + 256 G + 65536 B with anything above ignored; the
+// picture's words are 0xFFRRGGBB.
+static_assert(MemoirePixels::Mot(0x7F123456u) == 0xFF563412u);
+static_assert(MemoirePixels::Mot(0x0000FFu) == 0xFFFF0000u);
+
 // Runs of every length from one pixel to a few blocks, at every alignment,
 // against the rule worked out pixel by pixel: the run's pixels take the word
 // (copy) or not (word xor pixel) with the alpha byte set, and no pixel

@@ -79,7 +79,7 @@ const std::vector<Etape>& Etapes()
              i.FillColor(CouleurRGB(10, 220, 40));
              i.BoitePleine(3, 4, 25, 11, CouleurRGB(200, 30, 90));
              i.Circle(30, 8, 6, CouleurRGB(0, 0, 255));
-             i.PSet({{1, 28}, {38, 2}}, 0);
+             i.PSetGrille({1, 38}, {28, 2}, 0);
          }},
         {"segments", [](ImageQt& i, const ImageQt&) {
              i.DrawWidth(1);

@@ -110,22 +110,23 @@ TEST(SurfaceMemoireDirecte, ACopyOfThePictureIsLeftAsItWas)
     EXPECT_EQ(copie.pixel(30, 20), 0xFFFFFFFFu);
 }
 
-// A grid of dots set in one call: each point as PSet sets it, halves rounded
-// to even, points off the picture left out, in both drawing modes.
-TEST(SurfaceMemoireDirecte, PointsInOneCallAreThePointsOneByOne)
+// A grid of dots set in one call: each point as PSet sets it, row by row,
+// halves rounded to even, points off the picture left out, a column or row
+// given twice set twice, in both drawing modes.
+TEST(SurfaceMemoireDirecte, AGridInOneCallIsItsPointsOneByOne)
 {
-    const std::vector<std::pair<float, float>> points = {
-        {0, 0}, {59, 39}, {2.5f, 3.5f}, {3.5f, 2.5f}, {-0.5f, 7}, {59.5f, 7}, {7, 39.5f}, {-1, 4}, {8, -3}, {20, 20}, {20, 20},
-    };
+    const std::vector<float> colonnes = {0, 59, 2.5f, 3.5f, -0.5f, 59.5f, -1, 20, 20, 60};
+    const std::vector<float> rangees = {0, 39, 3.5f, 2.5f, 39.5f, -3, 7, 7, 40};
     for (const int16_t mode : {SurfaceDessin::ModeCopie, SurfaceDessin::ModeNonXor}) {
         ImageQt ensemble(60, 40), unParUn(60, 40);
         Bariolage(ensemble);
         unParUn.EcrireLignesPixels(ensemble.LireLignesPixels());
         ensemble.DrawMode(mode);
         unParUn.DrawMode(mode);
-        ensemble.PSet(points, CouleurRGB(250, 5, 100));
-        for (const auto& [x, y] : points)
-            unParUn.PSet(x, y, CouleurRGB(250, 5, 100));
+        ensemble.PSetGrille(colonnes, rangees, CouleurRGB(250, 5, 100));
+        for (const float y : rangees)
+            for (const float x : colonnes)
+                unParUn.PSet(x, y, CouleurRGB(250, 5, 100));
         EXPECT_EQ(ensemble.Image(), unParUn.Image()) << "mode " << mode;
     }
 }
