@@ -1,6 +1,7 @@
 #include "ApplicationBench.h"
 #include "FenetreDense.h"
 #include "MesureRapport.h"
+#include "core/editor/GroupeObjets.h"
 #include "core/render/DessinEcran.h"
 #include "core/render/RedessinerCircuit.h"
 #include "ui/render/ImageQt.h"
@@ -23,17 +24,22 @@ void BM_RedessinerCircuit(benchmark::State& state, int16_t zoom, int16_t barreX,
 BENCHMARK_CAPTURE(BM_RedessinerCircuit, zoom1, 0, 0, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RedessinerCircuit, zoom5, 2, 8000, 6000)->Unit(benchmark::kMillisecond);
 
-// Erasing and redrawing the floating group, as every mouse move does.
+// Erasing the floating group's ghost, moving the group and drawing its ghost
+// again, as every mouse move does; the group goes back and forth by 25 mil.
 void BM_CycleFantome(benchmark::State& state)
 {
     ApplicationBench();
     bench::CircuitDense circuit;
     ImageQt image(1600, 1000);
     const FenetreEditeur fenetre = bench::FenetreDense(circuit, 0, 0, 0);
+    GroupeObjets groupe = GroupeDeplace(circuit.Circuit);
     RedessinerCircuit(fenetre, image);
     DessinerGroupeFlottant(fenetre, image, SurfaceDessin::ModeNonXor, "2");
+    int32_t pas = 25;
     bench::Mesurer(state, image, [&] {
-        DessinerGroupeFlottant(fenetre, image, SurfaceDessin::ModeNonXor, "2");
+        EffacerGroupeFlottant(fenetre, image, "2");
+        DecalerGroupe(groupe, pas, pas);
+        pas = -pas;
         DessinerGroupeFlottant(fenetre, image, SurfaceDessin::ModeNonXor, "2");
     });
 }

@@ -21,6 +21,8 @@ public:
     virtual void Dessiner(TexteCuivre& txtcu, int16_t mode) = 0;
     // The move sets when `selecteur` is "2", the clipboard sets otherwise.
     virtual void DessinerGroupeFlottant(int16_t mode, std::string_view selecteur) = 0;
+    // Takes off the ghost of the group last drawn in not-xor.
+    virtual void EffacerGroupeFlottant(std::string_view selecteur) = 0;
     // The dotted box between two board points, mil.
     virtual void DessinerRectangleSelection(int16_t mode, int16_t x1, int16_t y1, int16_t x2, int16_t y2) = 0;
     // The whole board afresh; no ghost is left on the picture.

@@ -23,6 +23,11 @@ void DessinSelectionEcran::DessinerGroupeFlottant(int16_t mode, std::string_view
     ::DessinerGroupeFlottant(fenetre_, image_, mode, selecteur);
 }
 
+void DessinSelectionEcran::EffacerGroupeFlottant(std::string_view selecteur)
+{
+    ::EffacerGroupeFlottant(fenetre_, image_, selecteur);
+}
+
 void DessinSelectionEcran::DessinerRectangleSelection(int16_t mode, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
     ::DessinerRectangleSelection(fenetre_, image_, mode, x1, y1, x2, y2);

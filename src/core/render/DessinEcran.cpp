@@ -38,8 +38,9 @@ void DessinerTexteCuivreEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, 
     Ctrl.Refresh();
 }
 
-void DessinerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
-                            std::string_view Selecteur)
+namespace {
+
+void DessinerGroupe(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode, std::string_view Selecteur)
 {
     Ctrl.DrawMode(DrawMode);
     const bool deplace = Selecteur == "2";
@@ -49,6 +50,55 @@ void DessinerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, in
     DessinerPistesEtComposants(fenetre, v, Ctrl, deplace ? c.Liste_PisteDeplace : c.Liste_PistePP,
                                deplace ? c.Liste_CompoDeplace : c.Liste_CompoPP);
     Ctrl.Refresh();
+}
+
+// Notes the runs of a drawing for as long as it lives, also when the
+// drawing stops on an error: what was written is then what was noted.
+class NoteFantome {
+public:
+    NoteFantome(ImageDessin& image, std::string_view objet) : Image(image)
+    {
+        JournalPlages& journal = image.JournalFantome();
+        journal.Vider();
+        journal.Objet = objet;
+        journal.Largeur = image.ScaleWidth();
+        journal.Hauteur = image.ScaleHeight();
+        image.Noter(&journal);
+    }
+    NoteFantome(const NoteFantome&) = delete;
+    NoteFantome& operator=(const NoteFantome&) = delete;
+    ~NoteFantome() { Image.Noter(nullptr); }
+
+private:
+    ImageDessin& Image;
+};
+
+} // namespace
+
+void DessinerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
+                            std::string_view Selecteur)
+{
+    if (DrawMode != SurfaceDessin::ModeNonXor) {
+        DessinerGroupe(fenetre, Ctrl, DrawMode, Selecteur);
+        return;
+    }
+    const NoteFantome note(Ctrl, Selecteur);
+    DessinerGroupe(fenetre, Ctrl, DrawMode, Selecteur);
+}
+
+void EffacerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, std::string_view Selecteur)
+{
+    JournalPlages& journal = Ctrl.JournalFantome();
+    const bool rejouable = journal.Complet && journal.Objet == Selecteur && journal.Largeur == Ctrl.ScaleWidth() &&
+                           journal.Hauteur == Ctrl.ScaleHeight();
+    if (rejouable) {
+        Ctrl.DrawMode(SurfaceDessin::ModeNonXor);
+        Ctrl.Rejouer(journal);
+        Ctrl.Refresh();
+    } else {
+        DessinerGroupe(fenetre, Ctrl, SurfaceDessin::ModeNonXor, Selecteur);
+    }
+    journal.Vider();
 }
 
 void DessinerRectangleSelection(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode, int16_t x1,

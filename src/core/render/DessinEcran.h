@@ -26,9 +26,16 @@ void DessinerTexteCuivreEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, 
                               const TexteCuivre& texte);
 
 // The move sets when `Selecteur` is "2", else the clipboard sets: their copper
-// texts, tracks and components.
+// texts, tracks and components. A ghost (ModeNonXor) has its runs noted in the
+// picture's ghost journal, in place of the last one.
 void DessinerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
                             std::string_view Selecteur);
+
+// Takes off the ghost that DessinerGroupeFlottant drew last: by writing its
+// noted runs again when they hold all of it, for the same selector on a
+// picture of the same size; otherwise by drawing the group again as it
+// stands. Either way the journal is emptied.
+void EffacerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, std::string_view Selecteur);
 
 // The dotted black box of a rectangle selection between two board points
 // (mil); leaves the dotted pen and the transparent fill selected.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/render/JournalPlages.h"
 #include "core/render/SurfaceDessin.h"
 
 #include <cstdint>
@@ -37,6 +38,13 @@ public:
     // Shows the back buffer wherever the picture is displayed.
     virtual void Refresh() = 0;
 
+    // The runs of the ghost last drawn on this picture, kept so that it can
+    // be taken off without being drawn again (see EffacerGroupeFlottant).
+    JournalPlages& JournalFantome() { return Fantome; }
+
 protected:
     virtual uint32_t PixelBrut(int32_t x, int32_t y) const = 0; // 0x00RRGGBB, inside the picture
+
+private:
+    JournalPlages Fantome;
 };

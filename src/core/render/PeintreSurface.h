@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/render/JournalPlages.h"
 #include "core/render/MemoirePixels.h"
 #include "core/render/PoliceLogique.h"
 
@@ -24,6 +25,10 @@ struct DimensionsTexte {
 class PeintreSurface {
 public:
     virtual ~PeintreSurface() = default;
+
+    // While set, the runs written through PinceauPlages are noted in it; a
+    // device that draws a shape another way (a painter) marks it incomplete.
+    JournalPlages* Journal = nullptr;
 
     virtual int32_t Largeur() const = 0;
     virtual int32_t Hauteur() const = 0;
@@ -59,6 +64,14 @@ public:
     virtual void PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur) = 0;
 
 protected:
+    // For a shape drawn other than through runs: a journal being kept no
+    // longer holds the whole drawing.
+    void HorsJournal()
+    {
+        if (Journal)
+            Journal->Complet = false;
+    }
+
     // The one-pixel segment as runs of PeindrePlage, whatever the device:
     // a toolkit's own line drawing moves a pixel where a clip edge cuts the
     // line, so that a drawing printed in bands would not match the whole.

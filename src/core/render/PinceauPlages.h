@@ -48,6 +48,8 @@ public:
         const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, int64_t{L} - 1);
         if (debut > fin)
             return;
+        if (Journal)
+            Noter(y, debut, fin, couleur);
         if (Memoire)
             Memoire->PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
                                   MemoirePixels::Mot(couleur), NonXor);
@@ -64,6 +66,8 @@ public:
         const auto rangee = static_cast<int32_t>(y);
         for (const int64_t x : xs) {
             const auto colonne = static_cast<int32_t>(x);
+            if (Journal)
+                Noter(y, x, x, couleur);
             if (Memoire)
                 Memoire->PeindrePlage(rangee, colonne, colonne, MemoirePixels::Mot(couleur), NonXor);
             else
@@ -72,8 +76,17 @@ public:
     }
 
 private:
+    void Noter(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const
+    {
+        Journal->Plages.push_back({static_cast<int32_t>(y), static_cast<int32_t>(x1), static_cast<int32_t>(x2),
+                                   couleur & 0xFFFFFFu});
+        if (!NonXor)
+            Journal->Complet = false;
+    }
+
     PeintreSurface& Peintre;
     const std::optional<MemoirePixels> Memoire;
     const bool NonXor;
+    JournalPlages* const Journal = Peintre.Journal;
     int32_t L = 0, H = 0;
 };

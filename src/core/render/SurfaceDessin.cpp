@@ -342,6 +342,13 @@ void SurfaceDessin::PSetGrille(const std::vector<float>& colonnes, const std::ve
         pinceau.Points(Pixel(y), xs, couleur & 0xFFFFFFu);
 }
 
+void SurfaceDessin::Rejouer(const JournalPlages& journal)
+{
+    const PinceauPlages pinceau(Peintre(), true);
+    for (const JournalPlages::Plage& plage : journal.Plages)
+        pinceau.Plage(plage.Y, plage.X1, plage.X2, plage.Couleur);
+}
+
 void SurfaceDessin::PSet(float x, float y, std::optional<uint32_t> couleur)
 {
     const int64_t px = Pixel(x);

@@ -153,6 +153,12 @@ public:
     // escapement (tenths of a degree counter-clockwise). By the drawing mode.
     void TextOut(int32_t x, int32_t y, std::string_view texte);
 
+    // ---- Runs noted and written again. While a journal is given (null stops),
+    // every run drawing writes is also noted in it; Rejouer writes the noted
+    // runs again in not-xor, which takes a complete journal's drawing off.
+    void Noter(JournalPlages* journal) { Peintre().Journal = journal; }
+    void Rejouer(const JournalPlages& journal);
+
     // ---- A finished picture placed on this surface (copy), its top-left corner
     // at (x, y), at its own size or stretched to largeur x hauteur (a size
     // below 1 places nothing).

@@ -30,6 +30,11 @@ void Tobrik::DessinerGroupeFlottant(int16_t mode, std::string_view selecteur)
         [&] { DessinSelectionEcran(Fenetre(), ImagePCB->Tampon()).DessinerGroupeFlottant(mode, selecteur); });
 }
 
+void Tobrik::EffacerGroupeFlottant(std::string_view selecteur)
+{
+    SaufHorsLimites([&] { DessinSelectionEcran(Fenetre(), ImagePCB->Tampon()).EffacerGroupeFlottant(selecteur); });
+}
+
 void Tobrik::DessinerRectangleSelection(int16_t mode, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
     SaufHorsLimites([&] {

@@ -86,6 +86,7 @@ void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t 
     }
     const std::vector<FormesSegments::Plage>* plages = Formes->Plages(x2 - x1, y2 - y1, largeur);
     if (plages == nullptr) {
+        HorsJournal();
         QPainter peintre(&ImageRedressee());
         TraceurQt::Segment(peintre, x1, y1, x2, y2, couleur, largeur, nonXor);
         return;
@@ -105,6 +106,7 @@ void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& pol
 {
     const MasqueTexte* masque = Polices->Masque(police, texte);
     if (masque == nullptr) {
+        HorsJournal();
         const PolicesQt::Police& qt = Polices->De(police);
         QPainter peintre(&ImageRedressee());
         TraceurQt::Texte(peintre, x, y, qt.Font, qt.Mesure, police.Echappement, texte, couleur, fond, nonXor);
@@ -120,6 +122,7 @@ void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& pol
 
 void PeintreImageQt::PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)
 {
+    HorsJournal();
     QPainter peintre(&ImageRedressee());
     TraceurQt::Image(peintre, image, x, y, largeur, hauteur);
 }

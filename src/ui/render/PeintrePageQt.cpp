@@ -25,6 +25,7 @@ void PeintrePageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y
         PeindreSegmentFin(x1, y1, x2, y2, couleur, pointille, nonXor);
         return;
     }
+    HorsJournal();
     TraceurQt::Segment(Peintre, x1, y1, x2, y2, couleur, largeur, nonXor);
 }
 
@@ -36,11 +37,13 @@ DimensionsTexte PeintrePageQt::MesurerTexte(const PoliceLogique& police, std::st
 void PeintrePageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& police, std::string_view texte,
                                  uint32_t couleur, std::optional<uint32_t> fond, bool nonXor)
 {
+    HorsJournal();
     const PolicesQt::Police& qt = Polices->De(police);
     TraceurQt::Texte(Peintre, x, y, qt.Font, qt.Mesure, police.Echappement, texte, couleur, fond, nonXor);
 }
 
 void PeintrePageQt::PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)
 {
+    HorsJournal();
     TraceurQt::Image(Peintre, image, x, y, largeur, hauteur);
 }

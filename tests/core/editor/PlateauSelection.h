@@ -117,6 +117,12 @@ public:
                 quoi += Point(noeud.X, noeud.Y);
         Noter(quoi, mode);
     }
+    // Erasing is noted as the ghost drawn again where it stands, which is
+    // where it was drawn last while the group has not moved since.
+    void EffacerGroupeFlottant(std::string_view selecteur) override
+    {
+        DessinerGroupeFlottant(SurfaceDessin::ModeNonXor, selecteur);
+    }
     void DessinerRectangleSelection(int16_t mode, int16_t x1, int16_t y1, int16_t x2, int16_t y2) override
     {
         Noter("rectangle" + Point(x1, y1) + Point(x2, y2), mode);

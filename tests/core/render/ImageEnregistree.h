@@ -79,6 +79,7 @@ private:
         void PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t couleur, int32_t largeur,
                             bool pointille, bool nonXor) override
         {
+            HorsJournal();
             Image.Traces.push_back(Trace{.sorte = Trace::Sorte::Segment, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2,
                                          .couleur = couleur, .nonXor = nonXor, .largeur = largeur,
                                          .pointille = pointille});
@@ -91,13 +92,12 @@ private:
         void PeindreTexte(int32_t x, int32_t y, const PoliceLogique& police, std::string_view texte,
                           uint32_t couleur, std::optional<uint32_t> fond, bool nonXor) override
         {
+            HorsJournal();
             Image.Traces.push_back(Trace{.sorte = Trace::Sorte::Texte, .x1 = x, .y1 = y, .couleur = couleur,
                                          .nonXor = nonXor, .texte = std::string(texte), .police = police,
                                          .fond = fond});
         }
-        void PeindreImage(const ImageDessin&, int32_t, int32_t, int32_t, int32_t) override
-        {
-        }
+        void PeindreImage(const ImageDessin&, int32_t, int32_t, int32_t, int32_t) override { HorsJournal(); }
 
     private:
         ImageEnregistree& Image;

@@ -1,4 +1,5 @@
 #include "core/render/PixelCouleur.h"
+#include "core/editor/GroupeObjets.h"
 #include "core/render/DessinEcran.h"
 #include "core/render/RedessinerCircuit.h"
 #include "support/EtatVueEditeur.h"
@@ -194,36 +195,50 @@ TEST(VueEditeurImage, FaceOneTextIsTheMirrorImageOfFaceTwo)
     }
 }
 
-// Every ghost of the editor view drawn twice with the not-xor pen gives the
-// picture back byte for byte, over a board drawn in full.
-TEST(VueEditeurImage, EveryGhostDrawnTwiceRestoresThePicture)
-{
-    Etat etat;
-    etat.Vue.EchelleEcran = 0.6f; // zoom 5, scrolled
-    etat.Vue.LargeurImage = 901;
-    etat.Vue.HauteurImage = 651;
-    auto& c = etat.Circuit;
-    for (int16_t face : {1, 2, 3})
-        for (bool split : {false, true})
-            c.Liste_TexteCuivre.push_back(Texte(face, split, static_cast<int16_t>(600 + 250 * face),
-                                                static_cast<int16_t>(500 + 300 * split), 15 * face));
-    const auto type = TypeEssai(false), strap = TypeEssai(true);
-    for (int16_t face : {1, 2, 3, 4}) {
-        c.Liste_Composant.push_back(ComposantEssai(type, face, static_cast<int16_t>(500 + 300 * face), 900));
-        c.Liste_Composant.push_back(ComposantEssai(strap, face, static_cast<int16_t>(500 + 300 * face), 1300));
-    }
-    for (int16_t face : {1, 2})
-        c.Liste_Piste.push_back(PisteEssai(face, 450, static_cast<int16_t>(500 + 250 * face)));
-    c.Liste_TxtCUDeplace = {Texte(1, false, 900, 900, 45), Texte(3, true, 1000, 700)};
-    c.Liste_PisteDeplace = {PisteEssai(2, 600, 600)};
-    c.Liste_CompoDeplace = {ComposantEssai(type, 4, 800, 800), ComposantEssai(strap, 1, 900, 700)};
-    c.Liste_TxtCUPP = {Texte(2, true, 700, 1000, 90)};
-    c.Liste_PistePP = {PisteEssai(1, 700, 700)};
-    c.Liste_CompoPP = {ComposantEssai(type, 2, 1000, 1000)};
-    ImageQt image(900, 650);
-    const FenetreEditeur fenetre = etat.Fenetre(400, 300);
-    RedessinerCircuit(fenetre, image);
+namespace {
 
+// A board drawn in full at zoom 5, scrolled, with a move set and a clipboard
+// set beside it.
+class VueEditeurFantomes : public ::testing::Test {
+protected:
+    VueEditeurFantomes()
+    {
+        etat.Vue.EchelleEcran = 0.6f; // zoom 5, scrolled
+        etat.Vue.LargeurImage = 901;
+        etat.Vue.HauteurImage = 651;
+        auto& c = etat.Circuit;
+        for (int16_t face : {1, 2, 3})
+            for (bool split : {false, true})
+                c.Liste_TexteCuivre.push_back(Texte(face, split, static_cast<int16_t>(600 + 250 * face),
+                                                    static_cast<int16_t>(500 + 300 * split), 15 * face));
+        const auto type = TypeEssai(false), strap = TypeEssai(true);
+        for (int16_t face : {1, 2, 3, 4}) {
+            c.Liste_Composant.push_back(ComposantEssai(type, face, static_cast<int16_t>(500 + 300 * face), 900));
+            c.Liste_Composant.push_back(ComposantEssai(strap, face, static_cast<int16_t>(500 + 300 * face), 1300));
+        }
+        for (int16_t face : {1, 2})
+            c.Liste_Piste.push_back(PisteEssai(face, 450, static_cast<int16_t>(500 + 250 * face)));
+        c.Liste_TxtCUDeplace = {Texte(1, false, 900, 900, 45), Texte(3, true, 1000, 700)};
+        c.Liste_PisteDeplace = {PisteEssai(2, 600, 600)};
+        c.Liste_CompoDeplace = {ComposantEssai(type, 4, 800, 800), ComposantEssai(strap, 1, 900, 700)};
+        c.Liste_TxtCUPP = {Texte(2, true, 700, 1000, 90)};
+        c.Liste_PistePP = {PisteEssai(1, 700, 700)};
+        c.Liste_CompoPP = {ComposantEssai(type, 2, 1000, 1000)};
+        RedessinerCircuit(fenetre, image);
+    }
+
+    Etat etat;
+    ImageQt image{900, 650};
+    const FenetreEditeur fenetre = etat.Fenetre(400, 300);
+};
+
+} // namespace
+
+// Every ghost of the editor view drawn twice with the not-xor pen gives the
+// picture back byte for byte.
+TEST_F(VueEditeurFantomes, EveryGhostDrawnTwiceRestoresThePicture)
+{
+    const auto& c = etat.Circuit;
     struct Fantome {
         std::string nom;
         std::function<void()> dessiner;
@@ -251,4 +266,30 @@ TEST(VueEditeurImage, EveryGhostDrawnTwiceRestoresThePicture)
         f.dessiner();
         EXPECT_EQ(image.Image(), avant) << f.nom;
     }
+}
+
+// The floating group's ghost is taken off where it was drawn, by the runs it
+// wrote, even when the group has moved since (drawing it again would then
+// leave two ghosts); a ghost that the toolkit's painter drew in part (a
+// segment too large for a kept shape) is taken off by drawing it again.
+TEST_F(VueEditeurFantomes, AFloatingGroupsGhostIsErasedWhereItWasDrawn)
+{
+    const QImage avant = image.Image().copy();
+    for (const std::string_view selecteur : {"2", "PP"}) {
+        GroupeObjets groupe = selecteur == "2" ? GroupeDeplace(etat.Circuit) : GroupePressePapiers(etat.Circuit);
+        DessinerGroupeFlottant(fenetre, image, 10, selecteur);
+        EXPECT_NE(image.Image(), avant) << selecteur << ": the ghost shows";
+        DecalerGroupe(groupe, 37, -21);
+        EffacerGroupeFlottant(fenetre, image, selecteur);
+        EXPECT_EQ(image.Image(), avant) << selecteur;
+        EXPECT_TRUE(image.JournalFantome().Plages.empty()) << "a ghost is taken off once";
+    }
+
+    auto large = PisteEssai(1, 300, 300);
+    large->Largeur = 400;
+    etat.Circuit.Liste_PisteDeplace.push_back(large);
+    DessinerGroupeFlottant(fenetre, image, 10, "2");
+    EXPECT_FALSE(image.JournalFantome().Complet);
+    EffacerGroupeFlottant(fenetre, image, "2");
+    EXPECT_EQ(image.Image(), avant);
 }

@@ -82,7 +82,7 @@ void BougerGroupe(int16_t px, int16_t py, EtatSouris& s, EtatApplication& app, D
     if (!DecalagePossible(groupe, dx, dy))
         return;
     if (!app.Vue.ImageFraiche)
-        dessin.DessinerGroupeFlottant(SurfaceDessin::ModeNonXor, groupe.Selecteur);
+        dessin.EffacerGroupeFlottant(groupe.Selecteur);
     DecalerGroupe(groupe, dx, dy);
     s.PointRefX = px;
     s.PointRefY = py;
@@ -97,7 +97,7 @@ void TournerGroupeFlottant(int16_t touches, const EtatSouris& s, EtatApplication
     if (!RotationPossible(groupe, s.PointRefX, s.PointRefY, pas))
         return;
     if (!app.Vue.ImageFraiche)
-        dessin.DessinerGroupeFlottant(SurfaceDessin::ModeNonXor, groupe.Selecteur);
+        dessin.EffacerGroupeFlottant(groupe.Selecteur);
     TournerGroupe(groupe, s.PointRefX, s.PointRefY, pas);
     app.Vue.ImageFraiche = true;
 }
