@@ -7,6 +7,47 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// The scratch picture's channels: the cell in red, the glyphs in green.
+constexpr uint32_t Rouge = 0xFF0000u, Vert = 0x00FF00u;
+
+// For each byte of a row's bits, the eight pixels' masks: whole words, so that
+// a block is written by plain loads, ands and ors, which the compiler turns
+// into vector operations.
+using MasquesBloc = std::array<uint32_t, 8>;
+alignas(32) constexpr std::array<MasquesBloc, 256> MasquesOctet = [] {
+    std::array<MasquesBloc, 256> masques{};
+    for (uint32_t octet = 0; octet < 256; ++octet)
+        for (uint32_t k = 0; k < 8; ++k)
+            masques[octet][k] = (octet >> k & 1u) != 0 ? 0xFFFFFFFFu : 0u;
+    return masques;
+}();
+
+constexpr uint32_t Opaque = 0xFF000000u;
+
+// Four pixels as one value, whose operators GCC and Clang compile to vector
+// instructions: a loop over a block's pixels was left to scalar code, or to a
+// round trip through the stack.
+using Quatre = uint32_t __attribute__((vector_size(16)));
+constexpr int32_t PixelsParQuatre = 4;
+
+Quatre Charger(const uint32_t* pixels)
+{
+    Quatre quatre;
+    std::memcpy(&quatre, pixels, sizeof quatre);
+    return quatre;
+}
+
+void Ranger(uint32_t* pixels, Quatre quatre) { std::memcpy(pixels, &quatre, sizeof quatre); }
+
+} // namespace
+
 std::optional<MasqueTexte> MasqueTexte::Dessiner(const QFont& font, const QFontMetricsF& mesure,
                                                  const DimensionsTexte& dimensions, int32_t echappement,
                                                  std::string_view texte)
@@ -41,7 +82,106 @@ std::optional<MasqueTexte> MasqueTexte::Dessiner(const QFont& font, const QFontM
 
     MasqueTexte masque;
     const QPoint origine = -boite.topLeft();
-    AjouterPlages(image, [](QRgb pixel) { return (pixel & 0xFF0000u) != 0; }, origine, masque.RunsFond);
-    AjouterPlages(image, [](QRgb pixel) { return (pixel & 0x00FF00u) != 0; }, origine, masque.RunsGlyphes);
+    AjouterPlages(image, [](QRgb pixel) { return (pixel & Rouge) != 0; }, origine, masque.RunsFond);
+    AjouterPlages(image, [](QRgb pixel) { return (pixel & Vert) != 0; }, origine, masque.RunsGlyphes);
+    masque.AjouterRangees(image, boite.left(), boite.top());
     return masque;
+}
+
+void MasqueTexte::AjouterRangees(const QImage& image, int32_t gauche, int32_t haut)
+{
+    EncreGauche = EncreHaut = std::numeric_limits<int32_t>::max();
+    EncreDroite = EncreBas = BlocsDroite = std::numeric_limits<int32_t>::min();
+    const int largeur = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int premier = -1, dernier = -1, premierGlyphe = -1, dernierGlyphe = -1;
+        for (int x = 0; x < largeur; ++x) {
+            if ((ligne[x] & (Rouge | Vert)) == 0)
+                continue;
+            if (premier < 0)
+                premier = x;
+            dernier = x;
+            if ((ligne[x] & Vert) != 0) {
+                if (premierGlyphe < 0)
+                    premierGlyphe = x;
+                dernierGlyphe = x;
+            }
+        }
+        if (premier < 0)
+            continue;
+        const int32_t blocs = (dernier - premier) / PixelsParOctet + 1;
+        Rangee rangee{y + haut, premier + gauche, blocs, 0, 0, Octets.size()};
+        if (premierGlyphe >= 0) {
+            rangee.PremierGlyphe = (premierGlyphe - premier) / PixelsParOctet;
+            rangee.FinGlyphes = (dernierGlyphe - premier) / PixelsParOctet + 1;
+        }
+        for (int32_t bloc = 0; bloc < blocs; ++bloc) {
+            uint8_t fond = 0, glyphes = 0;
+            for (int k = 0; k < PixelsParOctet; ++k) {
+                const int x = premier + bloc * PixelsParOctet + k;
+                if (x >= largeur)
+                    break;
+                fond |= static_cast<uint8_t>(((ligne[x] & Rouge) != 0 ? 1u : 0u) << k);
+                glyphes |= static_cast<uint8_t>(((ligne[x] & Vert) != 0 ? 1u : 0u) << k);
+            }
+            Octets.push_back(fond);
+            Octets.push_back(glyphes);
+        }
+        Rangees.push_back(rangee);
+        EncreGauche = std::min(EncreGauche, rangee.X);
+        EncreDroite = std::max(EncreDroite, dernier + gauche + 1);
+        BlocsDroite = std::max(BlocsDroite, rangee.X + blocs * PixelsParOctet);
+        EncreHaut = std::min(EncreHaut, rangee.Y);
+        EncreBas = rangee.Y + 1;
+    }
+}
+
+bool MasqueTexte::Touche(int64_t x, int64_t y, int32_t largeur, int32_t hauteur) const
+{
+    return !Rangees.empty() && x + EncreGauche < largeur && x + EncreDroite > 0 && y + EncreHaut < hauteur &&
+           y + EncreBas > 0;
+}
+
+bool MasqueTexte::Ecrire(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t couleur,
+                         std::optional<uint32_t> fond, bool nonXor) const
+{
+    if (Rangees.empty())
+        return true;
+    if (x + EncreGauche < 0 || x + BlocsDroite > memoire.Largeur || y + EncreHaut < 0 || y + EncreBas > memoire.Hauteur)
+        return false;
+    if (nonXor)
+        EcrireRangees<true>(memoire, x, y, couleur, fond);
+    else
+        EcrireRangees<false>(memoire, x, y, couleur, fond);
+    return true;
+}
+
+// Each pixel of a block ends as the background's run and then the glyphs'
+// would leave it: with the copy pen the glyph's colour, else the background's,
+// else itself; with the not-xor pen inverted by each that covers it.
+template <bool NonXor>
+void MasqueTexte::EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t encre,
+                                std::optional<uint32_t> fond) const
+{
+    const uint32_t g = MemoirePixels::Mot(encre);
+    const uint32_t f = fond ? MemoirePixels::Mot(*fond) : 0u;
+    const uint8_t avecFond = fond ? 0xFFu : 0u;
+    for (const Rangee& rangee : Rangees) {
+        const int32_t premier = fond ? 0 : rangee.PremierGlyphe, fin = fond ? rangee.Blocs : rangee.FinGlyphes;
+        uint32_t* p = memoire.Premiere + memoire.Pas * (y + rangee.Y) + (x + rangee.X) + premier * PixelsParOctet;
+        const uint8_t* octets = Octets.data() + rangee.Debut + 2 * static_cast<size_t>(premier);
+        for (int32_t bloc = premier; bloc < fin; ++bloc, p += PixelsParOctet, octets += 2) {
+            const uint32_t* masquesFond = MasquesOctet[octets[0] & avecFond].data();
+            const uint32_t* masquesGlyphes = MasquesOctet[octets[1]].data();
+            for (int32_t moitie = 0; moitie < PixelsParOctet; moitie += PixelsParQuatre) {
+                const Quatre mf = Charger(masquesFond + moitie), mg = Charger(masquesGlyphes + moitie);
+                const Quatre pixels = Charger(p + moitie);
+                if constexpr (NonXor)
+                    Ranger(p + moitie, (pixels ^ (mf & ~f) ^ (mg & ~g)) | ((mf | mg) & Opaque));
+                else
+                    Ranger(p + moitie, (pixels & ~(mf | mg)) | (f & mf & ~mg) | (g & mg));
+            }
+        }
+    }
 }

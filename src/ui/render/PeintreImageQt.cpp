@@ -99,6 +99,9 @@ void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& pol
         TraceurQt::Texte(peintre, x, y, qt.Font, qt.Mesure, police.Echappement, texte, couleur, fond, nonXor);
         return;
     }
+    if (!masque->Touche(x, y, LargeurImage, HauteurImage) || masque->Ecrire(Pixels(), x, y, couleur, fond, nonXor))
+        return;
+    // Cut by the picture's edge: run by run, each cut to it.
     const PinceauPlages pinceau(*this, nonXor);
     if (fond)
         for (const MasqueTexte::Plage& plage : masque->Fond())
