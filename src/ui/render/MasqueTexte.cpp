@@ -111,11 +111,14 @@ void MasqueTexte::AjouterRangees(const QImage& image, int32_t gauche, int32_t ha
         if (premier < 0)
             continue;
         const int32_t blocs = (dernier - premier) / PixelsParOctet + 1;
-        Rangee rangee{y + haut, premier + gauche, blocs, 0, 0, Octets.size()};
+        Rangee rangee{y + haut, premier + gauche, blocs, 0, 0};
         if (premierGlyphe >= 0) {
             rangee.PremierGlyphe = (premierGlyphe - premier) / PixelsParOctet;
             rangee.FinGlyphes = (dernierGlyphe - premier) / PixelsParOctet + 1;
         }
+        const size_t debut = Rangees.size();
+        Rangees.resize(debut + sizeof rangee);
+        std::memcpy(Rangees.data() + debut, &rangee, sizeof rangee);
         for (int32_t bloc = 0; bloc < blocs; ++bloc) {
             uint8_t fond = 0, glyphes = 0;
             for (int k = 0; k < PixelsParOctet; ++k) {
@@ -125,10 +128,9 @@ void MasqueTexte::AjouterRangees(const QImage& image, int32_t gauche, int32_t ha
                 fond |= static_cast<uint8_t>(((ligne[x] & Rouge) != 0 ? 1u : 0u) << k);
                 glyphes |= static_cast<uint8_t>(((ligne[x] & Vert) != 0 ? 1u : 0u) << k);
             }
-            Octets.push_back(fond);
-            Octets.push_back(glyphes);
+            Rangees.push_back(fond);
+            Rangees.push_back(glyphes);
         }
-        Rangees.push_back(rangee);
         EncreGauche = std::min(EncreGauche, rangee.X);
         EncreDroite = std::max(EncreDroite, dernier + gauche + 1);
         BlocsDroite = std::max(BlocsDroite, rangee.X + blocs * PixelsParOctet);
@@ -167,10 +169,14 @@ void MasqueTexte::EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t
     const uint32_t g = MemoirePixels::Mot(encre);
     const uint32_t f = fond ? MemoirePixels::Mot(*fond) : 0u;
     const uint8_t avecFond = fond ? 0xFFu : 0u;
-    for (const Rangee& rangee : Rangees) {
+    for (const uint8_t* lu = Rangees.data(); lu != Rangees.data() + Rangees.size();) {
+        Rangee rangee;
+        std::memcpy(&rangee, lu, sizeof rangee);
+        lu += sizeof rangee;
         const int32_t premier = fond ? 0 : rangee.PremierGlyphe, fin = fond ? rangee.Blocs : rangee.FinGlyphes;
         uint32_t* p = memoire.Premiere + memoire.Pas * (y + rangee.Y) + (x + rangee.X) + premier * PixelsParOctet;
-        const uint8_t* octets = Octets.data() + rangee.Debut + 2 * static_cast<size_t>(premier);
+        const uint8_t* octets = lu + 2 * static_cast<size_t>(premier);
+        lu += 2 * static_cast<size_t>(rangee.Blocs);
         for (int32_t bloc = premier; bloc < fin; ++bloc, p += PixelsParOctet, octets += 2) {
             const uint32_t* masquesFond = MasquesOctet[octets[0] & avecFond].data();
             const uint32_t* masquesGlyphes = MasquesOctet[octets[1]].data();

@@ -60,16 +60,17 @@ private:
     static constexpr int32_t PixelsParOctet = 8;
 
     // One row of the text: its blocks of eight pixels from X on, those of the
-    // glyphs alone being blocks PremierGlyphe to FinGlyphes (excluded). Each
-    // block is two bytes in Octets from Debut on, the background's and the
-    // glyphs', bit k for the block's pixel k.
+    // glyphs alone being blocks PremierGlyphe to FinGlyphes (excluded). In
+    // Rangees each row is followed by its blocks, two bytes each, the
+    // background's and the glyphs', bit k for the block's pixel k: a text's
+    // rows and bits come in one piece of memory, which a redraw of a thousand
+    // texts finds far from the processor.
     struct Rangee {
         int32_t Y;
         int32_t X;
         int32_t Blocs;
         int32_t PremierGlyphe;
         int32_t FinGlyphes;
-        size_t Debut;
     };
 
     void AjouterRangees(const QImage& image, int32_t gauche, int32_t haut);
@@ -79,8 +80,7 @@ private:
 
     std::vector<Plage> RunsFond;
     std::vector<Plage> RunsGlyphes;
-    std::vector<Rangee> Rangees;
-    std::vector<uint8_t> Octets;
+    std::vector<uint8_t> Rangees;
     // The box of every pixel the text sets, and that of its rows' blocks
     // (right and bottom excluded), relative to its corner.
     int32_t EncreGauche = 0, EncreDroite = 0, EncreHaut = 0, EncreBas = 0;

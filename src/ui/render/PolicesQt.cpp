@@ -83,7 +83,7 @@ PolicesQt::Texte& PolicesQt::TexteDe(Entree& entree, std::string_view texte)
             NombreTextes = 0;
         }
         const DimensionsTexte dimensions = TraceurQt::Mesurer(entree.Qt.Mesure, texte);
-        trouve = entree.Textes.emplace(std::string(texte), Texte{dimensions, {}}).first;
+        trouve = entree.Textes.emplace(std::string(texte), Texte{dimensions, std::nullopt, {}}).first;
         ++NombreTextes;
     }
     DerniereEntree = &entree;
@@ -104,12 +104,18 @@ const MasqueTexte* PolicesQt::Masque(const PoliceLogique& police, std::string_vi
 {
     Entree& entree = EntreeDe(police);
     Texte& t = TexteDe(entree, texte);
-    const auto trouve = std::find_if(t.Masques.begin(), t.Masques.end(),
-                                     [&](const auto& masque) { return masque.first == police.Echappement; });
-    if (trouve != t.Masques.end())
-        return trouve->second.get();
-    std::optional<MasqueTexte> masque =
-        MasqueTexte::Dessiner(entree.Qt.Font, entree.Qt.Mesure, t.Dimensions, police.Echappement, texte);
-    auto nouveau = masque ? std::make_unique<MasqueTexte>(std::move(*masque)) : nullptr;
-    return t.Masques.emplace_back(police.Echappement, std::move(nouveau)).second.get();
+    auto trouve = [&](const MasqueTourne& masque) { return masque.Echappement == police.Echappement; };
+    const MasqueTourne* masque = nullptr;
+    if (t.Premier && trouve(*t.Premier))
+        masque = &*t.Premier;
+    else if (const auto autre = std::find_if(t.Autres.begin(), t.Autres.end(), [&](const auto& m) { return trouve(*m); });
+             autre != t.Autres.end())
+        masque = autre->get();
+    if (masque == nullptr) {
+        MasqueTourne nouveau{police.Echappement, MasqueTexte::Dessiner(entree.Qt.Font, entree.Qt.Mesure, t.Dimensions,
+                                                                        police.Echappement, texte)};
+        masque = t.Premier ? t.Autres.emplace_back(std::make_unique<MasqueTourne>(std::move(nouveau))).get()
+                           : &t.Premier.emplace(std::move(nouveau));
+    }
+    return masque->Masque ? &*masque->Masque : nullptr;
 }

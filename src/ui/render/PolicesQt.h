@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,11 +42,20 @@ private:
     // them without end.
     static constexpr size_t EntreesMaximales = 20000;
 
-    // One text in one font: its extent, and its masks by escapement (null
-    // for a text too large to be held as one).
+    // A text's mask at one escapement, empty for a text too large to be held
+    // as one.
+    struct MasqueTourne {
+        int32_t Echappement;
+        std::optional<MasqueTexte> Masque;
+    };
+    // One text in one font: its extent, and its masks by escapement. The
+    // first mask made lies in place: a text is nearly always drawn at one
+    // escapement, and a redraw of a thousand texts, each far from the
+    // processor, waits for every pointer it follows.
     struct Texte {
         DimensionsTexte Dimensions;
-        std::vector<std::pair<int32_t, std::unique_ptr<MasqueTexte>>> Masques;
+        std::optional<MasqueTourne> Premier;
+        std::vector<std::unique_ptr<MasqueTourne>> Autres;
     };
     struct HachageTexte {
         using is_transparent = void;
