@@ -41,6 +41,10 @@ public:
     const std::vector<Plage>& Fond() const { return RunsFond; }
     const std::vector<Plage>& Glyphes() const { return RunsGlyphes; }
 
+    // Asks the processor to bring the rows into its cache: a text is measured
+    // a little before it is drawn, and its rows are then on their way.
+    void Annoncer() const { __builtin_prefetch(Rangees.data()); }
+
     // Whether any pixel of the text, its corner at (x, y), lies on a picture
     // of that size.
     bool Touche(int64_t x, int64_t y, int32_t largeur, int32_t hauteur) const;

@@ -75,15 +75,15 @@ PolicesQt::Texte& PolicesQt::TexteDe(Entree& entree, std::string_view texte)
 {
     if (DernierTrouve != nullptr && &entree == DerniereEntree && texte == DernierTexte)
         return *DernierTrouve;
-    auto trouve = entree.Textes.find(texte);
-    if (trouve == entree.Textes.end()) {
+    auto* trouve = entree.Textes.Trouver(texte);
+    if (trouve == nullptr) {
         if (NombreTextes >= EntreesMaximales) {
             for (auto& [cle, autre] : Polices)
-                autre->Textes.clear();
+                autre->Textes.Vider();
             NombreTextes = 0;
         }
         const DimensionsTexte dimensions = TraceurQt::Mesurer(entree.Qt.Mesure, texte);
-        trouve = entree.Textes.emplace(std::string(texte), Texte{dimensions, std::nullopt, {}}).first;
+        trouve = &entree.Textes.Ajouter(texte, Texte{dimensions, std::nullopt, {}});
         ++NombreTextes;
     }
     DerniereEntree = &entree;
@@ -97,7 +97,12 @@ const PolicesQt::Police& PolicesQt::De(const PoliceLogique& police) { return Ent
 DimensionsTexte PolicesQt::Mesurer(const PoliceLogique& police, std::string_view texte)
 {
     Entree& entree = EntreeDe(police);
-    return texte.empty() ? entree.Cellule : TexteDe(entree, texte).Dimensions;
+    if (texte.empty())
+        return entree.Cellule;
+    const Texte& t = TexteDe(entree, texte);
+    if (t.Premier && t.Premier->Masque)
+        t.Premier->Masque->Annoncer();
+    return t.Dimensions;
 }
 
 const MasqueTexte* PolicesQt::Masque(const PoliceLogique& police, std::string_view texte)

@@ -3,6 +3,7 @@
 #include "core/render/PeintreSurface.h"
 #include "core/render/PoliceLogique.h"
 #include "ui/render/MasqueTexte.h"
+#include "ui/render/TableChaines.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -57,17 +58,12 @@ private:
         std::optional<MasqueTourne> Premier;
         std::vector<std::unique_ptr<MasqueTourne>> Autres;
     };
-    struct HachageTexte {
-        using is_transparent = void;
-        size_t operator()(std::string_view texte) const noexcept { return std::hash<std::string_view>{}(texte); }
-    };
-    using TableTextes = std::unordered_map<std::string, Texte, HachageTexte, std::equal_to<>>;
     struct Entree {
         Police Qt;
         // The empty text's extent: the font's cell, asked for before a text
         // is measured.
         DimensionsTexte Cellule;
-        TableTextes Textes;
+        TableChaines<Texte> Textes;
     };
     struct HachagePolice {
         size_t operator()(const PoliceLogique& police) const noexcept;
@@ -90,7 +86,7 @@ private:
     };
     std::array<Recente, 4> Recentes{};
     size_t ProchaineRecente = 0;
-    // The last text found, in DerniereEntree; its key lives in the table's node.
+    // The last text found, in DerniereEntree; its key lives in the table.
     Entree* DerniereEntree = nullptr;
     std::string_view DernierTexte;
     Texte* DernierTrouve = nullptr;
