@@ -95,41 +95,37 @@ void MasqueTexte::AjouterRangees(const QImage& image, int32_t gauche, int32_t ha
     const int largeur = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int premier = -1, dernier = -1, premierGlyphe = -1, dernierGlyphe = -1;
-        for (int x = 0; x < largeur; ++x) {
-            if ((ligne[x] & (Rouge | Vert)) == 0)
-                continue;
-            if (premier < 0)
-                premier = x;
-            dernier = x;
-            if ((ligne[x] & Vert) != 0) {
-                if (premierGlyphe < 0)
-                    premierGlyphe = x;
-                dernierGlyphe = x;
-            }
-        }
-        if (premier < 0)
+        auto pose = [&](int x, uint32_t canaux) { return (ligne[x] & canaux) != 0; };
+        // The row's first and last pixels, of either kind and of the glyphs,
+        // each found from its own end: most of the scratch picture is margin.
+        int premier = 0, dernier = largeur - 1;
+        while (premier < largeur && !pose(premier, Rouge | Vert))
+            ++premier;
+        if (premier == largeur)
             continue;
+        while (!pose(dernier, Rouge | Vert))
+            --dernier;
+        int premierGlyphe = premier, dernierGlyphe = dernier;
+        while (premierGlyphe <= dernier && !pose(premierGlyphe, Vert))
+            ++premierGlyphe;
+        while (dernierGlyphe >= premierGlyphe && !pose(dernierGlyphe, Vert))
+            --dernierGlyphe;
         const int32_t blocs = (dernier - premier) / PixelsParOctet + 1;
         Rangee rangee{y + haut, premier + gauche, blocs, 0, 0};
-        if (premierGlyphe >= 0) {
+        if (premierGlyphe <= dernier) {
             rangee.PremierGlyphe = (premierGlyphe - premier) / PixelsParOctet;
             rangee.FinGlyphes = (dernierGlyphe - premier) / PixelsParOctet + 1;
         }
-        const size_t debut = Rangees.size();
-        Rangees.resize(debut + sizeof rangee);
-        std::memcpy(Rangees.data() + debut, &rangee, sizeof rangee);
-        for (int32_t bloc = 0; bloc < blocs; ++bloc) {
-            uint8_t fond = 0, glyphes = 0;
-            for (int k = 0; k < PixelsParOctet; ++k) {
-                const int x = premier + bloc * PixelsParOctet + k;
-                if (x >= largeur)
-                    break;
-                fond |= static_cast<uint8_t>(((ligne[x] & Rouge) != 0 ? 1u : 0u) << k);
-                glyphes |= static_cast<uint8_t>(((ligne[x] & Vert) != 0 ? 1u : 0u) << k);
+        const size_t place = Rangees.size();
+        Rangees.resize(place + sizeof rangee + 2 * static_cast<size_t>(blocs));
+        std::memcpy(Rangees.data() + place, &rangee, sizeof rangee);
+        uint8_t* octets = Rangees.data() + place + sizeof rangee;
+        for (int32_t bloc = 0; bloc < blocs; ++bloc, octets += 2) {
+            const int debut = premier + bloc * PixelsParOctet;
+            for (int k = 0; k < std::min(PixelsParOctet, dernier + 1 - debut); ++k) {
+                octets[0] |= static_cast<uint8_t>((pose(debut + k, Rouge) ? 1u : 0u) << k);
+                octets[1] |= static_cast<uint8_t>((pose(debut + k, Vert) ? 1u : 0u) << k);
             }
-            Rangees.push_back(fond);
-            Rangees.push_back(glyphes);
         }
         EncreGauche = std::min(EncreGauche, rangee.X);
         EncreDroite = std::max(EncreDroite, dernier + gauche + 1);
