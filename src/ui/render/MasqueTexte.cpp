@@ -46,6 +46,18 @@ Quatre Charger(const uint32_t* pixels)
 
 void Ranger(uint32_t* pixels, Quatre quatre) { std::memcpy(pixels, &quatre, sizeof quatre); }
 
+// A pixel, or four, as the background's run and then the glyphs' would leave
+// it: with the copy pen the glyph's colour, else the background's, else
+// itself; with the not-xor pen inverted by each that covers it.
+template <bool NonXor, class Pixels>
+Pixels Composer(Pixels pixels, Pixels mf, Pixels mg, uint32_t f, uint32_t g)
+{
+    if constexpr (NonXor)
+        return (pixels ^ (mf & ~f) ^ (mg & ~g)) | ((mf | mg) & Opaque);
+    else
+        return (pixels & ~(mf | mg)) | (f & mf & ~mg) | (g & mg);
+}
+
 } // namespace
 
 std::optional<MasqueTexte> MasqueTexte::Dessiner(const QFont& font, const QFontMetricsF& mesure,
@@ -81,9 +93,6 @@ std::optional<MasqueTexte> MasqueTexte::Dessiner(const QFont& font, const QFontM
     }
 
     MasqueTexte masque;
-    const QPoint origine = -boite.topLeft();
-    AjouterPlages(image, [](QRgb pixel) { return (pixel & Rouge) != 0; }, origine, masque.RunsFond);
-    AjouterPlages(image, [](QRgb pixel) { return (pixel & Vert) != 0; }, origine, masque.RunsGlyphes);
     masque.AjouterRangees(image, boite.left(), boite.top());
     return masque;
 }
@@ -141,26 +150,24 @@ bool MasqueTexte::Touche(int64_t x, int64_t y, int32_t largeur, int32_t hauteur)
            y + EncreBas > 0;
 }
 
-bool MasqueTexte::Ecrire(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t couleur,
+void MasqueTexte::Ecrire(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t couleur,
                          std::optional<uint32_t> fond, bool nonXor) const
 {
-    if (Rangees.empty())
-        return true;
-    if (x + EncreGauche < 0 || x + BlocsDroite > memoire.Largeur || y + EncreHaut < 0 || y + EncreBas > memoire.Hauteur)
-        return false;
+    if (!Touche(x, y, memoire.Largeur, memoire.Hauteur))
+        return;
+    const bool coupe = x + EncreGauche < 0 || x + BlocsDroite > memoire.Largeur || y + EncreHaut < 0 ||
+                       y + EncreBas > memoire.Hauteur;
     if (nonXor)
-        EcrireRangees<true>(memoire, x, y, couleur, fond);
+        EcrireRangees<true>(memoire, x, y, couleur, fond, coupe);
     else
-        EcrireRangees<false>(memoire, x, y, couleur, fond);
-    return true;
+        EcrireRangees<false>(memoire, x, y, couleur, fond, coupe);
 }
 
-// Each pixel of a block ends as the background's run and then the glyphs'
-// would leave it: with the copy pen the glyph's colour, else the background's,
-// else itself; with the not-xor pen inverted by each that covers it.
+// A text wholly on the picture is written four pixels at a time; one that
+// the picture's edges cut, pixel by pixel, those on the picture only.
 template <bool NonXor>
 void MasqueTexte::EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t encre,
-                                std::optional<uint32_t> fond) const
+                                std::optional<uint32_t> fond, bool coupe) const
 {
     const uint32_t g = MemoirePixels::Mot(encre);
     const uint32_t f = fond ? MemoirePixels::Mot(*fond) : 0u;
@@ -169,21 +176,28 @@ void MasqueTexte::EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t
         Rangee rangee;
         std::memcpy(&rangee, lu, sizeof rangee);
         lu += sizeof rangee;
-        const int32_t premier = fond ? 0 : rangee.PremierGlyphe, fin = fond ? rangee.Blocs : rangee.FinGlyphes;
-        uint32_t* p = memoire.Premiere + memoire.Pas * (y + rangee.Y) + (x + rangee.X) + premier * PixelsParOctet;
-        const uint8_t* octets = lu + 2 * static_cast<size_t>(premier);
+        const uint8_t* octets = lu;
         lu += 2 * static_cast<size_t>(rangee.Blocs);
-        for (int32_t bloc = premier; bloc < fin; ++bloc, p += PixelsParOctet, octets += 2) {
-            const uint32_t* masquesFond = MasquesOctet[octets[0] & avecFond].data();
-            const uint32_t* masquesGlyphes = MasquesOctet[octets[1]].data();
-            for (int32_t moitie = 0; moitie < PixelsParOctet; moitie += PixelsParQuatre) {
-                const Quatre mf = Charger(masquesFond + moitie), mg = Charger(masquesGlyphes + moitie);
-                const Quatre pixels = Charger(p + moitie);
-                if constexpr (NonXor)
-                    Ranger(p + moitie, (pixels ^ (mf & ~f) ^ (mg & ~g)) | ((mf | mg) & Opaque));
-                else
-                    Ranger(p + moitie, (pixels & ~(mf | mg)) | (f & mf & ~mg) | (g & mg));
+        const int64_t ligne = y + rangee.Y;
+        if (coupe && (ligne < 0 || ligne >= memoire.Hauteur))
+            continue;
+        uint32_t* pixels = memoire.Premiere + memoire.Pas * ligne;
+        const int32_t premier = fond ? 0 : rangee.PremierGlyphe, fin = fond ? rangee.Blocs : rangee.FinGlyphes;
+        for (int32_t bloc = premier; bloc < fin; ++bloc) {
+            const uint32_t* masquesFond = MasquesOctet[octets[2 * bloc] & avecFond].data();
+            const uint32_t* masquesGlyphes = MasquesOctet[octets[2 * bloc + 1]].data();
+            const int64_t gauche = x + rangee.X + int64_t{bloc} * PixelsParOctet;
+            if (coupe) {
+                for (int32_t k = 0; k < PixelsParOctet; ++k)
+                    if (gauche + k >= 0 && gauche + k < memoire.Largeur)
+                        pixels[gauche + k] =
+                            Composer<NonXor>(pixels[gauche + k], masquesFond[k], masquesGlyphes[k], f, g);
+                continue;
             }
+            for (int32_t moitie = 0; moitie < PixelsParOctet; moitie += PixelsParQuatre)
+                Ranger(pixels + gauche + moitie,
+                       Composer<NonXor>(Charger(pixels + gauche + moitie), Charger(masquesFond + moitie),
+                                        Charger(masquesGlyphes + moitie), f, g));
         }
     }
 }

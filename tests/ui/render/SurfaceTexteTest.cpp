@@ -260,8 +260,8 @@ TEST(SurfaceTexte, ATextDrawsTheSameAfterTheKeptTextsStartedAfresh)
     EXPECT_TRUE(apres.pixels == avant.pixels);
 }
 
-// A text wholly on a picture is written row by row, a text cut by the
-// picture's edge run by run: drawn on a patterned picture, and again on
+// A text wholly on a picture is written in blocks of pixels, a text cut by
+// the picture's edge pixel by pixel: drawn on a patterned picture, and again on
 // pictures holding only part of it, whose edges cut the text or pass just
 // beyond it (its rows' last blocks reaching past the edge or not), every
 // pixel of the part comes out as in the whole, for either pen, with and
