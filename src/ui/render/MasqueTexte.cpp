@@ -163,8 +163,8 @@ void MasqueTexte::Ecrire(const MemoirePixels& memoire, int64_t x, int64_t y, uin
         EcrireRangees<false>(memoire, x, y, couleur, fond, coupe);
 }
 
-// A text wholly on the picture is written four pixels at a time; one that
-// the picture's edges cut, pixel by pixel, those on the picture only.
+// Rows are written four pixels at a time, save for the blocks that a
+// picture's edge cuts: those pixel by pixel, the pixels on the picture only.
 template <bool NonXor>
 void MasqueTexte::EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t encre,
                                 std::optional<uint32_t> fond, bool coupe) const
@@ -187,11 +187,10 @@ void MasqueTexte::EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t
             const uint32_t* masquesFond = MasquesOctet[octets[2 * bloc] & avecFond].data();
             const uint32_t* masquesGlyphes = MasquesOctet[octets[2 * bloc + 1]].data();
             const int64_t gauche = x + rangee.X + int64_t{bloc} * PixelsParOctet;
-            if (coupe) {
-                for (int32_t k = 0; k < PixelsParOctet; ++k)
-                    if (gauche + k >= 0 && gauche + k < memoire.Largeur)
-                        pixels[gauche + k] =
-                            Composer<NonXor>(pixels[gauche + k], masquesFond[k], masquesGlyphes[k], f, g);
+            if (coupe && (gauche < 0 || gauche + PixelsParOctet > memoire.Largeur)) {
+                const int64_t borne = std::min<int64_t>(PixelsParOctet, memoire.Largeur - gauche);
+                for (int64_t k = std::max<int64_t>(0, -gauche); k < borne; ++k)
+                    pixels[gauche + k] = Composer<NonXor>(pixels[gauche + k], masquesFond[k], masquesGlyphes[k], f, g);
                 continue;
             }
             for (int32_t moitie = 0; moitie < PixelsParOctet; moitie += PixelsParQuatre)
