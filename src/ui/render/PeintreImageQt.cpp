@@ -112,12 +112,7 @@ void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& pol
         TraceurQt::Texte(peintre, x, y, qt.Font, qt.Mesure, police.Echappement, texte, couleur, fond, nonXor);
         return;
     }
-    const PinceauPlages pinceau(*this, nonXor);
-    if (fond)
-        for (const MasqueTexte::Plage& plage : masque->Fond())
-            pinceau.Plage(int64_t{y} + plage.Y, int64_t{x} + plage.X1, int64_t{x} + plage.X2, *fond);
-    for (const MasqueTexte::Plage& plage : masque->Glyphes())
-        pinceau.Plage(int64_t{y} + plage.Y, int64_t{x} + plage.X1, int64_t{x} + plage.X2, couleur);
+    masque->Ecrire(Pixels(), x, y, couleur, fond, nonXor);
 }
 
 void PeintreImageQt::PeindreImage(const ImageDessin& image, int32_t x, int32_t y, int32_t largeur, int32_t hauteur)

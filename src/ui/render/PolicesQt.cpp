@@ -75,15 +75,15 @@ PolicesQt::Texte& PolicesQt::TexteDe(Entree& entree, std::string_view texte)
 {
     if (DernierTrouve != nullptr && &entree == DerniereEntree && texte == DernierTexte)
         return *DernierTrouve;
-    auto trouve = entree.Textes.find(texte);
-    if (trouve == entree.Textes.end()) {
+    auto* trouve = entree.Textes.Trouver(texte);
+    if (trouve == nullptr) {
         if (NombreTextes >= EntreesMaximales) {
             for (auto& [cle, autre] : Polices)
-                autre->Textes.clear();
+                autre->Textes.Vider();
             NombreTextes = 0;
         }
         const DimensionsTexte dimensions = TraceurQt::Mesurer(entree.Qt.Mesure, texte);
-        trouve = entree.Textes.emplace(std::string(texte), Texte{dimensions, {}}).first;
+        trouve = &entree.Textes.Ajouter(texte, Texte{dimensions, std::nullopt, {}});
         ++NombreTextes;
     }
     DerniereEntree = &entree;
@@ -97,19 +97,30 @@ const PolicesQt::Police& PolicesQt::De(const PoliceLogique& police) { return Ent
 DimensionsTexte PolicesQt::Mesurer(const PoliceLogique& police, std::string_view texte)
 {
     Entree& entree = EntreeDe(police);
-    return texte.empty() ? entree.Cellule : TexteDe(entree, texte).Dimensions;
+    if (texte.empty())
+        return entree.Cellule;
+    const Texte& t = TexteDe(entree, texte);
+    if (t.Premier && t.Premier->Masque)
+        t.Premier->Masque->Annoncer();
+    return t.Dimensions;
 }
 
 const MasqueTexte* PolicesQt::Masque(const PoliceLogique& police, std::string_view texte)
 {
     Entree& entree = EntreeDe(police);
     Texte& t = TexteDe(entree, texte);
-    const auto trouve = std::find_if(t.Masques.begin(), t.Masques.end(),
-                                     [&](const auto& masque) { return masque.first == police.Echappement; });
-    if (trouve != t.Masques.end())
-        return trouve->second.get();
-    std::optional<MasqueTexte> masque =
-        MasqueTexte::Dessiner(entree.Qt.Font, entree.Qt.Mesure, t.Dimensions, police.Echappement, texte);
-    auto nouveau = masque ? std::make_unique<MasqueTexte>(std::move(*masque)) : nullptr;
-    return t.Masques.emplace_back(police.Echappement, std::move(nouveau)).second.get();
+    auto trouve = [&](const MasqueTourne& masque) { return masque.Echappement == police.Echappement; };
+    const MasqueTourne* masque = nullptr;
+    if (t.Premier && trouve(*t.Premier))
+        masque = &*t.Premier;
+    else if (const auto autre = std::find_if(t.Autres.begin(), t.Autres.end(), [&](const auto& m) { return trouve(*m); });
+             autre != t.Autres.end())
+        masque = autre->get();
+    if (masque == nullptr) {
+        MasqueTourne nouveau{police.Echappement, MasqueTexte::Dessiner(entree.Qt.Font, entree.Qt.Mesure, t.Dimensions,
+                                                                        police.Echappement, texte)};
+        masque = t.Premier ? t.Autres.emplace_back(std::make_unique<MasqueTourne>(std::move(nouveau))).get()
+                           : &t.Premier.emplace(std::move(nouveau));
+    }
+    return masque->Masque ? &*masque->Masque : nullptr;
 }

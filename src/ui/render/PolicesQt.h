@@ -3,6 +3,7 @@
 #include "core/render/PeintreSurface.h"
 #include "core/render/PoliceLogique.h"
 #include "ui/render/MasqueTexte.h"
+#include "ui/render/TableChaines.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -41,23 +43,27 @@ private:
     // them without end.
     static constexpr size_t EntreesMaximales = 20000;
 
-    // One text in one font: its extent, and its masks by escapement (null
-    // for a text too large to be held as one).
+    // A text's mask at one escapement, empty for a text too large to be held
+    // as one.
+    struct MasqueTourne {
+        int32_t Echappement;
+        std::optional<MasqueTexte> Masque;
+    };
+    // One text in one font: its extent, and its masks by escapement. The
+    // first mask made lies in place: a text is nearly always drawn at one
+    // escapement, and a redraw of a thousand texts, each far from the
+    // processor, waits for every pointer it follows.
     struct Texte {
         DimensionsTexte Dimensions;
-        std::vector<std::pair<int32_t, std::unique_ptr<MasqueTexte>>> Masques;
+        std::optional<MasqueTourne> Premier;
+        std::vector<std::unique_ptr<MasqueTourne>> Autres;
     };
-    struct HachageTexte {
-        using is_transparent = void;
-        size_t operator()(std::string_view texte) const noexcept { return std::hash<std::string_view>{}(texte); }
-    };
-    using TableTextes = std::unordered_map<std::string, Texte, HachageTexte, std::equal_to<>>;
     struct Entree {
         Police Qt;
         // The empty text's extent: the font's cell, asked for before a text
         // is measured.
         DimensionsTexte Cellule;
-        TableTextes Textes;
+        TableChaines<Texte> Textes;
     };
     struct HachagePolice {
         size_t operator()(const PoliceLogique& police) const noexcept;
@@ -80,7 +86,7 @@ private:
     };
     std::array<Recente, 4> Recentes{};
     size_t ProchaineRecente = 0;
-    // The last text found, in DerniereEntree; its key lives in the table's node.
+    // The last text found, in DerniereEntree; its key lives in the table.
     Entree* DerniereEntree = nullptr;
     std::string_view DernierTexte;
     Texte* DernierTrouve = nullptr;

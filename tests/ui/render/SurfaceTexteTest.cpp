@@ -1,9 +1,11 @@
 #include "core/render/PixelCouleur.h"
+#include "ui/render/Bariolage.h"
 #include "ui/render/ImageQt.h"
 #include "ui/render/TraceurQt.h"
 
 #include <QFontInfo>
 #include <QImage>
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -256,4 +258,67 @@ TEST(SurfaceTexte, ATextDrawsTheSameAfterTheKeptTextsStartedAfresh)
     const Trace apres = Tracer(image, Arial(16), "Tobrik", SurfaceDessin::FondOpaque);
     EXPECT_EQ(apres.taille.Largeur, avant.taille.Largeur);
     EXPECT_TRUE(apres.pixels == avant.pixels);
+}
+
+// A text wholly on a picture is written in blocks of pixels, a text cut by
+// the picture's edge pixel by pixel: drawn on a patterned picture, and again on
+// pictures holding only part of it, whose edges cut the text or pass just
+// beyond it (its rows' last blocks reaching past the edge or not), every
+// pixel of the part comes out as in the whole, for either pen, with and
+// without the cell's background.
+TEST(SurfaceTexte, ATextWhollyOnThePictureSetsTheSamePixelsAsATextCutByItsEdge)
+{
+    constexpr int X = 60, Y = 50;
+    auto ecrire = [](ImageQt& image, const PoliceLogique& police, int16_t fond, int16_t mode, int x, int y) {
+        image.SelectionnerPolice(police);
+        image.SetBkMode(fond);
+        image.BackColor(CouleurRGB(250, 240, 10));
+        image.ForeColor(CouleurRGB(20, 90, 200));
+        image.DrawMode(mode);
+        image.TextOut(x, y, "IC7 gj");
+    };
+    struct Cadre {
+        int gauche, haut, droite, bas; // moved from the box of the pixels the text changes
+    };
+    std::vector<Cadre> cadres = {{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, -1, 0}, {0, 0, 0, -1},
+                                 {-3, -2, 0, 3}, {5, 4, -6, -3}};
+    for (int droite = 1; droite <= 8; ++droite)
+        cadres.push_back({0, 0, droite, 0});
+    for (const int32_t echappement : {0, 450, 900, 2700})
+        for (const int16_t fond : {SurfaceDessin::FondTransparent, SurfaceDessin::FondOpaque})
+            for (const int16_t mode : {SurfaceDessin::ModeCopie, SurfaceDessin::ModeNonXor}) {
+                SCOPED_TRACE(testing::Message() << "turn " << echappement << ", background " << fond << ", pen "
+                                                << mode);
+                const PoliceLogique police = Arial(15, echappement);
+                ImageQt tout(160, 120);
+                Bariolage(tout);
+                const QImage avant = tout.Image().copy();
+                ecrire(tout, police, fond, mode, X, Y);
+                const QImage apres = tout.Image().copy();
+                Boite change;
+                for (int y = 0; y < apres.height(); ++y)
+                    for (int x = 0; x < apres.width(); ++x)
+                        if (apres.pixel(x, y) != avant.pixel(x, y)) {
+                            change.gauche = std::min(change.gauche, x);
+                            change.droite = std::max(change.droite, x);
+                            change.haut = std::min(change.haut, y);
+                            change.bas = std::max(change.bas, y);
+                        }
+                ASSERT_FALSE(change.vide());
+                for (const Cadre& c : cadres) {
+                    const QRect partie(QPoint(change.gauche + c.gauche, change.haut + c.haut),
+                                       QPoint(change.droite + c.droite, change.bas + c.bas));
+                    ImageQt morceau(partie.width(), partie.height());
+                    const QImage fondMorceau = avant.copy(partie);
+                    std::vector<uint32_t> pixels;
+                    for (int y = 0; y < fondMorceau.height(); ++y)
+                        for (int x = 0; x < fondMorceau.width(); ++x)
+                            pixels.push_back(fondMorceau.pixel(x, y) & 0xFFFFFFu);
+                    morceau.EcrireLignesPixels(pixels);
+                    ecrire(morceau, police, fond, mode, X - partie.left(), Y - partie.top());
+                    EXPECT_TRUE(morceau.Image() == apres.copy(partie))
+                        << "part " << partie.left() << "," << partie.top() << " " << partie.width() << "x"
+                        << partie.height();
+                }
+            }
 }
