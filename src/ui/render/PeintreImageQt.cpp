@@ -104,9 +104,10 @@ DimensionsTexte PeintreImageQt::MesurerTexte(const PoliceLogique& police, std::s
 void PeintreImageQt::PeindreTexte(int32_t x, int32_t y, const PoliceLogique& police, std::string_view texte,
                                   uint32_t couleur, std::optional<uint32_t> fond, bool nonXor)
 {
+    // A text is written from its mask's bits, not as runs.
+    HorsJournal();
     const MasqueTexte* masque = Polices->Masque(police, texte);
     if (masque == nullptr) {
-        HorsJournal();
         const PolicesQt::Police& qt = Polices->De(police);
         QPainter peintre(&ImageRedressee());
         TraceurQt::Texte(peintre, x, y, qt.Font, qt.Mesure, police.Echappement, texte, couleur, fond, nonXor);

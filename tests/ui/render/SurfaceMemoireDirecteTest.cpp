@@ -7,7 +7,9 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,5 +130,45 @@ TEST(SurfaceMemoireDirecte, AGridInOneCallIsItsPointsOneByOne)
             for (const float x : colonnes)
                 unParUn.PSet(x, y, CouleurRGB(250, 5, 100));
         EXPECT_EQ(ensemble.Image(), unParUn.Image()) << "mode " << mode;
+    }
+}
+
+// Every primitive drawn in not-xor while its runs are noted leaves a whole
+// journal, whose runs written again give the picture back; a text, a placed
+// picture or a run in copy mode leaves it incomplete, since writing the runs
+// again could not take them off.
+TEST(SurfaceMemoireDirecte, NotedRunsWrittenAgainTakeANotXorDrawingOff)
+{
+    for (const auto& primitive : Primitives()) {
+        ImageQt image(60, 40);
+        Bariolage(image);
+        const std::vector<uint32_t> avant = image.LireLignesPixels();
+        JournalPlages journal;
+        image.DrawMode(SurfaceDessin::ModeNonXor);
+        image.Noter(&journal);
+        primitive.tracer(image);
+        image.Noter(nullptr);
+        EXPECT_TRUE(journal.Complet) << primitive.nom;
+        image.Rejouer(journal);
+        EXPECT_EQ(image.LireLignesPixels(), avant) << primitive.nom;
+    }
+
+    ImageQt autre(10, 10);
+    const std::vector<std::pair<std::string, std::function<void(ImageQt&)>>> incompletes = {
+        {"text", [](ImageQt& i) { i.TextOut(2, 2, "Ab"); }},
+        {"picture", [&](ImageQt& i) { i.PaintPicture(autre, 5, 5); }},
+        {"copy run", [](ImageQt& i) {
+             i.DrawMode(SurfaceDessin::ModeCopie);
+             i.PSet(3, 3);
+         }},
+    };
+    for (const auto& [nom, dessiner] : incompletes) {
+        ImageQt image(60, 40);
+        JournalPlages journal;
+        image.DrawMode(SurfaceDessin::ModeNonXor);
+        image.Noter(&journal);
+        dessiner(image);
+        image.Noter(nullptr);
+        EXPECT_FALSE(journal.Complet) << nom;
     }
 }
