@@ -40,8 +40,18 @@ void Dessiner(const Pastille& p, PointReel centre, SurfaceDessin& Ctrl, uint32_t
               const Cible& cible, Maniere maniere)
 {
     const int16_t forme = FormePastille(p.Typ);
+    const uint32_t trou = maniere.NonPercee ? couleur : Blanc;
     PointReel centreTrou = centre;
-    if (forme <= 1) {
+    if (forme == 1) {
+        // Most pads: the disc and its hole in one call.
+        const PointReel c = cible.VersCible(centre);
+        const auto x = static_cast<float>(c.X), y = static_cast<float>(c.Y);
+        Ctrl.CercleEtTrou(x, y, static_cast<float>(t.Rayon), couleur, x, y, static_cast<float>(t.RayonTrou), trou);
+        Ctrl.FillColor(couleur);
+        Ctrl.ForeColor(couleur);
+        return;
+    }
+    if (forme == 0) {
         const PointReel c = cible.VersCible(centre);
         Ctrl.Circle(static_cast<float>(c.X), static_cast<float>(c.Y), static_cast<float>(t.Rayon), couleur);
     } else {
@@ -65,7 +75,6 @@ void Dessiner(const Pastille& p, PointReel centre, SurfaceDessin& Ctrl, uint32_t
             centreTrou = cible.Transformer(MilieuArrondi(cible.Avant(gauche, haut), cible.Avant(droite, bas)));
     }
     if (forme % 2 == 1) {
-        const uint32_t trou = maniere.NonPercee ? couleur : Blanc;
         const PointReel c = cible.VersCible(centreTrou);
         Ctrl.FillColor(trou);
         Ctrl.ForeColor(trou);
