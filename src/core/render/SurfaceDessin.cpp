@@ -2,12 +2,14 @@
 
 #include "core/common/Arrondi.h"
 #include "core/render/ImageDessin.h"
+#include "core/render/PinceauInterieur.h"
 #include "core/render/PinceauPlages.h"
 #include "core/render/TraceEllipse.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -256,54 +258,93 @@ void SurfaceDessin::Circle(float x, float y, float rayon, uint32_t couleur)
         PeindreCercle(x, y, rayon, rayon, couleur);
 }
 
+// Profiles are let go between drawing calls, never while a call holds them.
+void SurfaceDessin::LimiterProfils()
+{
+    constexpr size_t ProfilsMaximaux = 512;
+    if (Profils.size() < ProfilsMaximaux)
+        return;
+    Profils.clear();
+    Recents = {};
+}
+
 void SurfaceDessin::CercleEtTrou(float x, float y, float rayon, uint32_t couleur, float xTrou, float yTrou,
                                  float rayonTrou, uint32_t trou)
 {
+    LimiterProfils();
     PeintreSurface& peintre = Peintre();
     const int32_t L = peintre.Largeur(), H = peintre.Hauteur();
     const std::optional<Cercle> pastille = rayon >= 0 ? Placer(x, y, rayon, rayon, L, H) : std::nullopt;
     const std::optional<Cercle> perce = rayonTrou >= 0 ? Placer(xTrou, yTrou, rayonTrou, rayonTrou, L, H) : std::nullopt;
-    if (pastille || perce) {
-        const PinceauPlages pinceau(peintre, NonXor());
+    auto peindre = [&](const auto& pinceau) {
         if (pastille)
             PeindreCercle(pinceau, *pastille, couleur & 0xFFFFFFu);
         FillColor(trou);
         if (perce)
             PeindreCercle(pinceau, *perce, trou & 0xFFFFFFu);
-    }
-    FillColor(trou);
+    };
+    if (!pastille && !perce)
+        FillColor(trou);
+    else if ((!pastille || pastille->Dedans(L, H)) && (!perce || perce->Dedans(L, H)))
+        peindre(PinceauInterieur(peintre, NonXor()));
+    else
+        peindre(PinceauPlages(peintre, NonXor()));
 }
 
 // A circle's pixels lie within its longer semi-axis and the pen's width of
 // its centre: one whose reach misses the picture sets none.
 std::optional<SurfaceDessin::Cercle> SurfaceDessin::Placer(float x, float y, double demiX, double demiY, int32_t L,
-                                                           int32_t H) const
+                                                           int32_t H)
 {
     const int64_t cx = Pixel(x), cy = Pixel(y);
     const auto cxr = static_cast<double>(cx), cyr = static_cast<double>(cy);
     if (BoiteHors(cxr, cyr, cxr, cyr, std::max(demiX, demiY) + LargeurTrait, L, H))
         return std::nullopt;
-    return Cercle{cx, cy, demiX, demiY};
+    return Cercle{cx, cy, demiX, demiY, ProfilDe(demiX, demiY)};
+}
+
+// The widest row of a profile is its middle one.
+bool SurfaceDessin::Cercle::Dedans(int32_t L, int32_t H) const
+{
+    if (Forme == nullptr)
+        return false;
+    const int64_t demiLargeur = Forme->Rangees.front().Exterieur;
+    const auto portee = static_cast<int64_t>(Forme->Rangees.size()) - 1;
+    return Cx - demiLargeur >= 0 && Cx + demiLargeur < L && Cy - portee >= 0 && Cy + portee < H;
 }
 
 void SurfaceDessin::PeindreCercle(float x, float y, double demiX, double demiY, uint32_t couleur)
 {
+    LimiterProfils();
     PeintreSurface& peintre = Peintre();
-    if (const std::optional<Cercle> cercle = Placer(x, y, demiX, demiY, peintre.Largeur(), peintre.Hauteur()))
+    const int32_t L = peintre.Largeur(), H = peintre.Hauteur();
+    const std::optional<Cercle> cercle = Placer(x, y, demiX, demiY, L, H);
+    if (!cercle)
+        return;
+    if (cercle->Dedans(L, H))
+        PeindreCercle(PinceauInterieur(peintre, NonXor()), *cercle, couleur & 0xFFFFFFu);
+    else
         PeindreCercle(PinceauPlages(peintre, NonXor()), *cercle, couleur & 0xFFFFFFu);
 }
 
-void SurfaceDessin::PeindreCercle(const PinceauPlages& pinceau, const Cercle& cercle, uint32_t couleur)
+template <class Pinceau>
+void SurfaceDessin::PeindreCercle(const Pinceau& pinceau, const Cercle& cercle, uint32_t couleur)
 {
-    const TraceEllipse ellipse(cercle.Cx, cercle.Cy, cercle.DemiX, cercle.DemiY, LargeurTrait);
-    if (PeindreProfil(pinceau, ellipse, cercle.DemiX, cercle.DemiY, couleur))
+    if (cercle.Forme != nullptr) {
+        PeindreProfil(pinceau, *cercle.Forme, cercle.Cx, cercle.Cy, couleur);
         return;
-    ellipse.Plages(0, pinceau.Hauteur() - 1, StyleRemplissage == RemplissagePlein, [&](const TraceEllipse::Plage& p) {
-        if (p.Contour)
-            PeindreContour(pinceau, ellipse, p.Y, p.X1, p.X2, couleur);
-        else
-            pinceau.Plage(p.Y, p.X1, p.X2, CouleurRemplissage);
-    });
+    }
+    // Too large a circle to keep its profile is never wholly inside.
+    if constexpr (std::is_same_v<Pinceau, PinceauPlages>) {
+        const TraceEllipse ellipse(cercle.Cx, cercle.Cy, cercle.DemiX, cercle.DemiY, LargeurTrait);
+        ellipse.Plages(0, pinceau.Hauteur() - 1, StyleRemplissage == RemplissagePlein,
+                       [&](const TraceEllipse::Plage& p) {
+                           if (p.Contour)
+                               PeindreContour(pinceau, ellipse, p.Y, p.X1, p.X2, couleur);
+                           else
+                               pinceau.Plage(p.Y, p.X1, p.X2, CouleurRemplissage);
+                       });
+    }
 }
 
 // An outline run of the circle: whole, or its dots for the dotted pen.
@@ -322,24 +363,20 @@ void SurfaceDessin::PeindreContour(const PinceauPlages& pinceau, const TraceElli
 
 // The circle's runs from the profile of its size, made once: the same
 // pixels as TraceEllipse::Plages, without the square roots of every row.
-bool SurfaceDessin::PeindreProfil(const PinceauPlages& pinceau, const TraceEllipse& ellipse, double demiX,
-                                  double demiY, uint32_t couleur)
+template <class Pinceau>
+void SurfaceDessin::PeindreProfil(const Pinceau& pinceau, Profil& profil, int64_t cx, int64_t cy, uint32_t couleur)
 {
-    Profil* profil = ProfilDe(demiX, demiY);
-    if (profil == nullptr)
-        return false;
-    const std::vector<TraceEllipse::Rangee>& rangees = profil->Rangees;
-    const int64_t cx = ellipse.CentreX(), cy = ellipse.CentreY();
+    const std::vector<TraceEllipse::Rangee>& rangees = profil.Rangees;
     const auto portee = static_cast<int64_t>(rangees.size()) - 1;
     const int64_t premier = std::max<int64_t>(0, cy - portee);
     const int64_t dernier = std::min<int64_t>(pinceau.Hauteur() - 1, cy + portee);
     const bool rempli = StyleRemplissage == RemplissagePlein, pointille = Pointille();
     if (pointille) {
-        if (profil->Debuts.empty())
-            PointsDuContour(*profil, ellipse);
-        PeindrePointsProfil(pinceau, *profil, cx, cy, couleur);
+        if (profil.Debuts.empty())
+            PointsDuContour(profil);
+        PeindrePointsProfil(pinceau, profil, cx, cy, couleur);
         if (!rempli)
-            return true;
+            return;
     }
     // Outline and inside share no pixel: of one colour they are one run a row.
     const bool uni = rempli && !pointille && CouleurRemplissage == couleur;
@@ -359,18 +396,18 @@ bool SurfaceDessin::PeindreProfil(const PinceauPlages& pinceau, const TraceEllip
         if (!pointille)
             pinceau.Plage(y, cx + r.Interieur + 1, cx + r.Exterieur, couleur);
     }
-    return true;
 }
 
 // The dots of a dotted outline, row by row, from its profile: the pixels
 // PeindreContour sets, without an arc tangent for every pixel of every circle.
-void SurfaceDessin::PointsDuContour(Profil& profil, const TraceEllipse& ellipse)
+// The dots depend only on a pixel's place relative to the centre.
+void SurfaceDessin::PointsDuContour(Profil& profil)
 {
-    const int64_t cx = ellipse.CentreX(), cy = ellipse.CentreY();
     const auto portee = static_cast<int64_t>(profil.Rangees.size()) - 1;
+    const TraceEllipse ellipse(0, 0, profil.DemiX, profil.DemiY, profil.LargeurTrait);
     auto points = [&](int64_t dy, int64_t premier, int64_t dernier) {
         for (int64_t dx = premier; dx <= dernier; ++dx)
-            if (PointDuContour(ellipse, cx + dx, cy + dy))
+            if (PointDuContour(ellipse, dx, dy))
                 profil.Points.push_back(dx);
     };
     profil.Debuts.push_back(0);
@@ -386,15 +423,17 @@ void SurfaceDessin::PointsDuContour(Profil& profil, const TraceEllipse& ellipse)
     }
 }
 
-void SurfaceDessin::PeindrePointsProfil(const PinceauPlages& pinceau, const Profil& profil, int64_t cx, int64_t cy,
+template <class Pinceau>
+void SurfaceDessin::PeindrePointsProfil(const Pinceau& pinceau, const Profil& profil, int64_t cx, int64_t cy,
                                         uint32_t couleur) const
 {
     const auto portee = static_cast<int64_t>(profil.Rangees.size()) - 1;
-    pinceau.ParcourirRangees(cy - portee, cy + portee, [&](int64_t y) {
+    const int64_t dernier = std::min<int64_t>(pinceau.Hauteur() - 1, cy + portee);
+    for (int64_t y = std::max<int64_t>(0, cy - portee); y <= dernier; ++y) {
         const auto rangee = static_cast<size_t>(y - cy + portee);
         for (size_t k = profil.Debuts[rangee]; k < profil.Debuts[rangee + 1]; ++k)
             pinceau.Plage(y, cx + profil.Points[k], cx + profil.Points[k], couleur);
-    });
+    }
 }
 
 // The profile of a circle of these semi-axes at the pen's width, or null
@@ -403,7 +442,6 @@ SurfaceDessin::Profil* SurfaceDessin::ProfilDe(double demiX, double demiY)
 {
     // Profiles of larger circles (a high zoom) are not kept.
     constexpr int64_t RangeesMaximales = 2048;
-    constexpr size_t ProfilsMaximaux = 512;
     const CleProfil cle(demiX, demiY, LargeurTrait);
     for (const ProfilRecent& recent : Recents)
         if (recent.Valeur != nullptr && recent.Cle == cle)
@@ -414,11 +452,7 @@ SurfaceDessin::Profil* SurfaceDessin::ProfilDe(double demiX, double demiY)
             TraceEllipse(0, 0, demiX, demiY, LargeurTrait).Profil(RangeesMaximales);
         if (rangees.empty())
             return nullptr;
-        if (Profils.size() >= ProfilsMaximaux) {
-            Profils.clear();
-            Recents = {};
-        }
-        trouve = Profils.emplace(cle, Profil{std::move(rangees), {}, {}}).first;
+        trouve = Profils.emplace(cle, Profil{std::move(rangees), demiX, demiY, LargeurTrait, {}, {}}).first;
     }
     Recents[ProchainRecent] = {cle, &trouve->second};
     ProchainRecent = (ProchainRecent + 1) % ProfilsRecents;

@@ -189,32 +189,41 @@ private:
     void PeindreTexte(int64_t x, int64_t y, std::string_view texte, std::optional<uint32_t> fond);
     bool Pointille() const { return StyleTrait == StylePointille && LargeurTrait == 1; }
     void PeindreLigne(float x1, float y1, float x2, float y2, uint32_t couleur);
-    // A circle placed on its centre pixel, or none when its reach misses an
-    // L x H surface.
-    struct Cercle {
-        int64_t Cx, Cy;
-        double DemiX, DemiY;
-    };
-    std::optional<Cercle> Placer(float x, float y, double demiX, double demiY, int32_t L, int32_t H) const;
-    void PeindreCercle(float x, float y, double demiX, double demiY, uint32_t couleur);
-    void PeindreCercle(const PinceauPlages& pinceau, const Cercle& cercle, uint32_t couleur);
-    // A circle's rows by distance from its centre and, made on the first
-    // dotted outline of its size, the outline's dots of every row.
+    // A circle's rows by distance from its centre (see TraceEllipse::Profil)
+    // and, made on the first dotted outline of its size, the outline's dots of
+    // every row: row dy (-size + 1 to size - 1) holds the offsets from the
+    // centre Points[Debuts[dy + size - 1]] up to Points[Debuts[dy + size]].
     struct Profil {
         std::vector<TraceEllipse::Rangee> Rangees;
-        // Row dy (from -size + 1 to size - 1) holds the offsets from the
-        // centre Points[Debuts[dy + size - 1]] up to Points[Debuts[dy + size]].
+        double DemiX, DemiY;
+        int32_t LargeurTrait;
         std::vector<size_t> Debuts;
         std::vector<int64_t> Points;
     };
-    bool PeindreProfil(const PinceauPlages& pinceau, const TraceEllipse& ellipse, double demiX, double demiY,
-                       uint32_t couleur);
+    // A circle placed on its centre pixel, with its profile (null for one
+    // too large to keep).
+    struct Cercle {
+        int64_t Cx, Cy;
+        double DemiX, DemiY;
+        Profil* Forme;
+        // Whether every pixel of the circle lies on an L x H surface.
+        bool Dedans(int32_t L, int32_t H) const;
+    };
+    // The circle, or none when its reach misses an L x H surface.
+    std::optional<Cercle> Placer(float x, float y, double demiX, double demiY, int32_t L, int32_t H);
+    void PeindreCercle(float x, float y, double demiX, double demiY, uint32_t couleur);
+    template <class Pinceau>
+    void PeindreCercle(const Pinceau& pinceau, const Cercle& cercle, uint32_t couleur);
+    template <class Pinceau>
+    void PeindreProfil(const Pinceau& pinceau, Profil& profil, int64_t cx, int64_t cy, uint32_t couleur);
     void PeindreContour(const PinceauPlages& pinceau, const TraceEllipse& ellipse, int64_t y, int64_t x1, int64_t x2,
                         uint32_t couleur) const;
-    void PeindrePointsProfil(const PinceauPlages& pinceau, const Profil& profil, int64_t cx, int64_t cy,
+    template <class Pinceau>
+    void PeindrePointsProfil(const Pinceau& pinceau, const Profil& profil, int64_t cx, int64_t cy,
                              uint32_t couleur) const;
+    static void PointsDuContour(Profil& profil);
     Profil* ProfilDe(double demiX, double demiY);
-    static void PointsDuContour(Profil& profil, const TraceEllipse& ellipse);
+    void LimiterProfils();
 
     uint32_t CouleurTrait = 0;
     uint32_t CouleurRemplissage = 0;

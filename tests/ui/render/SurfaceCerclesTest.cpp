@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -138,4 +139,54 @@ TEST(SurfaceCercles, ADrilledPadIsItsDiscThenItsHole)
             }
         }
     }
+}
+
+// A shape wholly on the picture has its runs written without being cut:
+// moved pixel by pixel across each edge of a small picture, every shape sets
+// there the pixels it sets on a larger picture around it, none spilling into
+// the next or the previous row.
+TEST(SurfaceCercles, ShapesAcrossThePicturesEdgesSetTheLargerPicturesPixels)
+{
+    struct Forme {
+        std::string nom;
+        std::function<void(SurfaceDessin&, float, float)> tracer; // about (x, y)
+    };
+    const std::vector<Forme> formes = {
+        {"filled circle", [](SurfaceDessin& s, float x, float y) { PlumeEssai(s, 1, Plein, Rempli); s.Circle(x, y, 4.5f); }},
+        {"wide outline", [](SurfaceDessin& s, float x, float y) { PlumeEssai(s, 3, Plein, Vide); s.Circle(x, y, 5); }},
+        {"dotted filled circle", [](SurfaceDessin& s, float x, float y) { PlumeEssai(s, 1, Pointille, Rempli); s.Circle(x, y, 6); }},
+        {"drilled pad", [](SurfaceDessin& s, float x, float y) {
+             PlumeEssai(s, 1, Plein, Rempli);
+             s.CercleEtTrou(x, y, 4, CouleurRGB(10, 220, 40), x, y, 2, 0xFFFFFF);
+         }},
+        {"wide segment", [](SurfaceDessin& s, float x, float y) { PlumeEssai(s, 5, Plein, Vide); s.Line(x - 3, y - 2, x + 4, y + 3); }},
+        {"one-pixel segment", [](SurfaceDessin& s, float x, float y) { PlumeEssai(s, 1, Plein, Vide); s.Line(x - 2, y - 7, x + 3, y + 6); }},
+    };
+    constexpr int largeur = 31, hauteur = 23, marge = 12, largeurGrande = largeur + 2 * marge;
+    ImageQt grande(largeurGrande, hauteur + 2 * marge);
+    Bariolage(grande);
+    const std::vector<uint32_t> fond = grande.LireLignesPixels();
+    // The small picture: the middle of the large one.
+    auto milieu = [&](const std::vector<uint32_t>& pixels) {
+        std::vector<uint32_t> m;
+        for (int y = 0; y < hauteur; ++y) {
+            const auto debut = pixels.begin() + (y + marge) * largeurGrande + marge;
+            m.insert(m.end(), debut, debut + largeur);
+        }
+        return m;
+    };
+    for (const Forme& forme : formes)
+        for (const int16_t mode : {SurfaceDessin::ModeCopie, SurfaceDessin::ModeNonXor})
+            for (int cy = 2 - marge; cy < hauteur + marge - 2; ++cy)
+                for (int cx = 2 - marge; cx < largeur + marge - 2; ++cx) {
+                    ImageQt petite(largeur, hauteur);
+                    petite.EcrireLignesPixels(milieu(fond));
+                    grande.EcrireLignesPixels(fond);
+                    for (auto [image, decalage] : {std::pair{&petite, 0}, std::pair{&grande, marge}}) {
+                        image->DrawMode(mode);
+                        forme.tracer(*image, static_cast<float>(cx + decalage), static_cast<float>(cy + decalage));
+                    }
+                    ASSERT_EQ(petite.LireLignesPixels(), milieu(grande.LireLignesPixels()))
+                        << forme.nom << " at " << cx << ", " << cy << ", mode " << mode;
+                }
 }
