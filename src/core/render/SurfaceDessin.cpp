@@ -172,9 +172,13 @@ double SurfaceDessin::PorteeSegment() const { return LargeurTrait / 2.0 + 1; }
 bool SurfaceDessin::SegmentsHors(float gauche, float haut, float droite, float bas) const
 {
     const PeintreSurface& peintre = Peintre();
+    const int32_t L = peintre.Largeur(), H = peintre.Hauteur();
+    // Rounding moves a corner by half a pixel at most: most tracks lie so far
+    // away that their box is out before its corners are rounded.
+    if (BoiteHors(gauche, haut, droite, bas, PorteeSegment() + 0.5, L, H))
+        return true;
     return BoiteHors(static_cast<double>(Pixel(gauche)), static_cast<double>(Pixel(haut)),
-                     static_cast<double>(Pixel(droite)), static_cast<double>(Pixel(bas)), PorteeSegment(),
-                     peintre.Largeur(), peintre.Hauteur());
+                     static_cast<double>(Pixel(droite)), static_cast<double>(Pixel(bas)), PorteeSegment(), L, H);
 }
 
 SurfaceDessin::Rectangle SurfaceDessin::EmpriseBoite(float x1, float y1, float x2, float y2) const
@@ -274,8 +278,14 @@ void SurfaceDessin::CercleEtTrou(float x, float y, float rayon, uint32_t couleur
     LimiterProfils();
     PeintreSurface& peintre = Peintre();
     const int32_t L = peintre.Largeur(), H = peintre.Hauteur();
-    const std::optional<Cercle> pastille = rayon >= 0 ? Placer(x, y, rayon, rayon, L, H) : std::nullopt;
-    const std::optional<Cercle> perce = rayonTrou >= 0 ? Placer(xTrou, yTrou, rayonTrou, rayonTrou, L, H) : std::nullopt;
+    const int64_t cx = Pixel(x), cy = Pixel(y);
+    const bool centreCommun = xTrou == x && yTrou == y;
+    // Not (white xor pixel) is the pixel: a white hole of a ghost changes nothing.
+    const bool trouVisible = rayonTrou >= 0 && !(NonXor() && (trou & 0xFFFFFFu) == 0xFFFFFFu);
+    const std::optional<Cercle> pastille = rayon >= 0 ? Placer(cx, cy, rayon, rayon, L, H) : std::nullopt;
+    const std::optional<Cercle> perce =
+        trouVisible ? Placer(centreCommun ? cx : Pixel(xTrou), centreCommun ? cy : Pixel(yTrou), rayonTrou, rayonTrou, L, H)
+                    : std::nullopt;
     auto peindre = [&](const auto& pinceau) {
         if (pastille)
             PeindreCercle(pinceau, *pastille, couleur & 0xFFFFFFu);
@@ -293,10 +303,9 @@ void SurfaceDessin::CercleEtTrou(float x, float y, float rayon, uint32_t couleur
 
 // A circle's pixels lie within its longer semi-axis and the pen's width of
 // its centre: one whose reach misses the picture sets none.
-std::optional<SurfaceDessin::Cercle> SurfaceDessin::Placer(float x, float y, double demiX, double demiY, int32_t L,
-                                                           int32_t H)
+std::optional<SurfaceDessin::Cercle> SurfaceDessin::Placer(int64_t cx, int64_t cy, double demiX, double demiY,
+                                                           int32_t L, int32_t H)
 {
-    const int64_t cx = Pixel(x), cy = Pixel(y);
     const auto cxr = static_cast<double>(cx), cyr = static_cast<double>(cy);
     if (BoiteHors(cxr, cyr, cxr, cyr, std::max(demiX, demiY) + LargeurTrait, L, H))
         return std::nullopt;
@@ -318,7 +327,7 @@ void SurfaceDessin::PeindreCercle(float x, float y, double demiX, double demiY, 
     LimiterProfils();
     PeintreSurface& peintre = Peintre();
     const int32_t L = peintre.Largeur(), H = peintre.Hauteur();
-    const std::optional<Cercle> cercle = Placer(x, y, demiX, demiY, L, H);
+    const std::optional<Cercle> cercle = Placer(Pixel(x), Pixel(y), demiX, demiY, L, H);
     if (!cercle)
         return;
     if (cercle->Dedans(L, H))

@@ -209,8 +209,9 @@ private:
         // Whether every pixel of the circle lies on an L x H surface.
         bool Dedans(int32_t L, int32_t H) const;
     };
-    // The circle, or none when its reach misses an L x H surface.
-    std::optional<Cercle> Placer(float x, float y, double demiX, double demiY, int32_t L, int32_t H);
+    // The circle about pixel (cx, cy), or none when its reach misses an
+    // L x H surface.
+    std::optional<Cercle> Placer(int64_t cx, int64_t cy, double demiX, double demiY, int32_t L, int32_t H);
     void PeindreCercle(float x, float y, double demiX, double demiY, uint32_t couleur);
     template <class Pinceau>
     void PeindreCercle(const Pinceau& pinceau, const Cercle& cercle, uint32_t couleur);

@@ -92,8 +92,9 @@ TEST(SurfaceCercles, DottedOutlinesSetOneOutlinePixelInThreeAlongTheArc)
 }
 
 // A drilled pad in one call is its disc, then its hole in the hole's colour,
-// whatever the pen, the drawing mode and the edges; in not-xor, drawing it
-// again restores the picture.
+// whatever the pen, the drawing mode, the edges and the hole's colour (a
+// ghost's white hole is left out); in not-xor, drawing it again restores the
+// picture.
 TEST(SurfaceCercles, ADrilledPadIsItsDiscThenItsHole)
 {
     struct Cas {
@@ -113,10 +114,12 @@ TEST(SurfaceCercles, ADrilledPadIsItsDiscThenItsHole)
         {"wide pen", 30, 20, 8, 30, 20, 3, 3, Plein},
         {"dotted pen", 30, 20, 9, 30, 20, 4, 1, Pointille},
     };
-    const uint32_t couleur = CouleurRGB(200, 30, 90), trou = CouleurRGB(250, 250, 250);
+    const uint32_t couleur = CouleurRGB(200, 30, 90);
+    for (const uint32_t trou : {CouleurRGB(250, 250, 250), CouleurRGB(255, 255, 255)})
     for (const int16_t mode : {SurfaceDessin::ModeCopie, SurfaceDessin::ModeNonXor}) {
         for (const Cas& c : cas) {
-            const std::string nom = c.nom + (mode == SurfaceDessin::ModeNonXor ? ", not-xor" : ", copy");
+            const std::string nom = c.nom + (mode == SurfaceDessin::ModeNonXor ? ", not-xor" : ", copy") +
+                                    (trou == 0xFFFFFF ? ", white hole" : "");
             ImageQt uneFois(60, 40), deuxFois(60, 40);
             Bariolage(uneFois);
             const std::vector<uint32_t> avant = uneFois.LireLignesPixels();
