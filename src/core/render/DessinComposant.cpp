@@ -98,8 +98,8 @@ void Dessiner(const Composant& c, SurfaceDessin& Ctrl, int32_t SFont, bool TxtRe
         Ctrl.FillColor(static_cast<uint32_t>(couleur));
         Ctrl.ForeColor(static_cast<uint32_t>(couleur));
         if (dessines)
-            for (const Pastille& p : pastilles->Liste())
-                pastille(p, couleur, *placement);
+            for (size_t i = 0; i < pastilles->Liste().size(); ++i)
+                pastille(pastilles->Liste()[i], i, couleur, *placement);
     }
     if (FaceCoupee(SolMode, FaceRetournee(c.Face)))
         return;
@@ -159,7 +159,7 @@ void DessinerPlacement(const Composant& c, int32_t DX, int32_t DY, SurfaceDessin
     MesuresComposants mesures;
     Dessiner(
         c, Ctrl, SFont, TxtRef, TxtValeur, Couleurs, Layers, Echelle, SolMode, passe, mesures,
-        [&](const Pastille& p, int32_t couleur, const PlacementCompo& pl) {
+        [&](const Pastille& p, size_t, int32_t couleur, const PlacementCompo& pl) {
             if constexpr (image)
                 Dess2(p, Ctrl, Repere, couleur, Echelle, static_cast<int16_t>(pl.CompoX),
                       static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin, pl.CompoRetourne, c.CoefPast);
@@ -222,12 +222,16 @@ void Dess(const Composant& c, SurfaceDessin& Ctrl, int16_t StyleFaceCachee, int3
 {
     Passe passe;
     passe.ElementsHors = FormesHorsImage(c, Mesures.Portee(*c.typec), Ctrl, Echelle, BarreX, BarreY);
+    // A stretched type's pads are its own, moved: their sizes are the type's.
+    const MesuresComposants::PastillesEcran* tailles = nullptr;
     Dessiner(
         c, Ctrl, SFont, TxtRef, TxtValeur, Couleurs, Layers, Echelle, SolMode, passe, Mesures,
-        [&](const Pastille& p, int32_t couleur, const PlacementCompo& pl) {
-            Dess(p, Ctrl, couleur, Echelle, BarreX, BarreY, XAmin, YAmin, XAmax, YAmax,
-                 static_cast<int16_t>(pl.CompoX), static_cast<int16_t>(pl.CompoY), pl.CompoCos, pl.CompoSin,
-                 pl.CompoRetourne, c.CoefPast);
+        [&](const Pastille& p, size_t i, int32_t couleur, const PlacementCompo& pl) {
+            if (tailles == nullptr)
+                tailles = &Mesures.Pastilles(*c.typec, Echelle, c.CoefPast);
+            Dess(p, tailles->Tailles[i], tailles->Marges[i], Ctrl, couleur, Echelle, BarreX, BarreY, XAmin, YAmin,
+                 XAmax, YAmax, static_cast<int16_t>(pl.CompoX), static_cast<int16_t>(pl.CompoY), pl.CompoCos,
+                 pl.CompoSin, pl.CompoRetourne);
         },
         [&](const Solide& s, int32_t couleur, const PlacementCompo& pl) {
             Dess(s, Ctrl, StyleFaceCachee, couleur, Echelle, BarreX, BarreY, XAmin, YAmin, XAmax, YAmax,

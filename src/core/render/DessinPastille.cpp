@@ -40,8 +40,18 @@ void Dessiner(const Pastille& p, PointReel centre, SurfaceDessin& Ctrl, uint32_t
               const Cible& cible, Maniere maniere)
 {
     const int16_t forme = FormePastille(p.Typ);
+    const uint32_t trou = maniere.NonPercee ? couleur : Blanc;
     PointReel centreTrou = centre;
-    if (forme <= 1) {
+    if (forme == 1) {
+        // Most pads: the disc and its hole in one call.
+        const PointReel c = cible.VersCible(centre);
+        const auto x = static_cast<float>(c.X), y = static_cast<float>(c.Y);
+        Ctrl.CercleEtTrou(x, y, static_cast<float>(t.Rayon), couleur, x, y, static_cast<float>(t.RayonTrou), trou);
+        Ctrl.FillColor(couleur);
+        Ctrl.ForeColor(couleur);
+        return;
+    }
+    if (forme == 0) {
         const PointReel c = cible.VersCible(centre);
         Ctrl.Circle(static_cast<float>(c.X), static_cast<float>(c.Y), static_cast<float>(t.Rayon), couleur);
     } else {
@@ -65,7 +75,6 @@ void Dessiner(const Pastille& p, PointReel centre, SurfaceDessin& Ctrl, uint32_t
             centreTrou = cible.Transformer(MilieuArrondi(cible.Avant(gauche, haut), cible.Avant(droite, bas)));
     }
     if (forme % 2 == 1) {
-        const uint32_t trou = maniere.NonPercee ? couleur : Blanc;
         const PointReel c = cible.VersCible(centreTrou);
         Ctrl.FillColor(trou);
         Ctrl.ForeColor(trou);
@@ -112,13 +121,21 @@ void Dess(const Pastille& p, SurfaceDessin& Ctrl, int32_t Couleur, float Echelle
           int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax, int16_t CompoX, int16_t CompoY,
           float CompoCos, float CompoSin, bool CompoRetourne, int16_t CompoCoefPast)
 {
+    Dess(p, TaillesPastille::Ecran(p, Echelle, CompoCoefPast), MargePastilleEcran(p.Calibre, CompoCoefPast), Ctrl,
+         Couleur, Echelle, BarreX, BarreY, XAmin, YAmin, XAmax, YAmax, CompoX, CompoY, CompoCos, CompoSin,
+         CompoRetourne);
+}
+
+void Dess(const Pastille& p, const TaillesPastille& Tailles, int64_t Marge, SurfaceDessin& Ctrl, int32_t Couleur,
+          float Echelle, int16_t BarreX, int16_t BarreY, int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax,
+          int16_t CompoX, int16_t CompoY, float CompoCos, float CompoSin, bool CompoRetourne)
+{
     const CibleEcran cible(Echelle, BarreX, BarreY, PlacementCompo{CompoX, CompoY, CompoCos, CompoSin, CompoRetourne});
     const PointReel centre = cible.Placer(p.X, p.Y);
-    const double g = static_cast<double>(MargePastilleEcran(p.Calibre, CompoCoefPast));
+    const auto g = static_cast<double>(Marge);
     if (centre.X - g > XAmax || centre.X + g < XAmin || centre.Y + g < YAmin || centre.Y - g > YAmax)
         return;
-    Dessiner(p, centre, Ctrl, static_cast<uint32_t>(Couleur), TaillesPastille::Ecran(p, Echelle, CompoCoefPast),
-             cible, Maniere{});
+    Dessiner(p, centre, Ctrl, static_cast<uint32_t>(Couleur), Tailles, cible, Maniere{});
 }
 
 void Typon(const Pastille& p, SurfaceDessin& Ctrl, const RepereImage& Repere, int32_t Couleur, bool NonPercee,

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class SurfaceDessin;
+struct TaillesPastille;
 
 // A pad of a component type drawn on each target, at the placement its
 // component hands it (centre CompoX, CompoY in mil; direction CompoCos,
@@ -38,6 +39,11 @@ void Dess2(const Pastille& p, SurfaceDessin& Ctrl, const RepereImage& Repere, in
 void Dess(const Pastille& p, SurfaceDessin& Ctrl, int32_t Couleur, float Echelle, int16_t BarreX, int16_t BarreY,
           int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax, int16_t CompoX, int16_t CompoY,
           float CompoCos, float CompoSin, bool CompoRetourne, int16_t CompoCoefPast);
+// The same with the pad's sizes (TaillesPastille::Ecran) and margin
+// (MargePastilleEcran) worked out once for its component's type.
+void Dess(const Pastille& p, const TaillesPastille& Tailles, int64_t Marge, SurfaceDessin& Ctrl, int32_t Couleur,
+          float Echelle, int16_t BarreX, int16_t BarreY, int16_t XAmin, int16_t YAmin, int16_t XAmax, int16_t YAmax,
+          int16_t CompoX, int16_t CompoY, float CompoCos, float CompoSin, bool CompoRetourne);
 
 // A copper artwork image: NonPercee hides the hole, EpaisseurPM widens the
 // pad (the ground-plane gap pass), CoefPastille is the artwork's pad factor,

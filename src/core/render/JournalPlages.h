@@ -22,6 +22,13 @@ struct JournalPlages {
     std::string Objet;
     int32_t Largeur = 0, Hauteur = 0;
 
+    void Noter(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor)
+    {
+        Plages.push_back({y, x1, x2, couleur & 0xFFFFFFu});
+        if (!nonXor)
+            Complet = false;
+    }
+
     void Vider()
     {
         Plages.clear();

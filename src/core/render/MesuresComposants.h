@@ -3,8 +3,11 @@
 #include "core/model/TypeCompo.h"
 #include "core/render/EmpriseComposant.h"
 #include "core/render/PoliceLogique.h"
+#include "core/render/TaillesPastille.h"
 
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -18,6 +21,13 @@ class SurfaceDessin;
 class MesuresComposants {
 public:
     const PorteeType& Portee(const TypeCompo& type);
+    // The sizes and margins of a type's pads on the editor view (in the
+    // order of its list), for a component's pad factor.
+    struct PastillesEcran {
+        std::vector<TaillesPastille> Tailles;
+        std::vector<int64_t> Marges;
+    };
+    const PastillesEcran& Pastilles(const TypeCompo& type, float Echelle, int16_t CoefPast);
     // The cell height of the font on the surface, the surface's own font
     // left selected.
     int32_t HauteurCellule(SurfaceDessin& Ctrl, const PoliceLogique& police);
@@ -25,4 +35,6 @@ public:
 private:
     std::unordered_map<const TypeCompo*, PorteeType> Portees;
     std::vector<std::pair<PoliceLogique, int32_t>> Cellules;
+    // By type, scale (its bits) and pad factor.
+    std::map<std::tuple<const TypeCompo*, uint32_t, int16_t>, PastillesEcran> TaillesPastilles;
 };

@@ -49,7 +49,8 @@ public:
         if (debut > fin)
             return;
         if (Journal)
-            Noter(y, debut, fin, couleur);
+            Journal->Noter(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin), couleur,
+                           NonXor);
         if (Memoire)
             Memoire->PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
                                   MemoirePixels::Mot(couleur), NonXor);
@@ -67,7 +68,7 @@ public:
         for (const int64_t x : xs) {
             const auto colonne = static_cast<int32_t>(x);
             if (Journal)
-                Noter(y, x, x, couleur);
+                Journal->Noter(rangee, colonne, colonne, couleur, NonXor);
             if (Memoire)
                 Memoire->PeindrePlage(rangee, colonne, colonne, MemoirePixels::Mot(couleur), NonXor);
             else
@@ -76,14 +77,6 @@ public:
     }
 
 private:
-    void Noter(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const
-    {
-        Journal->Plages.push_back({static_cast<int32_t>(y), static_cast<int32_t>(x1), static_cast<int32_t>(x2),
-                                   couleur & 0xFFFFFFu});
-        if (!NonXor)
-            Journal->Complet = false;
-    }
-
     PeintreSurface& Peintre;
     const std::optional<MemoirePixels> Memoire;
     const bool NonXor;

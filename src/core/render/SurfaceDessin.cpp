@@ -2,12 +2,14 @@
 
 #include "core/common/Arrondi.h"
 #include "core/render/ImageDessin.h"
+#include "core/render/PinceauInterieur.h"
 #include "core/render/PinceauPlages.h"
 #include "core/render/TraceEllipse.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -19,6 +21,13 @@ constexpr double CoordonneeSure = 1 << 20;
 constexpr double CoordonneeSureFine = 1 << 29;
 
 int64_t Pixel(double valeur) { return ArrondiPair(valeur); }
+
+// Whether an outline pixel of the dotted pen is set: one in three along the
+// outline.
+bool PointDuContour(const TraceEllipse& ellipse, int64_t x, int64_t y)
+{
+    return static_cast<int64_t>(std::floor(ellipse.PositionSurContour(x, y))) % 3 == 0;
+}
 
 int32_t Borne32(int64_t valeur)
 {
@@ -107,13 +116,23 @@ void SurfaceDessin::PeindreContourPointille(const PinceauPlages& pinceau, int64_
 
 void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur)
 {
+    PeindreLigne(x1, y1, x2, y2, couleur.value_or(CouleurTrait));
+}
+
+void SurfaceDessin::Line(float x1, float y1, float x2, float y2, uint32_t couleur)
+{
+    PeindreLigne(x1, y1, x2, y2, couleur);
+}
+
+void SurfaceDessin::PeindreLigne(float x1, float y1, float x2, float y2, uint32_t couleur)
+{
     // Most segments of a large board miss the picture: they are set aside
     // before the device's memory is asked for.
     PeintreSurface& peintre = Peintre();
     const int32_t L = peintre.Largeur(), H = peintre.Hauteur();
     if (L <= 0 || H <= 0)
         return;
-    const uint32_t c = couleur.value_or(CouleurTrait) & 0xFFFFFFu;
+    const uint32_t c = couleur & 0xFFFFFFu;
     double ax = Pixel(x1), ay = Pixel(y1), bx = Pixel(x2), by = Pixel(y2);
     if (ax == bx && ay == by) {
         // A dot as wide as the pen.
@@ -153,9 +172,13 @@ double SurfaceDessin::PorteeSegment() const { return LargeurTrait / 2.0 + 1; }
 bool SurfaceDessin::SegmentsHors(float gauche, float haut, float droite, float bas) const
 {
     const PeintreSurface& peintre = Peintre();
+    const int32_t L = peintre.Largeur(), H = peintre.Hauteur();
+    // Rounding moves a corner by half a pixel at most: most tracks lie so far
+    // away that their box is out before its corners are rounded.
+    if (BoiteHors(gauche, haut, droite, bas, PorteeSegment() + 0.5, L, H))
+        return true;
     return BoiteHors(static_cast<double>(Pixel(gauche)), static_cast<double>(Pixel(haut)),
-                     static_cast<double>(Pixel(droite)), static_cast<double>(Pixel(bas)), PorteeSegment(),
-                     peintre.Largeur(), peintre.Hauteur());
+                     static_cast<double>(Pixel(droite)), static_cast<double>(Pixel(bas)), PorteeSegment(), L, H);
 }
 
 SurfaceDessin::Rectangle SurfaceDessin::EmpriseBoite(float x1, float y1, float x2, float y2) const
@@ -222,7 +245,6 @@ void SurfaceDessin::Circle(float x, float y, float rayon, std::optional<uint32_t
 {
     if (!(rayon >= 0))
         return;
-    const uint32_t c = couleur.value_or(CouleurTrait) & 0xFFFFFFu;
     double demiX = rayon, demiY = rayon;
     if (aspect) {
         const double k = std::fabs(static_cast<double>(*aspect));
@@ -231,23 +253,107 @@ void SurfaceDessin::Circle(float x, float y, float rayon, std::optional<uint32_t
         else
             demiX = rayon / k;
     }
-    const int64_t cx = Pixel(x), cy = Pixel(y);
-    // A circle's pixels lie within its longer semi-axis and the pen's width
-    // of its centre: one whose reach misses the picture sets none.
+    PeindreCercle(x, y, demiX, demiY, couleur.value_or(CouleurTrait));
+}
+
+void SurfaceDessin::Circle(float x, float y, float rayon, uint32_t couleur)
+{
+    if (rayon >= 0)
+        PeindreCercle(x, y, rayon, rayon, couleur);
+}
+
+// Profiles are let go between drawing calls, never while a call holds them.
+void SurfaceDessin::LimiterProfils()
+{
+    constexpr size_t ProfilsMaximaux = 512;
+    if (Profils.size() < ProfilsMaximaux)
+        return;
+    Profils.clear();
+    Recents = {};
+}
+
+void SurfaceDessin::CercleEtTrou(float x, float y, float rayon, uint32_t couleur, float xTrou, float yTrou,
+                                 float rayonTrou, uint32_t trou)
+{
+    LimiterProfils();
     PeintreSurface& peintre = Peintre();
+    const int32_t L = peintre.Largeur(), H = peintre.Hauteur();
+    const int64_t cx = Pixel(x), cy = Pixel(y);
+    const bool centreCommun = xTrou == x && yTrou == y;
+    // Not (white xor pixel) is the pixel: a white hole of a ghost changes nothing.
+    const bool trouVisible = rayonTrou >= 0 && !(NonXor() && (trou & 0xFFFFFFu) == 0xFFFFFFu);
+    const std::optional<Cercle> pastille = rayon >= 0 ? Placer(cx, cy, rayon, rayon, L, H) : std::nullopt;
+    const std::optional<Cercle> perce =
+        trouVisible ? Placer(centreCommun ? cx : Pixel(xTrou), centreCommun ? cy : Pixel(yTrou), rayonTrou, rayonTrou, L, H)
+                    : std::nullopt;
+    auto peindre = [&](const auto& pinceau) {
+        if (pastille)
+            PeindreCercle(pinceau, *pastille, couleur & 0xFFFFFFu);
+        FillColor(trou);
+        if (perce)
+            PeindreCercle(pinceau, *perce, trou & 0xFFFFFFu);
+    };
+    if (!pastille && !perce)
+        FillColor(trou);
+    else if ((!pastille || pastille->Dedans(L, H)) && (!perce || perce->Dedans(L, H)))
+        peindre(PinceauInterieur(peintre, NonXor()));
+    else
+        peindre(PinceauPlages(peintre, NonXor()));
+}
+
+// A circle's pixels lie within its longer semi-axis and the pen's width of
+// its centre: one whose reach misses the picture sets none.
+std::optional<SurfaceDessin::Cercle> SurfaceDessin::Placer(int64_t cx, int64_t cy, double demiX, double demiY,
+                                                           int32_t L, int32_t H)
+{
     const auto cxr = static_cast<double>(cx), cyr = static_cast<double>(cy);
-    if (BoiteHors(cxr, cyr, cxr, cyr, std::max(demiX, demiY) + LargeurTrait, peintre.Largeur(), peintre.Hauteur()))
+    if (BoiteHors(cxr, cyr, cxr, cyr, std::max(demiX, demiY) + LargeurTrait, L, H))
+        return std::nullopt;
+    return Cercle{cx, cy, demiX, demiY, ProfilDe(demiX, demiY)};
+}
+
+// The widest row of a profile is its middle one.
+bool SurfaceDessin::Cercle::Dedans(int32_t L, int32_t H) const
+{
+    if (Forme == nullptr)
+        return false;
+    const int64_t demiLargeur = Forme->Rangees.front().Exterieur;
+    const auto portee = static_cast<int64_t>(Forme->Rangees.size()) - 1;
+    return Cx - demiLargeur >= 0 && Cx + demiLargeur < L && Cy - portee >= 0 && Cy + portee < H;
+}
+
+void SurfaceDessin::PeindreCercle(float x, float y, double demiX, double demiY, uint32_t couleur)
+{
+    LimiterProfils();
+    PeintreSurface& peintre = Peintre();
+    const int32_t L = peintre.Largeur(), H = peintre.Hauteur();
+    const std::optional<Cercle> cercle = Placer(Pixel(x), Pixel(y), demiX, demiY, L, H);
+    if (!cercle)
         return;
-    const PinceauPlages pinceau(peintre, NonXor());
-    const TraceEllipse ellipse(cx, cy, demiX, demiY, LargeurTrait);
-    if (PeindreProfil(pinceau, ellipse, demiX, demiY, c))
+    if (cercle->Dedans(L, H))
+        PeindreCercle(PinceauInterieur(peintre, NonXor()), *cercle, couleur & 0xFFFFFFu);
+    else
+        PeindreCercle(PinceauPlages(peintre, NonXor()), *cercle, couleur & 0xFFFFFFu);
+}
+
+template <class Pinceau>
+void SurfaceDessin::PeindreCercle(const Pinceau& pinceau, const Cercle& cercle, uint32_t couleur)
+{
+    if (cercle.Forme != nullptr) {
+        PeindreProfil(pinceau, *cercle.Forme, cercle.Cx, cercle.Cy, couleur);
         return;
-    ellipse.Plages(0, pinceau.Hauteur() - 1, StyleRemplissage == RemplissagePlein, [&](const TraceEllipse::Plage& p) {
-        if (p.Contour)
-            PeindreContour(pinceau, ellipse, p.Y, p.X1, p.X2, c);
-        else
-            pinceau.Plage(p.Y, p.X1, p.X2, CouleurRemplissage);
-    });
+    }
+    // Too large a circle to keep its profile is never wholly inside.
+    if constexpr (std::is_same_v<Pinceau, PinceauPlages>) {
+        const TraceEllipse ellipse(cercle.Cx, cercle.Cy, cercle.DemiX, cercle.DemiY, LargeurTrait);
+        ellipse.Plages(0, pinceau.Hauteur() - 1, StyleRemplissage == RemplissagePlein,
+                       [&](const TraceEllipse::Plage& p) {
+                           if (p.Contour)
+                               PeindreContour(pinceau, ellipse, p.Y, p.X1, p.X2, couleur);
+                           else
+                               pinceau.Plage(p.Y, p.X1, p.X2, CouleurRemplissage);
+                       });
+    }
 }
 
 // An outline run of the circle: whole, or its dots for the dotted pen.
@@ -260,73 +366,106 @@ void SurfaceDessin::PeindreContour(const PinceauPlages& pinceau, const TraceElli
     }
     const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, pinceau.Largeur() - 1);
     for (int64_t px = debut; px <= fin; ++px)
-        if (static_cast<int64_t>(std::floor(ellipse.PositionSurContour(px, y))) % 3 == 0)
+        if (PointDuContour(ellipse, px, y))
             pinceau.Plage(y, px, px, couleur);
 }
 
 // The circle's runs from the profile of its size, made once: the same
 // pixels as TraceEllipse::Plages, without the square roots of every row.
-bool SurfaceDessin::PeindreProfil(const PinceauPlages& pinceau, const TraceEllipse& ellipse, double demiX,
-                                  double demiY, uint32_t couleur)
+template <class Pinceau>
+void SurfaceDessin::PeindreProfil(const Pinceau& pinceau, Profil& profil, int64_t cx, int64_t cy, uint32_t couleur)
 {
-    const std::vector<TraceEllipse::Rangee>* profil = ProfilDe(demiX, demiY);
-    if (profil == nullptr)
-        return false;
-    const int64_t cx = ellipse.CentreX(), cy = ellipse.CentreY();
-    const auto portee = static_cast<int64_t>(profil->size()) - 1;
+    const std::vector<TraceEllipse::Rangee>& rangees = profil.Rangees;
+    const auto portee = static_cast<int64_t>(rangees.size()) - 1;
     const int64_t premier = std::max<int64_t>(0, cy - portee);
     const int64_t dernier = std::min<int64_t>(pinceau.Hauteur() - 1, cy + portee);
     const bool rempli = StyleRemplissage == RemplissagePlein, pointille = Pointille();
+    if (pointille) {
+        if (profil.Debuts.empty())
+            PointsDuContour(profil);
+        PeindrePointsProfil(pinceau, profil, cx, cy, couleur);
+        if (!rempli)
+            return;
+    }
     // Outline and inside share no pixel: of one colour they are one run a row.
     const bool uni = rempli && !pointille && CouleurRemplissage == couleur;
-    // A pad is a few rows: the solid pen's outline is written here, not
-    // through a call per run.
-    auto contour = [&](int64_t y, int64_t x1, int64_t x2) {
-        if (pointille)
-            PeindreContour(pinceau, ellipse, y, x1, x2, couleur);
-        else
-            pinceau.Plage(y, x1, x2, couleur);
-    };
     for (int64_t y = premier; y <= dernier; ++y) {
-        const TraceEllipse::Rangee& r = (*profil)[static_cast<size_t>(y > cy ? y - cy : cy - y)];
+        const TraceEllipse::Rangee& r = rangees[static_cast<size_t>(y > cy ? y - cy : cy - y)];
         if (r.Exterieur < 0)
             continue;
         if (r.Interieur < 0 || uni) {
-            contour(y, cx - r.Exterieur, cx + r.Exterieur);
+            if (!pointille)
+                pinceau.Plage(y, cx - r.Exterieur, cx + r.Exterieur, couleur);
             continue;
         }
-        contour(y, cx - r.Exterieur, cx - r.Interieur - 1);
+        if (!pointille)
+            pinceau.Plage(y, cx - r.Exterieur, cx - r.Interieur - 1, couleur);
         if (rempli)
             pinceau.Plage(y, cx - r.Interieur, cx + r.Interieur, CouleurRemplissage);
-        contour(y, cx + r.Interieur + 1, cx + r.Exterieur);
+        if (!pointille)
+            pinceau.Plage(y, cx + r.Interieur + 1, cx + r.Exterieur, couleur);
     }
-    return true;
+}
+
+// The dots of a dotted outline, row by row, from its profile: the pixels
+// PeindreContour sets, without an arc tangent for every pixel of every circle.
+// The dots depend only on a pixel's place relative to the centre.
+void SurfaceDessin::PointsDuContour(Profil& profil)
+{
+    const auto portee = static_cast<int64_t>(profil.Rangees.size()) - 1;
+    const TraceEllipse ellipse(0, 0, profil.DemiX, profil.DemiY, profil.LargeurTrait);
+    auto points = [&](int64_t dy, int64_t premier, int64_t dernier) {
+        for (int64_t dx = premier; dx <= dernier; ++dx)
+            if (PointDuContour(ellipse, dx, dy))
+                profil.Points.push_back(dx);
+    };
+    profil.Debuts.push_back(0);
+    for (int64_t dy = -portee; dy <= portee; ++dy) {
+        const TraceEllipse::Rangee& r = profil.Rangees[static_cast<size_t>(dy < 0 ? -dy : dy)];
+        if (r.Exterieur >= 0 && r.Interieur < 0)
+            points(dy, -r.Exterieur, r.Exterieur);
+        else if (r.Exterieur >= 0) {
+            points(dy, -r.Exterieur, -r.Interieur - 1);
+            points(dy, r.Interieur + 1, r.Exterieur);
+        }
+        profil.Debuts.push_back(profil.Points.size());
+    }
+}
+
+template <class Pinceau>
+void SurfaceDessin::PeindrePointsProfil(const Pinceau& pinceau, const Profil& profil, int64_t cx, int64_t cy,
+                                        uint32_t couleur) const
+{
+    const auto portee = static_cast<int64_t>(profil.Rangees.size()) - 1;
+    const int64_t dernier = std::min<int64_t>(pinceau.Hauteur() - 1, cy + portee);
+    for (int64_t y = std::max<int64_t>(0, cy - portee); y <= dernier; ++y) {
+        const auto rangee = static_cast<size_t>(y - cy + portee);
+        for (size_t k = profil.Debuts[rangee]; k < profil.Debuts[rangee + 1]; ++k)
+            pinceau.Plage(y, cx + profil.Points[k], cx + profil.Points[k], couleur);
+    }
 }
 
 // The profile of a circle of these semi-axes at the pen's width, or null
-// for one too large to keep. A run of pads of one size asks for the same
-// profile again and again: the last one is at hand without a search.
-const std::vector<TraceEllipse::Rangee>* SurfaceDessin::ProfilDe(double demiX, double demiY)
+// for one too large to keep.
+SurfaceDessin::Profil* SurfaceDessin::ProfilDe(double demiX, double demiY)
 {
     // Profiles of larger circles (a high zoom) are not kept.
     constexpr int64_t RangeesMaximales = 2048;
-    constexpr size_t ProfilsMaximaux = 512;
-    const auto cle = std::make_tuple(demiX, demiY, LargeurTrait);
-    if (DernierProfil != nullptr && DerniereCle == cle)
-        return DernierProfil;
+    const CleProfil cle(demiX, demiY, LargeurTrait);
+    for (const ProfilRecent& recent : Recents)
+        if (recent.Valeur != nullptr && recent.Cle == cle)
+            return recent.Valeur;
     auto trouve = Profils.find(cle);
     if (trouve == Profils.end()) {
-        std::vector<TraceEllipse::Rangee> profil =
+        std::vector<TraceEllipse::Rangee> rangees =
             TraceEllipse(0, 0, demiX, demiY, LargeurTrait).Profil(RangeesMaximales);
-        if (profil.empty())
+        if (rangees.empty())
             return nullptr;
-        if (Profils.size() >= ProfilsMaximaux)
-            Profils.clear();
-        trouve = Profils.emplace(cle, std::move(profil)).first;
+        trouve = Profils.emplace(cle, Profil{std::move(rangees), demiX, demiY, LargeurTrait, {}, {}}).first;
     }
-    DerniereCle = cle;
-    DernierProfil = &trouve->second;
-    return DernierProfil;
+    Recents[ProchainRecent] = {cle, &trouve->second};
+    ProchainRecent = (ProchainRecent + 1) % ProfilsRecents;
+    return &trouve->second;
 }
 
 void SurfaceDessin::PSetGrille(const std::vector<float>& colonnes, const std::vector<float>& rangees,

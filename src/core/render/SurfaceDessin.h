@@ -4,6 +4,7 @@
 #include "core/render/PoliceLogique.h"
 #include "core/render/TraceEllipse.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -95,6 +96,9 @@ public:
     // ---- Drawing. A missing colour means ForeColor.
     // A segment.
     void Line(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur = std::nullopt);
+    // The same in a given colour: a board's thousands of segments and circles
+    // pass it in a register rather than built in memory at every call.
+    void Line(float x1, float y1, float x2, float y2, uint32_t couleur);
     // Whether every segment of the current pen whose ends lie in the box
     // (gauche <= droite, haut <= bas) misses the surface, so that a drawing
     // may pass over a whole track outside the picture without a call per segment.
@@ -113,6 +117,12 @@ public:
     // otherwise. Inside filled with FillColor when FillStyle is 0.
     void Circle(float x, float y, float rayon, std::optional<uint32_t> couleur = std::nullopt,
                 std::optional<float> aspect = std::nullopt);
+    void Circle(float x, float y, float rayon, uint32_t couleur);
+    // A drilled round pad: the pixels of Circle(x, y, rayon, couleur), then
+    // FillColor(trou) and the pixels of Circle(xTrou, yTrou, rayonTrou, trou),
+    // the device asked for its memory once for both.
+    void CercleEtTrou(float x, float y, float rayon, uint32_t couleur, float xTrou, float yTrou, float rayonTrou,
+                      uint32_t trou);
     // One pixel, by the drawing mode.
     void PSet(float x, float y, std::optional<uint32_t> couleur = std::nullopt);
     // The pixels at (x, y) for every y of the rows, in order, and along each
@@ -186,11 +196,43 @@ private:
     void PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine);
     void PeindreTexte(int64_t x, int64_t y, std::string_view texte, std::optional<uint32_t> fond);
     bool Pointille() const { return StyleTrait == StylePointille && LargeurTrait == 1; }
-    bool PeindreProfil(const PinceauPlages& pinceau, const TraceEllipse& ellipse, double demiX, double demiY,
-                       uint32_t couleur);
+    void PeindreLigne(float x1, float y1, float x2, float y2, uint32_t couleur);
+    // A circle's rows by distance from its centre (see TraceEllipse::Profil)
+    // and, made on the first dotted outline of its size, the outline's dots of
+    // every row: row dy (-size + 1 to size - 1) holds the offsets from the
+    // centre Points[Debuts[dy + size - 1]] up to Points[Debuts[dy + size]].
+    struct Profil {
+        std::vector<TraceEllipse::Rangee> Rangees;
+        double DemiX, DemiY;
+        int32_t LargeurTrait;
+        std::vector<size_t> Debuts;
+        std::vector<int64_t> Points;
+    };
+    // A circle placed on its centre pixel, with its profile (null for one
+    // too large to keep).
+    struct Cercle {
+        int64_t Cx, Cy;
+        double DemiX, DemiY;
+        Profil* Forme;
+        // Whether every pixel of the circle lies on an L x H surface.
+        bool Dedans(int32_t L, int32_t H) const;
+    };
+    // The circle about pixel (cx, cy), or none when its reach misses an
+    // L x H surface.
+    std::optional<Cercle> Placer(int64_t cx, int64_t cy, double demiX, double demiY, int32_t L, int32_t H);
+    void PeindreCercle(float x, float y, double demiX, double demiY, uint32_t couleur);
+    template <class Pinceau>
+    void PeindreCercle(const Pinceau& pinceau, const Cercle& cercle, uint32_t couleur);
+    template <class Pinceau>
+    void PeindreProfil(const Pinceau& pinceau, Profil& profil, int64_t cx, int64_t cy, uint32_t couleur);
     void PeindreContour(const PinceauPlages& pinceau, const TraceEllipse& ellipse, int64_t y, int64_t x1, int64_t x2,
                         uint32_t couleur) const;
-    const std::vector<TraceEllipse::Rangee>* ProfilDe(double demiX, double demiY);
+    template <class Pinceau>
+    void PeindrePointsProfil(const Pinceau& pinceau, const Profil& profil, int64_t cx, int64_t cy,
+                             uint32_t couleur) const;
+    static void PointsDuContour(Profil& profil);
+    Profil* ProfilDe(double demiX, double demiY);
+    void LimiterProfils();
 
     uint32_t CouleurTrait = 0;
     uint32_t CouleurRemplissage = 0;
@@ -206,9 +248,17 @@ private:
     PoliceLogique PoliceCourante = PoliceParDefaut();
     // The row profiles of the circles drawn so far, by semi-axes and pen
     // width: a board draws thousands of pads of a few sizes.
-    std::map<std::tuple<double, double, int32_t>, std::vector<TraceEllipse::Rangee>> Profils;
-    std::tuple<double, double, int32_t> DerniereCle{};
-    const std::vector<TraceEllipse::Rangee>* DernierProfil = nullptr;
+    using CleProfil = std::tuple<double, double, int32_t>;
+    std::map<CleProfil, Profil> Profils;
+    // The last few profiles asked for, at hand without a search: a pad and
+    // its hole, a body's circles, alternate at every component.
+    struct ProfilRecent {
+        CleProfil Cle{};
+        Profil* Valeur = nullptr;
+    };
+    static constexpr size_t ProfilsRecents = 4;
+    std::array<ProfilRecent, ProfilsRecents> Recents{};
+    size_t ProchainRecent = 0;
 
     static PoliceLogique PoliceParDefaut();
 };

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdlib>
 
 uint64_t FormesSegments::Cle(int32_t dx, int32_t dy, int32_t largeur)
@@ -15,7 +16,7 @@ uint64_t FormesSegments::Cle(int32_t dx, int32_t dy, int32_t largeur)
            ((static_cast<uint64_t>(largeur) & Masque) << 42);
 }
 
-const std::vector<FormesSegments::Plage>* FormesSegments::Plages(int32_t dx, int32_t dy, int32_t largeur)
+const FormesSegments::Forme* FormesSegments::Plages(int32_t dx, int32_t dy, int32_t largeur)
 {
     // A round end reaches half the width beyond the end pixel: the margin
     // keeps the whole stroke on the scratch picture.
@@ -35,9 +36,19 @@ const std::vector<FormesSegments::Plage>* FormesSegments::Plages(int32_t dx, int
         QPainter peintre(&brouillon);
         TraceurQt::Segment(peintre, ox, oy, ox + dx, oy + dy, 0xFFFFFFu, largeur, false);
     }
-    std::vector<Plage> plages;
-    AjouterPlages(brouillon, [](QRgb pixel) { return pixel != 0xFF000000u; }, QPoint(ox, oy), plages);
+    Forme forme;
+    AjouterPlages(brouillon, [](QRgb pixel) { return pixel != 0xFF000000u; }, QPoint(ox, oy), forme.Plages);
+    if (!forme.Plages.empty()) {
+        forme.Haut = forme.Plages.front().Y;
+        forme.Bas = forme.Plages.back().Y;
+        forme.Gauche = std::min_element(forme.Plages.begin(), forme.Plages.end(), [](const Plage& a, const Plage& b) {
+                           return a.X1 < b.X1;
+                       })->X1;
+        forme.Droite = std::max_element(forme.Plages.begin(), forme.Plages.end(), [](const Plage& a, const Plage& b) {
+                           return a.X2 < b.X2;
+                       })->X2;
+    }
     if (Formes.size() >= FormesMaximales)
         Formes.clear();
-    return &Formes.emplace(cle, std::move(plages)).first->second;
+    return &Formes.emplace(cle, std::move(forme)).first->second;
 }

@@ -18,9 +18,16 @@ class FormesSegments {
 public:
     using Plage = PlagePixels;
 
-    // The runs of the segment from (0, 0) to (dx, dy) at that width (above 1),
-    // or null for a segment too large to be kept.
-    const std::vector<Plage>* Plages(int32_t dx, int32_t dy, int32_t largeur);
+    // A shape's runs and the box that holds them, relative to the start pixel:
+    // a segment whose box lies on the picture has its runs written uncut.
+    struct Forme {
+        std::vector<Plage> Plages;
+        int32_t Gauche = 0, Haut = 0, Droite = -1, Bas = -1;
+    };
+
+    // The shape of the segment from (0, 0) to (dx, dy) at that width (above
+    // 1), or null for a segment too large to be kept.
+    const Forme* Plages(int32_t dx, int32_t dy, int32_t largeur);
 
 private:
     // Segments whose scratch picture would exceed this many pixels (a high
@@ -32,5 +39,5 @@ private:
     // A shape's key packs its step and width (each within 21 bits, as the
     // shapes kept are small) into one word: every segment drawn looks it up.
     static uint64_t Cle(int32_t dx, int32_t dy, int32_t largeur);
-    std::unordered_map<uint64_t, std::vector<Plage>> Formes;
+    std::unordered_map<uint64_t, Forme> Formes;
 };

@@ -1,5 +1,6 @@
 #include "ui/render/PeintreImageQt.h"
 
+#include "core/render/PinceauInterieur.h"
 #include "core/render/PinceauPlages.h"
 #include "ui/render/FormesSegments.h"
 #include "ui/render/PolicesQt.h"
@@ -84,16 +85,22 @@ void PeintreImageQt::PeindreSegment(int32_t x1, int32_t y1, int32_t x2, int32_t 
         PeindreSegmentFin(x1, y1, x2, y2, couleur, pointille, nonXor);
         return;
     }
-    const std::vector<FormesSegments::Plage>* plages = Formes->Plages(x2 - x1, y2 - y1, largeur);
-    if (plages == nullptr) {
+    const FormesSegments::Forme* forme = Formes->Plages(x2 - x1, y2 - y1, largeur);
+    if (forme == nullptr) {
         HorsJournal();
         QPainter peintre(&ImageRedressee());
         TraceurQt::Segment(peintre, x1, y1, x2, y2, couleur, largeur, nonXor);
         return;
     }
-    const PinceauPlages pinceau(*this, nonXor);
-    for (const FormesSegments::Plage& plage : *plages)
-        pinceau.Plage(int64_t{y1} + plage.Y, int64_t{x1} + plage.X1, int64_t{x1} + plage.X2, couleur);
+    auto peindre = [&](const auto& pinceau) {
+        for (const FormesSegments::Plage& plage : forme->Plages)
+            pinceau.Plage(int64_t{y1} + plage.Y, int64_t{x1} + plage.X1, int64_t{x1} + plage.X2, couleur);
+    };
+    if (int64_t{x1} + forme->Gauche >= 0 && int64_t{y1} + forme->Haut >= 0 &&
+        int64_t{x1} + forme->Droite < LargeurImage && int64_t{y1} + forme->Bas < HauteurImage)
+        peindre(PinceauInterieur(*this, nonXor));
+    else
+        peindre(PinceauPlages(*this, nonXor));
 }
 
 DimensionsTexte PeintreImageQt::MesurerTexte(const PoliceLogique& police, std::string_view texte)

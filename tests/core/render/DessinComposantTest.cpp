@@ -278,3 +278,34 @@ TEST(DessinComposant, StretchableComponentsEachDrawnAtTheirOwnLength)
     const SurfaceMemoire::Cadre cadre = avant.CadreDe(static_cast<uint32_t>(Couleurs[IndexCU1CU2]));
     EXPECT_EQ(cadre.X1 + cadre.X2, 60 + 120) << "pads at both ends, 60 and 120 pixels";
 }
+
+// One drawing works a type's pad sizes out once for each pad factor: its
+// components of another factor, or a stretched one, keep their own sizes.
+TEST(DessinComposant, ComponentsOfOneTypeSharingADrawingKeepTheirOwnPadFactor)
+{
+    auto etirable = std::make_shared<TypeCompo>();
+    etirable->Etirable = true;
+    etirable->AddPastille(0, 0, 1, 70, 30);
+    etirable->AddPastille(0, 0, 3, 40, 20);
+    std::vector<Composant> compos = {Compo(1, 500, 500), Compo(1, 1500, 500), Compo(2, 500, 1500), Compo(1, 1500, 1500)};
+    compos[1].CoefPast = 1500;
+    compos[2].CoefPast = 700;
+    compos[1].typec = compos[0].typec;
+    compos[2].typec = compos[0].typec;
+    compos[3].typec = etirable;
+    compos[3].X2 = 2200, compos[3].Y2 = 1500;
+    SurfaceMemoire ensemble(300, 300), unParUn(300, 300);
+    MesuresComposants partagees;
+    for (const Composant& c : compos) {
+        Dess(c, ensemble, 2, 16, false, false, Couleurs, Tous, 0.12f, 0, 0, 0, 0, 30000, 30000, 0, partagees);
+        MesuresComposants propres;
+        Dess(c, unParUn, 2, 16, false, false, Couleurs, Tous, 0.12f, 0, 0, 0, 0, 30000, 30000, 0, propres);
+    }
+    EXPECT_EQ(ensemble.Pixels(), unParUn.Pixels());
+    SurfaceMemoire grand(300, 300), petit(300, 300);
+    MesuresComposants mesures;
+    Dess(compos[1], grand, 2, 16, false, false, Couleurs, Tous, 0.12f, 0, 0, 0, 0, 30000, 30000, 0, mesures);
+    Dess(compos[0], petit, 2, 16, false, false, Couleurs, Tous, 0.12f, 0, 0, 0, 0, 30000, 30000, 0, mesures);
+    const uint32_t cuivre = static_cast<uint32_t>(Couleurs[IndexCU1CU2]);
+    EXPECT_GT(grand.Compte(cuivre), petit.Compte(cuivre)) << "the smaller factor's pads, drawn after the larger's, keep their size";
+}

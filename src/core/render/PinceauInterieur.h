@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/render/MemoirePixels.h"
+#include "core/render/PeintreSurface.h"
+
+#include <cstdint>
+#include <optional>
+
+// The runs of one drawing call whose shape the caller already knows to lie
+// wholly on the device (a one-pixel segment cut by its own rule, a pad or a
+// track away from the picture's edges: most of a board's shapes), written
+// without cutting each of them again. Used as PinceauPlages is: made at the
+// start of a call, dropped at its end.
+class PinceauInterieur {
+public:
+    PinceauInterieur(PeintreSurface& peintre, bool nonXor) : Appareil(peintre), Vue(peintre.Memoire()), Inverse(nonXor)
+    {
+    }
+
+    int32_t Largeur() const { return Vue ? Vue->Largeur : Appareil.Largeur(); }
+    int32_t Hauteur() const { return Vue ? Vue->Hauteur : Appareil.Hauteur(); }
+
+    // Pixels x1 to x2 (x1 <= x2) of row y, all on the device.
+    void Plage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const
+    {
+        const auto rangee = static_cast<int32_t>(y), debut = static_cast<int32_t>(x1), fin = static_cast<int32_t>(x2);
+        if (Journal)
+            Journal->Noter(rangee, debut, fin, couleur, Inverse);
+        if (Vue)
+            Vue->PeindrePlage(rangee, debut, fin, MemoirePixels::Mot(couleur), Inverse);
+        else
+            Appareil.PeindrePlage(rangee, debut, fin, couleur, Inverse);
+    }
+
+private:
+    PeintreSurface& Appareil;
+    const std::optional<MemoirePixels> Vue;
+    const bool Inverse;
+    JournalPlages* const Journal = Appareil.Journal;
+};
