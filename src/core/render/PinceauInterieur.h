@@ -9,8 +9,9 @@
 // The runs of one drawing call whose shape the caller already knows to lie
 // wholly on the device (a one-pixel segment cut by its own rule, a pad or a
 // track away from the picture's edges: most of a board's shapes), written
-// without cutting each of them again. Used as PinceauPlages is: made at the
-// start of a call, dropped at its end.
+// without cutting each of them again, and noted in the device's journal when
+// it keeps one. Used as PinceauPlages is, which writes through it once it has
+// cut a run: made at the start of a call, dropped at its end.
 class PinceauInterieur {
 public:
     PinceauInterieur(PeintreSurface& peintre, bool nonXor) : Appareil(peintre), Vue(peintre.Memoire()), Inverse(nonXor)
@@ -19,6 +20,8 @@ public:
 
     int32_t Largeur() const { return Vue ? Vue->Largeur : Appareil.Largeur(); }
     int32_t Hauteur() const { return Vue ? Vue->Hauteur : Appareil.Hauteur(); }
+    // Whether the rows lie last first in memory (a picture turned upside down).
+    bool Renversee() const { return Vue && Vue->Pas < 0; }
 
     // Pixels x1 to x2 (x1 <= x2) of row y, all on the device.
     void Plage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/render/MemoirePixels.h"
-#include "core/render/PeintreSurface.h"
+#include "core/render/PinceauInterieur.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 // The runs of one drawing call, cut to the device: written straight into the
@@ -15,10 +13,8 @@
 class PinceauPlages {
 public:
     PinceauPlages(PeintreSurface& peintre, bool nonXor)
-        : Peintre(peintre), Memoire(peintre.Memoire()), NonXor(nonXor)
+        : Interieur(peintre, nonXor), L(Interieur.Largeur()), H(Interieur.Hauteur())
     {
-        L = Memoire ? Memoire->Largeur : peintre.Largeur();
-        H = Memoire ? Memoire->Hauteur : peintre.Hauteur();
     }
 
     int32_t Largeur() const { return L; }
@@ -31,7 +27,7 @@ public:
     void ParcourirRangees(int64_t premiere, int64_t derniere, Rangee&& rangee) const
     {
         const int64_t debut = std::max<int64_t>(premiere, 0), fin = std::min<int64_t>(derniere, int64_t{H} - 1);
-        if (Memoire && Memoire->Pas < 0)
+        if (Interieur.Renversee())
             for (int64_t y = fin; y >= debut; --y)
                 rangee(y);
         else
@@ -48,15 +44,7 @@ public:
         const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min<int64_t>(x2, int64_t{L} - 1);
         if (debut > fin)
             return;
-        if (Journal)
-            Journal->Noter(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin), couleur,
-                           NonXor);
-        if (Memoire)
-            Memoire->PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
-                                  MemoirePixels::Mot(couleur), NonXor);
-        else
-            Peintre.PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin),
-                                 couleur, NonXor);
+        Interieur.Plage(y, debut, fin, couleur);
     }
 
     // The pixels xs (each within the width) of row y, in that order.
@@ -64,22 +52,11 @@ public:
     {
         if (static_cast<uint64_t>(y) >= static_cast<uint64_t>(H))
             return;
-        const auto rangee = static_cast<int32_t>(y);
-        for (const int64_t x : xs) {
-            const auto colonne = static_cast<int32_t>(x);
-            if (Journal)
-                Journal->Noter(rangee, colonne, colonne, couleur, NonXor);
-            if (Memoire)
-                Memoire->PeindrePlage(rangee, colonne, colonne, MemoirePixels::Mot(couleur), NonXor);
-            else
-                Peintre.PeindrePlage(rangee, colonne, colonne, couleur, NonXor);
-        }
+        for (const int64_t x : xs)
+            Interieur.Plage(y, x, x, couleur);
     }
 
 private:
-    PeintreSurface& Peintre;
-    const std::optional<MemoirePixels> Memoire;
-    const bool NonXor;
-    JournalPlages* const Journal = Peintre.Journal;
-    int32_t L = 0, H = 0;
+    const PinceauInterieur Interieur;
+    const int32_t L, H;
 };
