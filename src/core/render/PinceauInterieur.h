@@ -14,30 +14,30 @@
 // cut a run: made at the start of a call, dropped at its end.
 class PinceauInterieur {
 public:
-    PinceauInterieur(PeintreSurface& peintre, bool nonXor) : Appareil(peintre), Vue(peintre.Memoire()), Inverse(nonXor)
+    PinceauInterieur(PeintreSurface& peintre, bool nonXor) : Peintre(peintre), Memoire(peintre.Memoire()), NonXor(nonXor)
     {
     }
 
-    int32_t Largeur() const { return Vue ? Vue->Largeur : Appareil.Largeur(); }
-    int32_t Hauteur() const { return Vue ? Vue->Hauteur : Appareil.Hauteur(); }
+    int32_t Largeur() const { return Memoire ? Memoire->Largeur : Peintre.Largeur(); }
+    int32_t Hauteur() const { return Memoire ? Memoire->Hauteur : Peintre.Hauteur(); }
     // Whether the rows lie last first in memory (a picture turned upside down).
-    bool Renversee() const { return Vue && Vue->Pas < 0; }
+    bool Renversee() const { return Memoire && Memoire->Pas < 0; }
 
     // Pixels x1 to x2 (x1 <= x2) of row y, all on the device.
     void Plage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const
     {
         const auto rangee = static_cast<int32_t>(y), debut = static_cast<int32_t>(x1), fin = static_cast<int32_t>(x2);
         if (Journal)
-            Journal->Noter(rangee, debut, fin, couleur, Inverse);
-        if (Vue)
-            Vue->PeindrePlage(rangee, debut, fin, MemoirePixels::Mot(couleur), Inverse);
+            Journal->Noter(rangee, debut, fin, couleur, NonXor);
+        if (Memoire)
+            Memoire->PeindrePlage(rangee, debut, fin, MemoirePixels::Mot(couleur), NonXor);
         else
-            Appareil.PeindrePlage(rangee, debut, fin, couleur, Inverse);
+            Peintre.PeindrePlage(rangee, debut, fin, couleur, NonXor);
     }
 
 private:
-    PeintreSurface& Appareil;
-    const std::optional<MemoirePixels> Vue;
-    const bool Inverse;
-    JournalPlages* const Journal = Appareil.Journal;
+    PeintreSurface& Peintre;
+    const std::optional<MemoirePixels> Memoire;
+    const bool NonXor;
+    JournalPlages* const Journal = Peintre.Journal;
 };
