@@ -22,12 +22,9 @@ struct JournalPlages {
     std::string Objet;
     int32_t Largeur = 0, Hauteur = 0;
 
-    void Noter(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor)
-    {
-        Plages.push_back({y, x1, x2, couleur & 0xFFFFFFu});
-        if (!nonXor)
-            Complet = false;
-    }
+    // Out of line: the run writers call it only while a ghost is drawn, and
+    // a growing vector written inline would weigh on every run they write.
+    void Noter(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor);
 
     void Vider()
     {

@@ -27,6 +27,16 @@ public:
     void Plage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const
     {
         const auto rangee = static_cast<int32_t>(y), debut = static_cast<int32_t>(x1), fin = static_cast<int32_t>(x2);
+        // The common case calls nothing, so that it needs no frame of its own.
+        if (Journal || !Memoire) [[unlikely]]
+            PlageNoteeOuAppareil(rangee, debut, fin, couleur);
+        else
+            Memoire->PeindrePlage(rangee, debut, fin, MemoirePixels::Mot(couleur), NonXor);
+    }
+
+private:
+    [[gnu::noinline]] void PlageNoteeOuAppareil(int32_t rangee, int32_t debut, int32_t fin, uint32_t couleur) const
+    {
         if (Journal)
             Journal->Noter(rangee, debut, fin, couleur, NonXor);
         if (Memoire)
@@ -35,7 +45,6 @@ public:
             Peintre.PeindrePlage(rangee, debut, fin, couleur, NonXor);
     }
 
-private:
     PeintreSurface& Peintre;
     const std::optional<MemoirePixels> Memoire;
     const bool NonXor;
