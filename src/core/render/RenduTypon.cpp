@@ -215,7 +215,10 @@ void ImprimerTypon(int32_t PosX, int32_t PosY, ImpressionBandes& sortie, Circuit
     DessinTypon<int32_t> dessin(Ctrl, circuit, options, cadre, [&Ctrl] { Ctrl.RetournerVerticalement(); });
     sortie.Imprimer(plan, [&](const Bande& bande) {
         Ctrl.DrawMode(SurfaceDessin::ModeCopie);
-        Ctrl.BoitePleine(0, 0, static_cast<float>(bande.Largeur), static_cast<float>(bande.Hauteur), Blanc);
+        // The band was just cleared in BackColor: when that is white, the
+        // white box would set no pixel and only cost one more pass.
+        if (Ctrl.BackColor() != Blanc)
+            Ctrl.BoitePleine(0, 0, static_cast<float>(bande.Largeur), static_cast<float>(bande.Hauteur), Blanc);
         const ObjetsBande objets = ObjetsBande::De(seaux, bande);
         if (dessin.CommenceRetournee(objets))
             Ctrl.CommencerRetournee();

@@ -172,6 +172,20 @@ TEST(RenduBandes, AScratchPictureEmptiedBeforeThePrintGivesTheSameDrawing)
     EXPECT_EQ(pagePlacement.Dessin(placement.Largeur, placement.Hauteur), placement);
 }
 
+TEST(RenduBandes, AScratchPictureClearedInAnotherColourStillGivesAWhiteArtwork)
+{
+    // A band is cleared in the scratch picture's BackColor; the artwork's
+    // paper is white whatever that colour is.
+    CircuitEssai essai;
+    OptionsTypon options;
+    options.Echelle = Echelle;
+    const PixelsRendu image = TyponImage(essai, options);
+    PageEssai page(image.Largeur, image.Hauteur, PetitEcran);
+    page.Brouillon.BackColor(0x808080);
+    ImprimerTypon(PageEssai::PosX, PageEssai::PosY, page.Sortie, essai.Rendu, options);
+    EXPECT_EQ(page.Dessin(image.Largeur, image.Hauteur), image);
+}
+
 TEST(RenduBandes, ExactMultipleOfTheScreenSkipsTheEmptyLastBands)
 {
     // 200 x 140 through a 40 x 35 screen: the last column and row would be
