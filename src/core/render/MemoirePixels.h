@@ -40,35 +40,73 @@ private:
     // stores only of blocks it is given.
     using Quatre = uint32_t __attribute__((vector_size(16)));
 
-    static Quatre Lire(const uint32_t* pixels)
-    {
-        Quatre bloc;
-        std::memcpy(&bloc, pixels, sizeof bloc);
-        return bloc;
-    }
-    static void Poser(uint32_t* pixels, Quatre bloc) { std::memcpy(pixels, &bloc, sizeof bloc); }
+    // A long run (a background, a board, a large pad) is written by a
+    // function built for the widest stores the processor has: with blocks of
+    // four a whole-picture fill took two and a half times a plain fill.
+    static constexpr int32_t PlageLongue = 32;
+    static void EcrireLongue(uint32_t* pixels, int32_t nombre, uint32_t mot, bool nonXor);
 
-    // A run of four or more is written in blocks of four, the last block
-    // ending on the run's last pixel. That block may overlap the one before
-    // it: it is worked out from the pixels as they were, before any block is
-    // written, so the overlap gets the same values twice, in not-xor too.
+    // A pixel or a block of pixels given its new value in place (a vector
+    // wider than the build's baseline may not be passed by value).
+    template <bool NonXor, class Bloc>
+    static void Changer(Bloc& bloc, uint32_t mot)
+    {
+        if constexpr (NonXor)
+            bloc = 0xFF000000u | ~(bloc ^ mot);
+        else
+            bloc = bloc - bloc + mot;
+    }
+
+    template <class Bloc>
+    static void Lire(const uint32_t* pixels, Bloc& bloc)
+    {
+        std::memcpy(&bloc, pixels, sizeof bloc);
+    }
+    template <class Bloc>
+    static void Poser(uint32_t* pixels, const Bloc& bloc)
+    {
+        std::memcpy(pixels, &bloc, sizeof bloc);
+    }
+
     template <bool NonXor>
     static void Ecrire(uint32_t* pixels, int32_t nombre, uint32_t mot)
     {
-        const auto nouveau = [mot](auto ancien) -> decltype(ancien) {
-            if constexpr (NonXor)
-                return 0xFF000000u | ~(ancien ^ mot);
-            else
-                return ancien - ancien + mot;
-        };
-        if (nombre < 4) {
-            for (int32_t i = 0; i < nombre; ++i)
-                pixels[i] = nouveau(pixels[i]);
+        if (nombre >= PlageLongue) {
+            EcrireLongue(pixels, nombre, mot, NonXor);
             return;
         }
-        const Quatre dernier = nouveau(Lire(pixels + nombre - 4));
-        for (int32_t i = 0; i < nombre - 4; i += 4)
-            Poser(pixels + i, nouveau(Lire(pixels + i)));
-        Poser(pixels + nombre - 4, dernier);
+        if (nombre < 4) {
+            for (int32_t i = 0; i < nombre; ++i)
+                Changer<NonXor>(pixels[i], mot);
+            return;
+        }
+        EcrireParBlocs<NonXor, Quatre>(pixels, nombre, mot);
+    }
+
+    // A run of at least one block is written in blocks, the last block
+    // ending on the run's last pixel. That block may overlap the one before
+    // it: it is worked out from the pixels as they were, before any block is
+    // written, so the overlap gets the same values twice, in not-xor too.
+    template <bool NonXor, class Bloc>
+    static void EcrireParBlocs(uint32_t* pixels, int32_t nombre, uint32_t mot)
+    {
+        constexpr int32_t Taille = sizeof(Bloc) / sizeof(uint32_t);
+        if constexpr (!NonXor) {
+            const Bloc plein = Bloc{} + mot;
+            for (int32_t i = 0; i < nombre - Taille; i += Taille)
+                Poser(pixels + i, plein);
+            Poser(pixels + nombre - Taille, plein);
+            return;
+        }
+        Bloc dernier;
+        Lire(pixels + nombre - Taille, dernier);
+        Changer<NonXor>(dernier, mot);
+        for (int32_t i = 0; i < nombre - Taille; i += Taille) {
+            Bloc bloc;
+            Lire(pixels + i, bloc);
+            Changer<NonXor>(bloc, mot);
+            Poser(pixels + i, bloc);
+        }
+        Poser(pixels + nombre - Taille, dernier);
     }
 };

@@ -23,8 +23,9 @@ public:
     // Whether the rows lie last first in memory (a picture turned upside down).
     bool Renversee() const { return Memoire && Memoire->Pas < 0; }
 
-    // Pixels x1 to x2 (x1 <= x2) of row y, all on the device.
-    void Plage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const
+    // Pixels x1 to x2 (x1 <= x2) of row y, all on the device. Inlined into
+    // every shape's row loop, which it is called from once per run.
+    [[gnu::always_inline]] void Plage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const
     {
         const auto rangee = static_cast<int32_t>(y), debut = static_cast<int32_t>(x1), fin = static_cast<int32_t>(x2);
         // The common case calls nothing, so that it needs no frame of its own.

@@ -11,14 +11,14 @@
 static_assert(MemoirePixels::Mot(0x7F123456u) == 0xFF563412u);
 static_assert(MemoirePixels::Mot(0x0000FFu) == 0xFFFF0000u);
 
-// Runs of every length from one pixel to a few blocks, at every alignment,
+// Runs of every length from one pixel to a few long blocks, at every alignment,
 // against the rule worked out pixel by pixel: the run's pixels take the word
 // (copy) or not (word xor pixel) with the alpha byte set, and no pixel
 // beside the run changes. Blocks of a run overlap at its end, which must not
 // invert a pixel twice.
 TEST(MemoirePixels, RunsOfEveryLengthAndAlignmentFollowThePixelRule)
 {
-    constexpr int32_t Largeur = 24;
+    constexpr int32_t Largeur = 80;
     constexpr uint32_t Mot = 0xFF3A5C7Eu;
     for (const bool nonXor : {false, true})
         for (int32_t x1 = 0; x1 < 4; ++x1)
