@@ -22,9 +22,14 @@ struct JournalPlages {
     std::string Objet;
     int32_t Largeur = 0, Hauteur = 0;
 
-    // Out of line: the run writers call it only while a ghost is drawn, and
-    // a growing vector written inline would weigh on every run they write.
-    void Noter(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor);
+    // Called only from the run writers' out-of-line path for noted runs, so
+    // that it weighs nothing on the runs of an ordinary drawing.
+    void Noter(int32_t y, int32_t x1, int32_t x2, uint32_t couleur, bool nonXor)
+    {
+        Plages.push_back({y, x1, x2, couleur & 0xFFFFFFu});
+        if (!nonXor)
+            Complet = false;
+    }
 
     void Vider()
     {
