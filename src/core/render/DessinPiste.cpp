@@ -54,10 +54,14 @@ void Dessiner(const Piste& piste, SurfaceDessin& Ctrl, int32_t couleur, double l
     if constexpr (std::is_same_v<Cible, CibleEcran>)
         if (HorsImage(noeuds, Ctrl, cible, noeud))
             return;
+    if (noeuds.empty())
+        return;
+    // Each node is placed once: it ends one segment and begins the next.
+    PointReel b = cible.VersCible(noeud(noeuds.front()));
     for (size_t i = 1; i < noeuds.size(); ++i) {
         const PointReel a = cible.VersCible(noeud(noeuds[i]));
-        const PointReel b = cible.VersCible(noeud(noeuds[i - 1]));
         Ctrl.Line(static_cast<float>(a.X), static_cast<float>(a.Y), static_cast<float>(b.X), static_cast<float>(b.Y));
+        b = a;
     }
 }
 
