@@ -1,7 +1,7 @@
 #include "core/render/MemoirePixels.h"
 
-// Blocks of sixteen pixels: one register where the processor has 512-bit
-// vectors, two or four where it has narrower ones.
+// Blocks of eight pixels: one register in the clone built for processors
+// with 256-bit vectors, two in the one built for any other.
 __attribute__((target_clones("avx2", "default"))) void MemoirePixels::EcrireLongue(uint32_t* pixels, int32_t nombre,
                                                                                   uint32_t mot, bool nonXor)
 {

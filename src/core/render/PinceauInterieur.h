@@ -28,7 +28,8 @@ public:
     [[gnu::always_inline]] void Plage(int64_t y, int64_t x1, int64_t x2, uint32_t couleur) const
     {
         const auto rangee = static_cast<int32_t>(y), debut = static_cast<int32_t>(x1), fin = static_cast<int32_t>(x2);
-        // The common case calls nothing, so that it needs no frame of its own.
+        // The common case goes straight to memory: only the rare noted or
+        // device-drawn run takes the out-of-line path.
         if (Journal || !Memoire) [[unlikely]]
             PlageNoteeOuAppareil(rangee, debut, fin, couleur);
         else
