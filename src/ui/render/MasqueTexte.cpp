@@ -31,31 +31,23 @@ alignas(32) constexpr std::array<MasquesBloc, 256> MasquesOctet = [] {
 
 constexpr uint32_t Opaque = 0xFF000000u;
 
-// Four pixels as one value, whose operators GCC and Clang compile to vector
-// instructions: a loop over a block's pixels was left to scalar code, or to a
-// round trip through the stack.
-using Quatre = uint32_t __attribute__((vector_size(16)));
-constexpr int32_t PixelsParQuatre = 4;
+// A byte's eight pixels as one value, whose operators GCC and Clang compile
+// to vector instructions: one register in the clone built for 256-bit
+// vectors, two in the other. A loop over a block's pixels was left to scalar
+// code, or to a round trip through the stack.
+using Huit = uint32_t __attribute__((vector_size(32)));
 
-Quatre Charger(const uint32_t* pixels)
-{
-    Quatre quatre;
-    std::memcpy(&quatre, pixels, sizeof quatre);
-    return quatre;
-}
-
-void Ranger(uint32_t* pixels, Quatre quatre) { std::memcpy(pixels, &quatre, sizeof quatre); }
-
-// A pixel, or four, as the background's run and then the glyphs' would leave
-// it: with the copy pen the glyph's colour, else the background's, else
-// itself; with the not-xor pen inverted by each that covers it.
+// A pixel, or eight, as the background's run and then the glyphs' would
+// leave it: with the copy pen the glyph's colour, else the background's, else
+// itself; with the not-xor pen inverted by each that covers it. In place: a
+// vector wider than the build's baseline may not be passed by value.
 template <bool NonXor, class Pixels>
-Pixels Composer(Pixels pixels, Pixels mf, Pixels mg, uint32_t f, uint32_t g)
+void Composer(Pixels& pixels, const Pixels& mf, const Pixels& mg, uint32_t f, uint32_t g)
 {
     if constexpr (NonXor)
-        return (pixels ^ (mf & ~f) ^ (mg & ~g)) | ((mf | mg) & Opaque);
+        pixels = (pixels ^ (mf & ~f) ^ (mg & ~g)) | ((mf | mg) & Opaque);
     else
-        return (pixels & ~(mf | mg)) | (f & mf & ~mg) | (g & mg);
+        pixels = (pixels & ~(mf | mg)) | (f & mf & ~mg) | (g & mg);
 }
 
 } // namespace
@@ -150,20 +142,7 @@ bool MasqueTexte::Touche(int64_t x, int64_t y, int32_t largeur, int32_t hauteur)
            y + EncreBas > 0;
 }
 
-void MasqueTexte::Ecrire(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t couleur,
-                         std::optional<uint32_t> fond, bool nonXor) const
-{
-    if (!Touche(x, y, memoire.Largeur, memoire.Hauteur))
-        return;
-    const bool coupe = x + EncreGauche < 0 || x + BlocsDroite > memoire.Largeur || y + EncreHaut < 0 ||
-                       y + EncreBas > memoire.Hauteur;
-    if (nonXor)
-        EcrireRangees<true>(memoire, x, y, couleur, fond, coupe);
-    else
-        EcrireRangees<false>(memoire, x, y, couleur, fond, coupe);
-}
-
-// Rows are written four pixels at a time, save for the blocks that a
+// Rows are written a byte's eight pixels at a time, save for the blocks that a
 // picture's edge cuts: those pixel by pixel, the pixels on the picture only.
 template <bool NonXor>
 void MasqueTexte::EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t encre,
@@ -190,13 +169,32 @@ void MasqueTexte::EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t
             if (coupe && (gauche < 0 || gauche + PixelsParOctet > memoire.Largeur)) {
                 const int64_t borne = std::min<int64_t>(PixelsParOctet, memoire.Largeur - gauche);
                 for (int64_t k = std::max<int64_t>(0, -gauche); k < borne; ++k)
-                    pixels[gauche + k] = Composer<NonXor>(pixels[gauche + k], masquesFond[k], masquesGlyphes[k], f, g);
+                    Composer<NonXor>(pixels[gauche + k], masquesFond[k], masquesGlyphes[k], f, g);
                 continue;
             }
-            for (int32_t moitie = 0; moitie < PixelsParOctet; moitie += PixelsParQuatre)
-                Ranger(pixels + gauche + moitie,
-                       Composer<NonXor>(Charger(pixels + gauche + moitie), Charger(masquesFond + moitie),
-                                        Charger(masquesGlyphes + moitie), f, g));
+            Huit huit, mf, mg;
+            std::memcpy(&huit, pixels + gauche, sizeof huit);
+            std::memcpy(&mf, masquesFond, sizeof mf);
+            std::memcpy(&mg, masquesGlyphes, sizeof mg);
+            Composer<NonXor>(huit, mf, mg, f, g);
+            std::memcpy(pixels + gauche, &huit, sizeof huit);
         }
     }
+}
+
+// Built for processors with 256-bit vectors and for any other, the rows
+// inlined into each: a byte's eight pixels are then one register.
+__attribute__((target_clones("avx2", "default"))) void MasqueTexte::Ecrire(const MemoirePixels& memoire, int64_t x,
+                                                                           int64_t y, uint32_t couleur,
+                                                                           std::optional<uint32_t> fond,
+                                                                           bool nonXor) const
+{
+    if (!Touche(x, y, memoire.Largeur, memoire.Hauteur))
+        return;
+    const bool coupe = x + EncreGauche < 0 || x + BlocsDroite > memoire.Largeur || y + EncreHaut < 0 ||
+                       y + EncreBas > memoire.Hauteur;
+    if (nonXor)
+        EcrireRangees<true>(memoire, x, y, couleur, fond, coupe);
+    else
+        EcrireRangees<false>(memoire, x, y, couleur, fond, coupe);
 }

@@ -67,7 +67,7 @@ private:
     // `coupe`: some block of the rows lies off the picture, the few pixels
     // beyond a row's last one included.
     template <bool NonXor>
-    void EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t encre,
+    [[gnu::always_inline]] inline void EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t encre,
                        std::optional<uint32_t> fond, bool coupe) const;
 
     std::vector<uint8_t> Rangees;
