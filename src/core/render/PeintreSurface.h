@@ -26,8 +26,9 @@ class PeintreSurface {
 public:
     virtual ~PeintreSurface() = default;
 
-    // While set, the runs written through PinceauPlages are noted in it; a
-    // device that draws a shape another way (a painter) marks it incomplete.
+    // While set, the runs written through the run pens (PinceauPlages,
+    // PinceauInterieur) are noted in it; a device that draws a shape another
+    // way (a painter, a text's mask) marks it incomplete.
     JournalPlages* Journal = nullptr;
 
     virtual int32_t Largeur() const = 0;

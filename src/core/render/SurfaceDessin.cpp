@@ -116,15 +116,10 @@ void SurfaceDessin::PeindreContourPointille(const PinceauPlages& pinceau, int64_
 
 void SurfaceDessin::Line(float x1, float y1, float x2, float y2, std::optional<uint32_t> couleur)
 {
-    PeindreLigne(x1, y1, x2, y2, couleur.value_or(CouleurTrait));
+    Line(x1, y1, x2, y2, couleur.value_or(CouleurTrait));
 }
 
 void SurfaceDessin::Line(float x1, float y1, float x2, float y2, uint32_t couleur)
-{
-    PeindreLigne(x1, y1, x2, y2, couleur);
-}
-
-void SurfaceDessin::PeindreLigne(float x1, float y1, float x2, float y2, uint32_t couleur)
 {
     // Most segments of a large board miss the picture: they are set aside
     // before the device's memory is asked for.

@@ -196,7 +196,6 @@ private:
     void PeindreBoite(float x1, float y1, float x2, float y2, uint32_t couleur, bool pleine);
     void PeindreTexte(int64_t x, int64_t y, std::string_view texte, std::optional<uint32_t> fond);
     bool Pointille() const { return StyleTrait == StylePointille && LargeurTrait == 1; }
-    void PeindreLigne(float x1, float y1, float x2, float y2, uint32_t couleur);
     // A circle's rows by distance from its centre (see TraceEllipse::Profil)
     // and, made on the first dotted outline of its size, the outline's dots of
     // every row: row dy (-size + 1 to size - 1) holds the offsets from the

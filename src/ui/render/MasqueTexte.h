@@ -67,8 +67,8 @@ private:
     // `coupe`: some block of the rows lies off the picture, the few pixels
     // beyond a row's last one included.
     template <bool NonXor>
-    [[gnu::always_inline]] inline void EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t encre,
-                       std::optional<uint32_t> fond, bool coupe) const;
+    [[gnu::always_inline]] inline void EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t y,
+                                                     uint32_t encre, std::optional<uint32_t> fond, bool coupe) const;
 
     std::vector<uint8_t> Rangees;
     // The box of every pixel the text sets, and that of its rows' blocks
