@@ -26,7 +26,9 @@ BENCHMARK_CAPTURE(BM_RedessinerCircuit, zoom5, 2, 8000, 6000)->Unit(benchmark::k
 
 // Erasing the floating group's ghost, moving the group and drawing its ghost
 // again, as every mouse move does; the group goes back and forth by 25 mil.
-void BM_CycleFantome(benchmark::State& state)
+// The moved ghost is its noted runs carried along, as the editor draws it,
+// or (`afresh`) worked out again from the group's shapes.
+void BM_CycleFantome(benchmark::State& state, bool afresh)
 {
     ApplicationBench();
     bench::CircuitDense circuit;
@@ -39,10 +41,14 @@ void BM_CycleFantome(benchmark::State& state)
     bench::Mesurer(state, image, [&] {
         EffacerGroupeFlottant(fenetre, image, "2");
         DecalerGroupe(groupe, pas, pas);
+        if (afresh)
+            DessinerGroupeFlottant(fenetre, image, SurfaceDessin::ModeNonXor, "2");
+        else
+            DessinerGroupeDecale(fenetre, image, "2", pas, pas);
         pas = -pas;
-        DessinerGroupeFlottant(fenetre, image, SurfaceDessin::ModeNonXor, "2");
     });
 }
-BENCHMARK(BM_CycleFantome)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CycleFantome, carried, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CycleFantome, afresh, true)->Unit(benchmark::kMillisecond);
 
 } // namespace

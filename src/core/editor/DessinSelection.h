@@ -21,6 +21,9 @@ public:
     virtual void Dessiner(TexteCuivre& txtcu, int16_t mode) = 0;
     // The move sets when `selecteur` is "2", the clipboard sets otherwise.
     virtual void DessinerGroupeFlottant(int16_t mode, std::string_view selecteur) = 0;
+    // The ghost of the group after it moved by (dx, dy) mil, and changed in
+    // nothing else, since its ghost was last drawn and then taken off.
+    virtual void DessinerGroupeDecale(std::string_view selecteur, int32_t dx, int32_t dy) = 0;
     // Takes off the ghost of the group last drawn in not-xor.
     virtual void EffacerGroupeFlottant(std::string_view selecteur) = 0;
     // The dotted box between two board points, mil.

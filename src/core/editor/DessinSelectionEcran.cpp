@@ -23,6 +23,11 @@ void DessinSelectionEcran::DessinerGroupeFlottant(int16_t mode, std::string_view
     ::DessinerGroupeFlottant(fenetre_, image_, mode, selecteur);
 }
 
+void DessinSelectionEcran::DessinerGroupeDecale(std::string_view selecteur, int32_t dx, int32_t dy)
+{
+    ::DessinerGroupeDecale(fenetre_, image_, selecteur, dx, dy);
+}
+
 void DessinSelectionEcran::EffacerGroupeFlottant(std::string_view selecteur)
 {
     ::EffacerGroupeFlottant(fenetre_, image_, selecteur);

@@ -31,10 +31,22 @@ void DessinerTexteCuivreEcran(const FenetreEditeur& fenetre, ImageDessin& Ctrl, 
 void DessinerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, int16_t DrawMode,
                             std::string_view Selecteur);
 
-// Takes off the ghost that DessinerGroupeFlottant drew last: by writing its
-// noted runs again when they hold all of it, for the same selector on a
-// picture of the same size; otherwise by drawing the group again as it
-// stands. Either way the journal is emptied.
+// The ghost of a group that has moved by (dx, dy) mil, and changed in
+// nothing else, since its ghost was last drawn and taken off (the mouse
+// carrying it). The group's ghost is noted once on a scratch picture with a
+// margin about the view (see ModeleFantome) and its runs written moved by
+// the group's way, as long as that way is whole pixels within the margin;
+// beyond, it is noted again where the group stands. A ghost that cannot be
+// noted whole is drawn as DessinerGroupeFlottant draws it. The runs moved
+// are those a drawing at the new place sets, but for a coordinate that its
+// rounding puts the other side of a half pixel there.
+void DessinerGroupeDecale(const FenetreEditeur& fenetre, ImageDessin& Ctrl, std::string_view Selecteur, int32_t dx,
+                          int32_t dy);
+
+// Takes off the ghost that DessinerGroupeFlottant or DessinerGroupeDecale
+// drew last: by writing its noted runs again when they hold all of it, for
+// the same selector on a picture of the same size; otherwise by drawing the
+// group again as it stands. Either way the journal is emptied.
 void EffacerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, std::string_view Selecteur);
 
 // The dotted black box of a rectangle selection between two board points

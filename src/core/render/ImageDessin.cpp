@@ -10,3 +10,10 @@ int64_t ImageDessin::Point(float x, float y) const
         return -1;
     return CouleurDePixel(PixelBrut(static_cast<int32_t>(px), static_cast<int32_t>(py)));
 }
+
+ImageDessin* ImageDessin::Brouillon(int32_t largeur, int32_t hauteur)
+{
+    if (!BrouillonModele || BrouillonModele->ScaleWidth() != largeur || BrouillonModele->ScaleHeight() != hauteur)
+        BrouillonModele = NouvelleImage(largeur, hauteur);
+    return BrouillonModele.get();
+}

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/render/JournalPlages.h"
+#include "core/render/ModeleFantome.h"
 #include "core/render/SurfaceDessin.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // A picture: a drawing surface with a persistent back buffer that can be
@@ -41,10 +43,19 @@ public:
     // The runs of the ghost last drawn on this picture, kept so that it can
     // be taken off without being drawn again (see EffacerGroupeFlottant).
     JournalPlages& JournalFantome() { return Fantome; }
+    // The ghost noted to be carried by whole pixels (see DessinerGroupeDecale).
+    ModeleFantome& Modele() { return ModeleDecale; }
+    // A picture of the same kind at that size, for drawings whose pixels no
+    // one reads (the ghost's model is noted on it): kept for the next call
+    // of the same size. Null where this kind of picture makes none.
+    ImageDessin* Brouillon(int32_t largeur, int32_t hauteur);
 
 protected:
     virtual uint32_t PixelBrut(int32_t x, int32_t y) const = 0; // 0x00RRGGBB, inside the picture
+    virtual std::unique_ptr<ImageDessin> NouvelleImage(int32_t, int32_t) const { return nullptr; }
 
 private:
     JournalPlages Fantome;
+    ModeleFantome ModeleDecale;
+    std::unique_ptr<ImageDessin> BrouillonModele;
 };

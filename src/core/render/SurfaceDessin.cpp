@@ -476,11 +476,28 @@ void SurfaceDessin::PSetGrille(const std::vector<float>& colonnes, const std::ve
         pinceau.Points(Pixel(y), xs, couleur & 0xFFFFFFu);
 }
 
-void SurfaceDessin::Rejouer(const JournalPlages& journal)
+void SurfaceDessin::PrendreEtat(const SurfaceDessin& autre)
+{
+    CouleurTrait = autre.CouleurTrait;
+    CouleurRemplissage = autre.CouleurRemplissage;
+    CouleurFond = autre.CouleurFond;
+    StyleRemplissage = autre.StyleRemplissage;
+    StyleTrait = autre.StyleTrait;
+    ModeTrace = autre.ModeTrace;
+    LargeurTrait = autre.LargeurTrait;
+    TexteTransparent = autre.TexteTransparent;
+    ModeFond = autre.ModeFond;
+    PositionX = autre.PositionX;
+    PositionY = autre.PositionY;
+    PoliceCourante = autre.PoliceCourante;
+}
+
+void SurfaceDessin::Rejouer(const JournalPlages& journal, int32_t decalageX, int32_t decalageY)
 {
     const PinceauPlages pinceau(Peintre(), true);
     for (const JournalPlages::Plage& plage : journal.Plages)
-        pinceau.Plage(plage.Y, plage.X1, plage.X2, plage.Couleur);
+        pinceau.Plage(int64_t{plage.Y} + decalageY, int64_t{plage.X1} + decalageX, int64_t{plage.X2} + decalageX,
+                      plage.Couleur);
 }
 
 void SurfaceDessin::PSet(float x, float y, std::optional<uint32_t> couleur)

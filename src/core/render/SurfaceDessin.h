@@ -89,6 +89,9 @@ public:
     void CurrentX(float x) { PositionX = x; }
     float CurrentY() const { return PositionY; }
     void CurrentY(float y) { PositionY = y; }
+    // Takes another surface's state above and its font: a drawing then sets
+    // here the pixels it would set there.
+    void PrendreEtat(const SurfaceDessin& autre);
     // Inner size in pixels.
     int32_t ScaleWidth() const;
     int32_t ScaleHeight() const;
@@ -165,9 +168,10 @@ public:
 
     // ---- Runs noted and written again. While a journal is given (null stops),
     // every run drawing writes is also noted in it; Rejouer writes the noted
-    // runs again in not-xor, which takes a complete journal's drawing off.
+    // runs again in not-xor, which takes a complete journal's drawing off,
+    // moved by whole pixels when asked and cut to this surface.
     void Noter(JournalPlages* journal) { Peintre().Journal = journal; }
-    void Rejouer(const JournalPlages& journal);
+    void Rejouer(const JournalPlages& journal, int32_t decalageX = 0, int32_t decalageY = 0);
 
     // ---- A finished picture placed on this surface (copy), its top-left corner
     // at (x, y), at its own size or stretched to largeur x hauteur (a size

@@ -155,6 +155,7 @@ private:
     void Dessiner(const Piste& pist, int16_t mode) override;
     void Dessiner(TexteCuivre& txtcu, int16_t mode) override;
     void DessinerGroupeFlottant(int16_t mode, std::string_view selecteur) override;
+    void DessinerGroupeDecale(std::string_view selecteur, int32_t dx, int32_t dy) override;
     void EffacerGroupeFlottant(std::string_view selecteur) override;
     void DessinerRectangleSelection(int16_t mode, int16_t x1, int16_t y1, int16_t x2, int16_t y2) override;
 

@@ -30,6 +30,12 @@ void Tobrik::DessinerGroupeFlottant(int16_t mode, std::string_view selecteur)
         [&] { DessinSelectionEcran(Fenetre(), ImagePCB->Tampon()).DessinerGroupeFlottant(mode, selecteur); });
 }
 
+void Tobrik::DessinerGroupeDecale(std::string_view selecteur, int32_t dx, int32_t dy)
+{
+    SaufHorsLimites(
+        [&] { DessinSelectionEcran(Fenetre(), ImagePCB->Tampon()).DessinerGroupeDecale(selecteur, dx, dy); });
+}
+
 void Tobrik::EffacerGroupeFlottant(std::string_view selecteur)
 {
     SaufHorsLimites([&] { DessinSelectionEcran(Fenetre(), ImagePCB->Tampon()).EffacerGroupeFlottant(selecteur); });

@@ -90,6 +90,11 @@ void ImageQt::Refresh()
         SurRafraichir();
 }
 
+std::unique_ptr<ImageDessin> ImageQt::NouvelleImage(int32_t largeur, int32_t hauteur) const
+{
+    return std::make_unique<ImageQt>(largeur, hauteur);
+}
+
 uint32_t ImageQt::PixelBrut(int32_t x, int32_t y) const
 {
     return reinterpret_cast<const QRgb*>(Tampon.constScanLine(PeintreTampon->Rangee(y)))[x] & 0xFFFFFFu;

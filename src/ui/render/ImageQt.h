@@ -34,6 +34,7 @@ public:
 protected:
     PeintreSurface& Peintre() const override { return *PeintreTampon; }
     uint32_t PixelBrut(int32_t x, int32_t y) const override;
+    std::unique_ptr<ImageDessin> NouvelleImage(int32_t largeur, int32_t hauteur) const override;
 
 private:
     static QImage Nouvelle(int32_t largeur, int32_t hauteur, uint32_t fond);

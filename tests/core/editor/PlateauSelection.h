@@ -28,6 +28,7 @@ public:
 
     std::map<std::string, int> fantomes;  // ghost on the picture -> 1
     std::vector<std::string> copies;      // objects drawn with the copy pen
+    std::vector<std::pair<int32_t, int32_t>> decalages; // the moves of ghosts carried along
     int redessins = 0;
 
     struct Position {
@@ -116,6 +117,13 @@ public:
             for (const Noeud& noeud : piste->Liste_Noeud)
                 quoi += Point(noeud.X, noeud.Y);
         Noter(quoi, mode);
+    }
+    // Drawn as the ghost of the group where it stands, which is what the
+    // moved ghost shows.
+    void DessinerGroupeDecale(std::string_view selecteur, int32_t dx, int32_t dy) override
+    {
+        decalages.emplace_back(dx, dy);
+        DessinerGroupeFlottant(SurfaceDessin::ModeNonXor, selecteur);
     }
     // Erasing is noted as the ghost drawn again where it stands, which is
     // where it was drawn last while the group has not moved since.

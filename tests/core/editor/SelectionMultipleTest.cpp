@@ -116,6 +116,9 @@ TEST(GroupeFlottant, MoveFollowsTheMouseTurnsAndDropsThenUndoPutsItBack)
     EXPECT_EQ(texte->angle, 362);
     Bouger(p, 2300, 700);
     EXPECT_EQ(p.dessin.fantomes.size(), 1u);
+    // Only the move after a move carries the ghost along; the first one and
+    // the one after the turns draw it afresh.
+    EXPECT_EQ(p.dessin.decalages, (std::vector<std::pair<int32_t, int32_t>>{{-100, 0}}));
 
     Clic(p, 2300, 700);
     EXPECT_EQ(p.dessin.redessins, 2);

@@ -292,4 +292,81 @@ TEST_F(VueEditeurFantomes, AFloatingGroupsGhostIsErasedWhereItWasDrawn)
     EXPECT_FALSE(image.JournalFantome().Complet);
     EffacerGroupeFlottant(fenetre, image, "2");
     EXPECT_EQ(image.Image(), avant);
+
+    // Nor can such a ghost be carried: it is drawn afresh, and taken off so.
+    GroupeObjets groupe = GroupeDeplace(etat.Circuit);
+    DessinerGroupeFlottant(fenetre, image, 10, "2");
+    EffacerGroupeFlottant(fenetre, image, "2");
+    DecalerGroupe(groupe, 25, 25);
+    DessinerGroupeDecale(fenetre, image, "2", 25, 25);
+    EXPECT_FALSE(image.Modele().Montre);
+    EXPECT_NE(image.Image(), avant);
+    EffacerGroupeFlottant(fenetre, image, "2");
+    EXPECT_EQ(image.Image(), avant);
+}
+
+// The pixels that differ between two pictures of the same size.
+int64_t PixelsDifferents(const QImage& a, const QImage& b)
+{
+    int64_t n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// A ghost carried by the mouse is the ghost drawn afresh where the group
+// stands, move after move: by whole pixels within the model's margin, past
+// it, by less than a pixel, and out over the picture's edge and back, where
+// the runs cut off at the edge must come back. Only the pixels of a
+// coordinate that rounds the other way may differ: the model is noted from a
+// view scrolled back by its margin, and a real coordinate moved by a whole
+// number of pixels can round across a half pixel. Each ghost is taken off
+// whole.
+TEST_F(VueEditeurFantomes, ACarriedGhostIsTheGhostDrawnWhereTheGroupStands)
+{
+    ImageQt temoin{900, 650};
+    RedessinerCircuit(fenetre, temoin);
+    const QImage avant = image.Image().copy();
+    // The group's copper texts are drawn with the pen the picture holds,
+    // which its other objects then change: each ghost starts from this one.
+    const auto stylo = [](ImageQt& i) {
+        i.DrawWidth(7);
+        i.DrawStyle(SurfaceDessin::StylePointille);
+    };
+    struct Pas {
+        int32_t dx, dy;
+        bool porte; // carried, not noted again
+    };
+    // At zoom 5 a mil is 0.6 pixel and the margin 129 pixels. The group
+    // starts 120 pixels from the picture's left edge, 180 from its top.
+    const Pas pas[] = {{0, 0, false},       {25, 25, true},    {-5, 0, true},    {100, -75, true},
+                       {1, 1, false},       {5, 5, true},      {250, 0, false},  {-100, 0, true},
+                       {-400, -450, false}, {-50, -50, true},  {100, 100, true}, {400, 400, false}};
+    for (const std::string_view selecteur : {"2", "PP"}) {
+        GroupeObjets groupe = selecteur == "2" ? GroupeDeplace(etat.Circuit) : GroupePressePapiers(etat.Circuit);
+        DessinerGroupeFlottant(fenetre, image, 10, selecteur);
+        for (const Pas& p : pas) {
+            const std::string nom = std::string(selecteur) + " moved by " + std::to_string(p.dx) + ", " +
+                                    std::to_string(p.dy);
+            EffacerGroupeFlottant(fenetre, image, selecteur);
+            ASSERT_EQ(image.Image(), avant) << nom << ": the ghost before it is taken off";
+            const int64_t trajet = image.Modele().TrajetX;
+            DecalerGroupe(groupe, p.dx, p.dy);
+            stylo(image);
+            DessinerGroupeDecale(fenetre, image, selecteur, p.dx, p.dy);
+            EXPECT_TRUE(image.Modele().Montre) << nom;
+            EXPECT_EQ(image.Modele().TrajetX, p.porte ? trajet + p.dx : 0) << nom;
+
+            stylo(temoin);
+            DessinerGroupeFlottant(fenetre, temoin, 10, selecteur);
+            const int64_t fantome = PixelsDifferents(temoin.Image(), avant);
+            EXPECT_GT(fantome, 200) << nom << ": the ghost shows";
+            EXPECT_LE(PixelsDifferents(image.Image(), temoin.Image()), fantome / 50) << nom;
+            EffacerGroupeFlottant(fenetre, temoin, selecteur);
+        }
+        EffacerGroupeFlottant(fenetre, image, selecteur);
+        EXPECT_EQ(image.Image(), avant) << selecteur;
+        EXPECT_FALSE(image.Modele().Montre);
+    }
 }

@@ -81,12 +81,18 @@ void BougerGroupe(int16_t px, int16_t py, EtatSouris& s, EtatApplication& app, D
     const int32_t dy = int32_t{py} - s.PointRefY;
     if (!DecalagePossible(groupe, dx, dy))
         return;
-    if (!app.Vue.ImageFraiche)
+    const bool fantomeMontre = !app.Vue.ImageFraiche;
+    if (fantomeMontre)
         dessin.EffacerGroupeFlottant(groupe.Selecteur);
     DecalerGroupe(groupe, dx, dy);
     s.PointRefX = px;
     s.PointRefY = py;
-    dessin.DessinerGroupeFlottant(SurfaceDessin::ModeNonXor, groupe.Selecteur);
+    // A ghost just taken off is the group's, so the moved one can be its
+    // runs carried along; on a fresh picture the group may have changed.
+    if (fantomeMontre)
+        dessin.DessinerGroupeDecale(groupe.Selecteur, dx, dy);
+    else
+        dessin.DessinerGroupeFlottant(SurfaceDessin::ModeNonXor, groupe.Selecteur);
     app.Vue.ImageFraiche = false;
 }
 
