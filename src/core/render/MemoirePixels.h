@@ -33,6 +33,18 @@ struct MemoirePixels {
             Ecrire<false>(pixels, nombre, mot);
     }
 
+    // Pixel x of row y, inside: one pixel goes straight to its word, which a
+    // run of one through PeindrePlage does only after choosing its way by
+    // the run's length.
+    void PeindrePoint(int32_t y, int32_t x, uint32_t mot, bool nonXor) const
+    {
+        uint32_t& pixel = Premiere[Pas * y + x];
+        if (nonXor)
+            Changer<true>(pixel, mot);
+        else
+            Changer<false>(pixel, mot);
+    }
+
 private:
     // Four pixels in one vector register. Most runs of a board are a few
     // pixels long: one written a pixel at a time costs a loop turn each,

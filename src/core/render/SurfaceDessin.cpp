@@ -494,7 +494,30 @@ void SurfaceDessin::PrendreEtat(const SurfaceDessin& autre)
 
 void SurfaceDessin::Rejouer(const JournalPlages& journal, int32_t decalageX, int32_t decalageY)
 {
-    const PinceauPlages pinceau(Peintre(), true);
+    PeintreSurface& peintre = Peintre();
+    // A ghost carried by the mouse is written twice per move, straight into
+    // the picture's memory; half its runs are the single pixels of thin
+    // lines, which need neither cutting at both ends nor a length.
+    if (const std::optional<MemoirePixels> memoire = peintre.Memoire(); memoire && !peintre.Journal) {
+        const MemoirePixels m = *memoire;
+        const int64_t derniere = m.Largeur - 1;
+        for (const JournalPlages::Plage& plage : journal.Plages) {
+            const int64_t y = int64_t{plage.Y} + decalageY;
+            if (static_cast<uint64_t>(y) >= static_cast<uint64_t>(m.Hauteur))
+                continue;
+            const int64_t x1 = int64_t{plage.X1} + decalageX, x2 = int64_t{plage.X2} + decalageX;
+            const uint32_t mot = MemoirePixels::Mot(plage.Couleur);
+            if (x1 == x2) {
+                if (static_cast<uint64_t>(x1) < static_cast<uint64_t>(m.Largeur))
+                    m.PeindrePoint(static_cast<int32_t>(y), static_cast<int32_t>(x1), mot, true);
+            } else if (const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min(x2, derniere); debut <= fin) {
+                m.PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin), mot,
+                               true);
+            }
+        }
+        return;
+    }
+    const PinceauPlages pinceau(peintre, true);
     for (const JournalPlages::Plage& plage : journal.Plages)
         pinceau.Plage(int64_t{plage.Y} + decalageY, int64_t{plage.X1} + decalageX, int64_t{plage.X2} + decalageX,
                       plage.Couleur);
