@@ -499,20 +499,23 @@ void SurfaceDessin::Rejouer(const JournalPlages& journal, int32_t decalageX, int
     // the picture's memory; half its runs are the single pixels of thin
     // lines, which need neither cutting at both ends nor a length.
     if (const std::optional<MemoirePixels> memoire = peintre.Memoire(); memoire && !peintre.Journal) {
+        // Noted runs lie on a surface, within 16 bits: with the offsets held
+        // to 30 bits, no sum below leaves 32 bits, and an offset held so
+        // still puts every run off the picture.
+        constexpr int32_t Loin = int32_t{1} << 30;
+        const int32_t dx = std::clamp(decalageX, -Loin, Loin), dy = std::clamp(decalageY, -Loin, Loin);
         const MemoirePixels m = *memoire;
-        const int64_t derniere = m.Largeur - 1;
         for (const JournalPlages::Plage& plage : journal.Plages) {
-            const int64_t y = int64_t{plage.Y} + decalageY;
-            if (static_cast<uint64_t>(y) >= static_cast<uint64_t>(m.Hauteur))
+            const int32_t y = plage.Y + dy;
+            if (static_cast<uint32_t>(y) >= static_cast<uint32_t>(m.Hauteur))
                 continue;
-            const int64_t x1 = int64_t{plage.X1} + decalageX, x2 = int64_t{plage.X2} + decalageX;
+            const int32_t x1 = plage.X1 + dx, x2 = plage.X2 + dx;
             const uint32_t mot = MemoirePixels::Mot(plage.Couleur);
             if (x1 == x2) {
-                if (static_cast<uint64_t>(x1) < static_cast<uint64_t>(m.Largeur))
-                    m.PeindrePoint(static_cast<int32_t>(y), static_cast<int32_t>(x1), mot, true);
-            } else if (const int64_t debut = std::max<int64_t>(x1, 0), fin = std::min(x2, derniere); debut <= fin) {
-                m.PeindrePlage(static_cast<int32_t>(y), static_cast<int32_t>(debut), static_cast<int32_t>(fin), mot,
-                               true);
+                if (static_cast<uint32_t>(x1) < static_cast<uint32_t>(m.Largeur))
+                    m.PeindrePoint(y, x1, mot, true);
+            } else if (const int32_t debut = std::max(x1, 0), fin = std::min(x2, m.Largeur - 1); debut <= fin) {
+                m.PeindrePlage(y, debut, fin, mot, true);
             }
         }
         return;

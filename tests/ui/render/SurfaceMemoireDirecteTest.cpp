@@ -1,4 +1,5 @@
 #include "core/model/Couches.h"
+#include "core/render/PixelCouleur.h"
 #include "ui/render/Bariolage.h"
 #include "ui/render/ImageQt.h"
 #include "ui/render/PeintreImageQt.h"
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -170,5 +172,43 @@ TEST(SurfaceMemoireDirecte, NotedRunsWrittenAgainTakeANotXorDrawingOff)
         dessiner(image);
         image.Noter(nullptr);
         EXPECT_FALSE(journal.Complet) << nom;
+    }
+}
+
+// Noted runs written again moved by whole pixels set, in not-xor, the pixels
+// of the runs so moved that lie on the picture, whatever the offsets: runs
+// cut at any edge, all of them off, offsets at the ends of 32 bits.
+TEST(SurfaceMemoireDirecte, NotedRunsWrittenAgainMovedAreCutToThePicture)
+{
+    JournalPlages journal;
+    {
+        ImageQt image(60, 40);
+        image.DrawMode(SurfaceDessin::ModeNonXor);
+        image.Noter(&journal);
+        image.DrawWidth(5);
+        image.Line(3, 4, 55, 30, CouleurRGB(200, 30, 90));
+        image.DrawWidth(1);
+        image.Line(0, 39, 59, 0, CouleurRGB(10, 220, 40));
+        image.Circle(30, 20, 9, CouleurRGB(0, 0, 255));
+        image.Noter(nullptr);
+    }
+    ASSERT_TRUE(journal.Complet);
+    const std::pair<int32_t, int32_t> decalages[] = {
+        {0, 0},   {7, -3},        {-5, 38},       {-58, 0}, {0, -39}, {-70, 5},
+        {60, 0},  {INT32_MAX, 0}, {0, INT32_MIN}, {INT32_MIN, INT32_MAX}};
+    for (const auto [dx, dy] : decalages) {
+        ImageQt image(60, 40);
+        Bariolage(image);
+        std::vector<uint32_t> attendu = image.LireLignesPixels();
+        for (const JournalPlages::Plage& p : journal.Plages)
+            for (int64_t x = p.X1; x <= p.X2; ++x) {
+                const int64_t px = x + dx, py = int64_t{p.Y} + dy;
+                if (px >= 0 && px < 60 && py >= 0 && py < 40) {
+                    uint32_t& pixel = attendu[static_cast<size_t>(py * 60 + px)];
+                    pixel = ~(pixel ^ PixelDeCouleur(p.Couleur)) & 0xFFFFFFu;
+                }
+            }
+        image.Rejouer(journal, dx, dy);
+        EXPECT_EQ(image.LireLignesPixels(), attendu) << dx << ", " << dy;
     }
 }
