@@ -137,18 +137,28 @@ bool NoterModele(const FenetreEditeur& fenetre, ImageDessin& Ctrl, std::string_v
     return true;
 }
 
-// Whether the model was noted for this group on a picture as this one.
+// Whether the runs were noted for this group on a picture as this one.
+bool NotesPour(const JournalPlages& journal, const ImageDessin& Ctrl, std::string_view Selecteur)
+{
+    return journal.Objet == Selecteur && journal.Largeur == Ctrl.ScaleWidth() && journal.Hauteur == Ctrl.ScaleHeight();
+}
+
 bool ModeleDe(const ModeleFantome& modele, const ImageDessin& Ctrl, std::string_view Selecteur)
 {
-    return modele.Pret && modele.Plages.Objet == Selecteur && modele.Plages.Largeur == Ctrl.ScaleWidth() &&
-           modele.Plages.Hauteur == Ctrl.ScaleHeight();
+    return modele.Pret && NotesPour(modele.Plages, Ctrl, Selecteur);
+}
+
+// Writes a ghost's noted runs again, which draws it or takes it off.
+void RejouerFantome(ImageDessin& Ctrl, const JournalPlages& journal, int32_t decalageX = 0, int32_t decalageY = 0)
+{
+    Ctrl.DrawMode(SurfaceDessin::ModeNonXor);
+    Ctrl.Rejouer(journal, decalageX, decalageY);
+    Ctrl.Refresh();
 }
 
 void EcrireModele(ImageDessin& Ctrl, ModeleFantome& modele, int32_t decalageX, int32_t decalageY)
 {
-    Ctrl.DrawMode(SurfaceDessin::ModeNonXor);
-    Ctrl.Rejouer(modele.Plages, decalageX, decalageY);
-    Ctrl.Refresh();
+    RejouerFantome(Ctrl, modele.Plages, decalageX, decalageY);
     modele.Montre = true;
     modele.DecalageX = decalageX;
     modele.DecalageY = decalageY;
@@ -205,20 +215,14 @@ void EffacerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, std
     if (modele.Montre) {
         modele.Montre = false;
         if (ModeleDe(modele, Ctrl, Selecteur)) {
-            Ctrl.DrawMode(SurfaceDessin::ModeNonXor);
-            Ctrl.Rejouer(modele.Plages, modele.DecalageX, modele.DecalageY);
-            Ctrl.Refresh();
+            RejouerFantome(Ctrl, modele.Plages, modele.DecalageX, modele.DecalageY);
             return;
         }
         modele.Oublier();
     }
     JournalPlages& journal = Ctrl.JournalFantome();
-    const bool rejouable = journal.Complet && journal.Objet == Selecteur && journal.Largeur == Ctrl.ScaleWidth() &&
-                           journal.Hauteur == Ctrl.ScaleHeight();
-    if (rejouable) {
-        Ctrl.DrawMode(SurfaceDessin::ModeNonXor);
-        Ctrl.Rejouer(journal);
-        Ctrl.Refresh();
+    if (journal.Complet && NotesPour(journal, Ctrl, Selecteur)) {
+        RejouerFantome(Ctrl, journal);
     } else {
         DessinerGroupe(fenetre, Ctrl, SurfaceDessin::ModeNonXor, Selecteur);
     }
