@@ -156,14 +156,6 @@ void RejouerFantome(ImageDessin& Ctrl, const JournalPlages& journal, int32_t dec
     Ctrl.Refresh();
 }
 
-void EcrireModele(ImageDessin& Ctrl, ModeleFantome& modele, int32_t decalageX, int32_t decalageY)
-{
-    RejouerFantome(Ctrl, modele.Plages, decalageX, decalageY);
-    modele.Montre = true;
-    modele.DecalageX = decalageX;
-    modele.DecalageY = decalageY;
-}
-
 // The whole pixels the model is to be moved by for the group's way since it
 // was noted; none when the way is not whole pixels or leaves the margin.
 std::optional<std::pair<int32_t, int32_t>> DecalageModele(const ModeleFantome& modele)
@@ -174,6 +166,18 @@ std::optional<std::pair<int32_t, int32_t>> DecalageModele(const ModeleFantome& m
     if (std::abs(x - px) > 1e-3 || std::abs(y - py) > 1e-3 || std::max(std::abs(px), std::abs(py)) > modele.Marge)
         return std::nullopt;
     return std::pair{static_cast<int32_t>(px) - modele.Marge, static_cast<int32_t>(py) - modele.Marge};
+}
+
+// Writes the model's runs where the group's way puts them, when it does:
+// the ghost is then shown, or taken off if it was.
+bool EcrireModele(ImageDessin& Ctrl, ModeleFantome& modele)
+{
+    const auto decalage = DecalageModele(modele);
+    if (!decalage)
+        return false;
+    RejouerFantome(Ctrl, modele.Plages, decalage->first, decalage->second);
+    modele.Montre = !modele.Montre;
+    return true;
 }
 
 } // namespace
@@ -197,15 +201,11 @@ void DessinerGroupeDecale(const FenetreEditeur& fenetre, ImageDessin& Ctrl, std:
     if (ModeleDe(modele, Ctrl, Selecteur) && !modele.Montre && modele.Echelle == fenetre.Vue.EchelleEcran) {
         modele.TrajetX += dx;
         modele.TrajetY += dy;
-        if (const auto decalage = DecalageModele(modele)) {
-            EcrireModele(Ctrl, modele, decalage->first, decalage->second);
+        if (EcrireModele(Ctrl, modele))
             return;
-        }
     }
-    if (NoterModele(fenetre, Ctrl, Selecteur)) {
-        EcrireModele(Ctrl, modele, -modele.Marge, -modele.Marge);
+    if (NoterModele(fenetre, Ctrl, Selecteur) && EcrireModele(Ctrl, modele))
         return;
-    }
     DessinerGroupeFlottant(fenetre, Ctrl, SurfaceDessin::ModeNonXor, Selecteur);
 }
 
@@ -213,11 +213,8 @@ void EffacerGroupeFlottant(const FenetreEditeur& fenetre, ImageDessin& Ctrl, std
 {
     ModeleFantome& modele = Ctrl.Modele();
     if (modele.Montre) {
-        modele.Montre = false;
-        if (ModeleDe(modele, Ctrl, Selecteur)) {
-            RejouerFantome(Ctrl, modele.Plages, modele.DecalageX, modele.DecalageY);
+        if (ModeleDe(modele, Ctrl, Selecteur) && EcrireModele(Ctrl, modele))
             return;
-        }
         modele.Oublier();
     }
     JournalPlages& journal = Ctrl.JournalFantome();

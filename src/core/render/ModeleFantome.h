@@ -17,11 +17,11 @@ struct ModeleFantome {
     bool Pret = false;
     float Echelle = 0;
     int32_t Marge = 0;
-    // The group's way in mil since it was noted.
+    // The group's way in mil since it was noted, which says where its runs
+    // are written.
     int64_t TrajetX = 0, TrajetY = 0;
-    // While the ghost is on the picture: how far its runs were moved to write it.
+    // Whether the ghost is on the picture.
     bool Montre = false;
-    int32_t DecalageX = 0, DecalageY = 0;
 
     void Oublier()
     {

@@ -497,7 +497,9 @@ void SurfaceDessin::Rejouer(const JournalPlages& journal, int32_t decalageX, int
     PeintreSurface& peintre = Peintre();
     // A ghost carried by the mouse is written twice per move, straight into
     // the picture's memory; half its runs are the single pixels of thin
-    // lines, which need neither cutting at both ends nor a length.
+    // lines, which need neither cutting at both ends nor a length. Through
+    // the run pens, whose sums are 64-bit and which ask at each run whether
+    // it is noted, a move took a tenth longer.
     if (const std::optional<MemoirePixels> memoire = peintre.Memoire(); memoire && !peintre.Journal) {
         // Noted runs lie on a surface, within 16 bits: with the offsets held
         // to 30 bits, no sum below leaves 32 bits, and an offset held so
