@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <set>
+#include <string>
+
 TEST(ChoixManuelTest, ChoosesTheFileByLanguageAndThePlaceByItsPresence)
 {
     struct Cas {
@@ -53,7 +57,22 @@ TEST(ChoixManuelTest, TheOtherLanguagesFileDoesNotCountAsTheLocalCopy)
     EXPECT_FALSE(ChoixManuel("English", true, dossier.Chemin(), "http://m.example").Locale);
 }
 
-TEST(ChoixManuelTest, TheShippedManualsAreFoundLocallyAndTheEditorsHoldItsAnchor)
+namespace {
+
+// The anchors of a page: its targets (id="...") or its links within itself
+// (href="#...").
+std::set<std::string> Ancres(const std::string& texte, const char* motif)
+{
+    std::set<std::string> ancres;
+    const std::regex expression(motif);
+    for (auto it = std::sregex_iterator(texte.begin(), texte.end(), expression); it != std::sregex_iterator(); ++it)
+        ancres.insert((*it)[1]);
+    return ancres;
+}
+
+} // namespace
+
+TEST(ChoixManuelTest, EveryAnchorTheHelpOrAManualOpensIsInTheShippedManual)
 {
     for (const char* langue : {"English", "Français"})
         for (const bool editeurTypes : {false, true}) {
@@ -62,6 +81,11 @@ TEST(ChoixManuelTest, TheShippedManualsAreFoundLocallyAndTheEditorsHoldItsAnchor
             ASSERT_TRUE(page.Locale);
             const std::string texte = LireFichierEntier(page.Chemin).value_or("");
             EXPECT_NE(texte.find("\r\n</html>\r\n"), std::string::npos) << "CR LF line ends";
-            EXPECT_EQ(texte.find("id=\"3\"") != std::string::npos, editeurTypes);
+            const std::set<std::string> cibles = Ancres(texte, "id=\"([^\"]*)\"");
+            if (!page.Ancre.empty()) {
+                EXPECT_TRUE(cibles.count(page.Ancre)) << "the Help's anchor #" << page.Ancre;
+            }
+            for (const std::string& lien : Ancres(texte, "href=\"#([^\"]*)\""))
+                EXPECT_TRUE(cibles.count(lien)) << "the link to #" << lien;
         }
 }
