@@ -5,6 +5,7 @@
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierProgramme.h"
+#include "support/LancerMenus.h"
 #include "support/OuvreurPagesEnregistre.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/Tobrik.h"
@@ -84,18 +85,6 @@ protected:
             else
                 dialogue.hide();
         };
-    }
-
-    static void LancerMenus(QWidget& fenetre, const std::set<QString>& exclues)
-    {
-        for (QAction* action : fenetre.findChildren<QAction*>()) {
-            if (action->objectName().isEmpty() || exclues.count(action->objectName()) || action->menu())
-                continue;
-            const bool etait = action->isEnabled();
-            action->setEnabled(true);
-            action->trigger();
-            action->setEnabled(etait);
-        }
     }
 
     DossierProgramme programme;

@@ -4,6 +4,7 @@
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierProgramme.h"
+#include "support/LancerMenus.h"
 #include "support/OuvreurPagesEnregistre.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/Tobrik.h"
@@ -142,18 +143,6 @@ protected:
         fs::copy_file(fs::path(TOBRIK_TEST_DATA_DIR) / "reglages" / "PremierDemarrage.LND",
                       programme.Chemin() / "Tobrik.LND");
         afficheur.reponse = [](QDialog& dialogue) { dialogue.hide(); };
-    }
-
-    static void LancerMenus(QWidget& fenetre, const std::set<QString>& exclues)
-    {
-        for (QAction* action : fenetre.findChildren<QAction*>()) {
-            if (action->objectName().isEmpty() || exclues.count(action->objectName()) || action->menu())
-                continue;
-            const bool etait = action->isEnabled();
-            action->setEnabled(true);
-            action->trigger();
-            action->setEnabled(etait);
-        }
     }
 
     DossierProgramme programme;
