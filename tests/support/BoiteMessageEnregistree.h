@@ -3,11 +3,13 @@
 #include "core/common/BoiteMessage.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 // Records every box instead of showing it, and answers from a queue of
-// prepared replies (OK, then Oui for a question, when the queue is empty).
+// prepared replies; when the queue is empty, by `repondre` when a test set it,
+// else OK, and Oui for a question.
 class BoiteMessageEnregistree : public BoiteMessage {
 public:
     struct Appel {
@@ -19,6 +21,7 @@ public:
 
     std::vector<Appel> appels;
     std::deque<ReponseMessage> reponses;
+    std::function<ReponseMessage(const Appel&)> repondre;
 
     ReponseMessage Afficher(const std::string& texte, const std::string& titre, BoutonsMessage boutons,
                             IconeMessage icone) override
@@ -29,6 +32,8 @@ public:
             reponses.pop_front();
             return reponse;
         }
+        if (repondre)
+            return repondre(appels.back());
         return boutons == BoutonsMessage::OuiNon || boutons == BoutonsMessage::OuiNonDefautNon ? ReponseMessage::Oui
                                                                                                : ReponseMessage::OK;
     }

@@ -410,7 +410,7 @@ bool TypeCompoEdit::ConfirmerPerte(const char* texte, const char* titre)
 {
     if (Liste_TypeCompoEdit.empty() || !M_FichierEnregistrer->isEnabled())
         return true;
-    return services_.Boite.Afficher(Mot(texte), Mot(titre), BoutonsMessage::OuiNon) == ReponseMessage::Oui;
+    return services_.Boite.Afficher(Mot(texte), Mot(titre), BoutonsMessage::OuiNonDefautNon) == ReponseMessage::Oui;
 }
 
 bool TypeCompoEdit::FermerTypeCompoEdit()

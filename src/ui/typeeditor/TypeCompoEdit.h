@@ -308,6 +308,8 @@ private:
     void ReglerEtatInitial();
     void DefinirTitre(const std::string& texte);
     std::string Mot(const char* cle) const;
+    // True when nothing unsaved is lost or the user answers Yes; No is the
+    // default, so that Enter keeps the library.
     bool ConfirmerPerte(const char* texte, const char* titre);
     void SauveKRT(const std::filesystem::path& chemin);
     // Fills both ID lists from the library without running their handlers.

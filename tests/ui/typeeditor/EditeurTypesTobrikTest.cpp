@@ -6,6 +6,7 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "support/ChoixFichierProgramme.h"
 #include "support/DossierProgramme.h"
+#include "support/RepondreParEntree.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/common/BoiteImage.h"
 #include "ui/common/ImagePCB.h"
@@ -128,12 +129,12 @@ TEST_F(EditeurTypesTobrikTest, ALibraryMadeInTheEditorIsSavedAndOpensAgain)
     EXPECT_EQ(editeur->Choix_ID->currentIndex(), 2);
 }
 
-TEST_F(EditeurTypesTobrikTest, QuittingWithUnsavedLibraryChangesAsksAndNoKeepsTheProgram)
+TEST_F(EditeurTypesTobrikTest, QuittingWithUnsavedLibraryChangesAsksAndEnterKeepsTheProgram)
 {
     TypeCompoEdit* editeur = Editeur();
     Creer({"R", "Divers", "", ""});
     ASSERT_TRUE(editeur->M_FichierEnregistrer->isEnabled());
-    boite.reponses = {ReponseMessage::Non};
+    boite.repondre = RepondreParEntree;
     tobrik().close();
     ASSERT_FALSE(boite.appels.empty());
     EXPECT_EQ(boite.appels.back().texte, application.langue.MessageLangue("TypeCompoEdit", "FichierFermerMsg"));

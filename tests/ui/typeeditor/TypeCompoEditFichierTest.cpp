@@ -2,6 +2,7 @@
 #include "EditeurEssai.h"
 
 
+#include "support/RepondreParEntree.h"
 #include "ui/common/Mess.h"
 
 #include <QAction>
@@ -74,18 +75,18 @@ TEST_F(TypeCompoEditFichierTest, NewOpenAndCloseAskOnlyWithTypesAndUnsavedChange
     const Cas cas[] = {{&TypeCompoEdit::M_FichierNouveau_Click, "FichierNouveauMsg"},
                        {&TypeCompoEdit::M_FichierOuvrir_Click, "FichierOuvrirMsg"},
                        {&TypeCompoEdit::M_FichierFermer_Click, "FichierFermerMsg"}};
+    // Each question is answered by Enter, which keeps the library.
+    boite.repondre = RepondreParEntree;
     for (const Cas& c : cas) {
         boite.appels.clear();
-        boite.reponses = {ReponseMessage::Non};
         (editeur.*c.commande)();
         ASSERT_EQ(boite.appels.size(), 1u) << c.question;
         EXPECT_EQ(boite.appels[0].texte, c.question);
-        EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OuiNon);
         EXPECT_EQ(editeur.Liste_TypeCompoEdit.size(), 3u) << c.question;
         EXPECT_TRUE(Modifiee());
         EXPECT_TRUE(editeur.isVisible());
     }
-    EXPECT_TRUE(fichiers.questions.size() == 2) << "no file was asked after No";
+    EXPECT_TRUE(fichiers.questions.size() == 2) << "no file was asked after Enter";
 }
 
 TEST_F(TypeCompoEditFichierTest, SaveAfterNewGoesToSaveAsAndAVanishedFileIsSaidFirst)
