@@ -191,7 +191,8 @@ private:
     void Menu_EditionCopierImage_Click();
     void Menu_FichierActuKRT_Click();
     // Edit > "Taille du circuit...": the board's size and margins, the
-    // objects following the left and top margins.
+    // objects following the left and top margins; refused while an edit is
+    // under way.
     void Menu_EditionTaille_Click();
     // Macro > "Piste inductance...", "Piste résistance...", "Piste
     // condensateur...": the macro dialog on that page, then its tracks

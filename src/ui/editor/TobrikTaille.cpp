@@ -9,6 +9,10 @@
 
 void Tobrik::Menu_EditionTaille_Click()
 {
+    // A shift of the margins empties the undo sets, which an object lifted off
+    // the board has begun to fill: its drop would record only its second half.
+    if (!Aiguillage.AccepterCommande())
+        return;
     choixTaille_->Remplir(ChampsTailleMil(etat_.Circuit));
     afficheur_.Afficher(*choixTaille_);
     if (choixTaille_->Tag == "OK") {

@@ -3,7 +3,9 @@
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierProgramme.h"
+#include "ui/common/ImagePCB.h"
 #include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/BoutonsModeSouris.h"
 #include "ui/editor/ChoixTaille.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/language/LNG_Choix.h"
@@ -11,13 +13,16 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -204,6 +209,59 @@ TEST_P(TobrikTailleTest, ARefusedEntryKeepsTheMarkAndChangesNothingWhileAnnulerS
         EXPECT_GT(barre.maximum(), largeurRefaite) << "the scroll bars are refitted to the work area";
         EXPECT_EQ(Points(), avant);
     }
+}
+
+// The pointer's drag and a moved group each record the first half of their
+// undo when the object is lifted: Ctrl+T, whose shift of the margins would
+// empty the undo sets between the lift and the drop, waits with the word New
+// and Open give. After the drop, one undo puts the board back as it was.
+TEST_P(TobrikTailleTest, TheBoardSizeWaitsForADragOrAMoveAndOneUndoPutsTheBoardBack)
+{
+    Tobrik& tobrik = Demarrer();
+    const ControlesTobrik& controles = Controles(tobrik);
+    const auto pixel = [](int x, int y) { return QPoint(x * 12 / 100, y * 12 / 100); };
+    const auto mode = [&](std::size_t index) { QTest::mouseClick((*controles.ImModeSouris)[index], Qt::LeftButton); };
+    const struct {
+        const char* nom;
+        std::function<void()> lever;
+    } cas[] = {
+        {"pointer drag of R1",
+         [&] {
+             mode(1);
+             QTest::mouseClick(controles.ImagePCB, Qt::LeftButton, {}, pixel(1000, 1200));
+         }},
+        {"Move of everything",
+         [&] {
+             mode(0);
+             QTest::mouseClick(controles.MM_SelectTout, Qt::LeftButton);
+             QTest::mouseClick(controles.MM_Deplacer, Qt::LeftButton);
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<Point> avant = Points();
+        std::sort(avant.begin(), avant.end());
+        c.lever();
+        QTest::mouseMove(controles.ImagePCB, pixel(1500, 1500));
+        boite.appels.clear();
+        champsMontres.clear();
+        Taille(tobrik, [](ChoixTaille& choix) {
+            choix.Textes[MargeGauche]->setText("500");
+            QTest::mouseClick(choix.BoutonOK, Qt::LeftButton);
+        });
+        EXPECT_TRUE(champsMontres.empty()) << "the dialog did not open";
+        ASSERT_EQ(boite.appels.size(), 1u);
+        EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("Tobrik", "CommandeRefuseeMsg"));
+        EXPECT_EQ(application.etat.Circuit.MargeX1, 400);
+
+        QTest::mouseClick(controles.ImagePCB, Qt::LeftButton, {}, pixel(1500, 1500));
+        ASSERT_NE(Points().size(), 0u);
+        controles.M_EditionUndo->trigger();
+        std::vector<Point> apres = Points();
+        std::sort(apres.begin(), apres.end());
+        EXPECT_EQ(apres, avant);
+    }
+    EXPECT_EQ(boite.appels.size(), 1u) << "no undo was refused";
 }
 
 INSTANTIATE_TEST_SUITE_P(Separateurs, TobrikTailleTest,
