@@ -29,10 +29,16 @@ bool SortieTobrik::QuitterTobrik()
     if (SauverReglages(dossierProgramme_, etat_))
         SignalerEchecEcriture(dossierProgramme_ / NomFichierReglages, etat_.Langue, boite_);
 
+    // Refused before the component-type editor is asked, so that it is not
+    // closed for an exit that does not happen.
+    if (AccepterCommande && !AccepterCommande())
+        return false;
+
     if (FermerTypeCompoEdit && FermerTypeCompoEdit())
         return false;
 
-    if (!CircuitVide(etat_.Circuit) && etat_.DocumentModifie) {
+    const bool enConstruction = ObjetEnConstruction && ObjetEnConstruction();
+    if (enConstruction || (!CircuitVide(etat_.Circuit) && etat_.DocumentModifie)) {
         const ReponseMessage reponse = boite_.Afficher(etat_.Langue.MessageLangue("Tobrik", "QuitterMsg"),
                                                        etat_.Langue.MessageLangue("Tobrik", "QuitterTitre"),
                                                        BoutonsMessage::OuiNonDefautNon);

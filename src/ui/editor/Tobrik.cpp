@@ -71,6 +71,8 @@ Tobrik::Tobrik(const ServicesFenetres& services)
     CreerControles();
     AfficherReglages();
     ActualiserEnregistrer();
+    sortie_.AccepterCommande = [this] { return Aiguillage.AccepterCommande(); };
+    sortie_.ObjetEnConstruction = [this] { return Aiguillage.ObjetEnConstruction(); };
     // The exit asks an open editor to close, and stops when it refuses.
     sortie_.FermerTypeCompoEdit = [this] {
         return typeCompoEdit_ && typeCompoEdit_->isVisible() && typeCompoEdit_->FermerTypeCompoEdit();

@@ -29,8 +29,9 @@ struct Souris : PlateauSouris {
 
 // For every mode, the actions at rest and under way: whether the undo toggle
 // runs, whether the commands and the mode buttons are refused (each refusal
-// with its message, nothing changed). A pending one-shot action refuses both
-// in every mode and leaves undo to the mode's own rule.
+// with its message, nothing changed), whether an object is half built. A
+// pending one-shot action refuses both in every mode and leaves undo to the
+// mode's own rule.
 TEST(AiguillageSouris, EveryModeAndActionAllowsUndoAndCommandsByItsRule)
 {
     namespace A = ActionsSouris;
@@ -40,6 +41,7 @@ TEST(AiguillageSouris, EveryModeAndActionAllowsUndoAndCommandsByItsRule)
         bool ponctuelle;
         bool undo;
         bool refusee;
+        bool construction = false;
     } cas[] = {
         {0, A::SelectionUnParUn, false, true, false},     {0, A::SelectionRectangle, false, true, false},
         {0, A::SelectionRectangle2, false, false, false}, {0, A::Deplacer, false, false, true},
@@ -47,9 +49,9 @@ TEST(AiguillageSouris, EveryModeAndActionAllowsUndoAndCommandsByItsRule)
         {1, A::Pointeur, false, true, false},             {1, A::DeplacerPiste, false, false, true},
         {1, A::BougerNoeud, false, false, true},          {1, A::BougerPastille2, false, false, true},
         {1, A::Origine, true, false, true},               {2, A::CompoNonEtirable, false, true, false},
-        {2, A::CompoEtirable, false, true, false},        {2, A::CompoEtirable2, false, false, false},
+        {2, A::CompoEtirable, false, true, false},        {2, A::CompoEtirable2, false, false, false, true},
         {2, A::Origine, true, true, true},                {2, A::TexteCu, true, true, true},
-        {3, A::Piste, false, true, false},                {3, A::Piste2, false, false, false},
+        {3, A::Piste, false, true, false},                {3, A::Piste2, false, false, false, true},
         {3, A::Origine, true, true, true},
     };
     for (const auto& c : cas) {
@@ -63,6 +65,7 @@ TEST(AiguillageSouris, EveryModeAndActionAllowsUndoAndCommandsByItsRule)
         }
         EXPECT_EQ(p.s.UndoPermis(), c.undo) << nom;
         EXPECT_EQ(p.s.ActionEditionEnCours(), c.refusee) << nom;
+        EXPECT_EQ(p.s.ObjetEnConstruction(), c.construction) << nom;
 
         EXPECT_EQ(p.s.AccepterCommande(), !c.refusee) << nom;
         EXPECT_EQ(p.Messages("CommandeRefuseeMsg"), c.refusee ? 1 : 0) << nom;
@@ -239,6 +242,7 @@ TEST(AiguillageSouris, TheOriginTakesTheNextClickAndResumesTheAction)
     ASSERT_TRUE(p.s.CommencerActionPonctuelle(ActionsSouris::Origine));
     EXPECT_FALSE(p.s.CommencerActionPonctuelle(ActionsSouris::TexteCu));
     EXPECT_EQ(p.souris.ActionSuspendue, ActionsSouris::Piste2);
+    EXPECT_TRUE(p.s.ObjetEnConstruction()) << "the track waits for the origin";
 
     p.s.Bouger(0, 0, 300, 300);
     p.s.Relacher(BoutonsSouris::Gauche, 0, 300, 300);

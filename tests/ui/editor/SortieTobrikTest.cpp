@@ -93,6 +93,29 @@ TEST_F(SortieTobrikTest, ATypeEditorThatKeepsItsChangesStopsBeforeTheBoardQuesti
     EXPECT_EQ(terminaisons, 0);
 }
 
+// An edit under way stops the exit before the component-type editor is asked,
+// so that it is not closed for an exit that does not happen; the settings
+// are written all the same.
+TEST_F(SortieTobrikTest, AnEditUnderWayStopsTheExitBeforeTheTypeEditorIsAsked)
+{
+    bool refusee = true;
+    int questionsEditeur = 0;
+    sortie.AccepterCommande = [&] { return !refusee; };
+    sortie.FermerTypeCompoEdit = [&] {
+        ++questionsEditeur;
+        return false;
+    };
+    EXPECT_FALSE(sortie.QuitterTobrik());
+    EXPECT_EQ(questionsEditeur, 0);
+    EXPECT_TRUE(ReglagesEcrits());
+    EXPECT_EQ(terminaisons, 0);
+
+    refusee = false;
+    EXPECT_TRUE(sortie.QuitterTobrik());
+    EXPECT_EQ(questionsEditeur, 1);
+    EXPECT_EQ(terminaisons, 1);
+}
+
 TEST_F(SortieTobrikTest, ASettingsFileThatCannotBeWrittenIsReportedAndTheExitGoesOn)
 {
     std::filesystem::create_directory(dossier.Chemin() / "Tobrik.LND");

@@ -31,7 +31,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -810,3 +813,145 @@ TEST_F(TobrikSourisTest, TheTrackDialogNormalisesTheWidthAsTyped)
         EXPECT_EQ(piste.Face, c.ok ? 2 : 1);
     }
 }
+
+namespace {
+
+// The two roads out of the program: File > Quit and the main window's close
+// box.
+std::vector<std::pair<const char*, std::function<void(Tobrik&)>>> Sorties()
+{
+    return {{"File > Quit", [](Tobrik& tobrik) { Controles(tobrik).Menu_FichierQuitter->trigger(); }},
+            {"close box", [](Tobrik& tobrik) { tobrik.close(); }}};
+}
+
+// A component lifted off the board by the pointer, by Move or pasted floats
+// on no board list: both roads out refuse with the word New and Open give,
+// and the object is still there to be put down. The one component was put
+// down unsaved, and the board lists are empty while it floats.
+TEST_F(TobrikSourisTest, QuitWaitsWhileADraggedMovedOrPastedObjectFloats)
+{
+    int terminaisons = 0;
+    tobrik.Sortie().Terminer = [&terminaisons] { ++terminaisons; };
+    tobrik.show();
+    Mode(2);
+    ChoisirType("Integrated circuits", "DIP 8");
+    // A move to where the cursor already is makes no event: B first.
+    Bouger(B);
+    Bouger(A);
+    Cliquer(A);
+    ASSERT_EQ(etat.Circuit.Liste_Composant.size(), 1u);
+    const ControlesTobrik& controles = Controles(tobrik);
+    const struct {
+        const char* nom;
+        std::function<void()> lever;
+        std::string_view action;
+    } cas[] = {
+        {"pointer drag",
+         [&] {
+             Mode(1);
+             Cliquer(A);
+         },
+         ActionsSouris::DeplacerComposant},
+        {"Move",
+         [&] {
+             Mode(0);
+             QTest::mouseClick(controles.MM_SelectTout, Qt::LeftButton);
+             QTest::mouseClick(controles.MM_Deplacer, Qt::LeftButton);
+         },
+         ActionsSouris::Deplacer},
+        {"Paste",
+         [&] {
+             QTest::mouseClick(controles.MM_SelectTout, Qt::LeftButton);
+             QTest::mouseClick(controles.MM_Copier, Qt::LeftButton);
+             QTest::mouseClick(controles.MM_Coller, Qt::LeftButton);
+         },
+         ActionsSouris::Coller},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.lever();
+        ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, c.action);
+        Bouger(B);
+        for (const auto& [road, quitter] : Sorties()) {
+            SCOPED_TRACE(road);
+            boite.appels.clear();
+            quitter(tobrik);
+            ASSERT_EQ(boite.appels.size(), 1u);
+            EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("Tobrik", "CommandeRefuseeMsg"));
+            EXPECT_EQ(terminaisons, 0);
+            EXPECT_TRUE(tobrik.isVisible());
+            EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, c.action);
+        }
+        Cliquer(B);
+        EXPECT_NE(Aiguillage(tobrik).Souris.ActionEnCours, c.action);
+    }
+    EXPECT_EQ(etat.Circuit.Liste_Composant.size(), 2u) << "the one put down again, and its pasted copy";
+    EXPECT_TRUE(etat.Circuit.Liste_CompoDeplace.empty());
+}
+
+// A track between two nodes, or a wire strap with one end fixed, is the
+// user's work on no board list yet: both roads out ask about it as about a
+// modified board, even on an empty and unchanged one, and No keeps it. A
+// component that only follows the mouse is no work yet: the empty board then
+// ends without a question, as before.
+TEST_F(TobrikSourisTest, QuitAsksAboutAHalfBuiltTrackOrStrapButNotAboutAComponentFollowingTheMouse)
+{
+    int terminaisons = 0;
+    tobrik.Sortie().Terminer = [&terminaisons] { ++terminaisons; };
+    tobrik.show();
+    ASSERT_FALSE(etat.DocumentModifie);
+    const struct {
+        const char* nom;
+        std::function<void()> commencer;
+        std::string_view action;
+    } cas[] = {
+        {"track",
+         [&] {
+             Mode(3);
+             Cliquer(A);
+             Bouger(B);
+         },
+         ActionsSouris::Piste2},
+        {"wire strap",
+         [&] {
+             Mode(2);
+             ChoisirType("Miscellaneous", "Wire strap");
+             Bouger(A);
+             Cliquer(A);
+             Bouger(C);
+         },
+         ActionsSouris::CompoEtirable2},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        c.commencer();
+        ASSERT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, c.action);
+        for (const auto& [road, quitter] : Sorties()) {
+            SCOPED_TRACE(road);
+            boite.appels.clear();
+            boite.reponses = {ReponseMessage::Non};
+            quitter(tobrik);
+            ASSERT_EQ(boite.appels.size(), 1u);
+            EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("Tobrik", "QuitterMsg"));
+            EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OuiNonDefautNon);
+            EXPECT_EQ(terminaisons, 0);
+            EXPECT_TRUE(tobrik.isVisible());
+            EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, c.action);
+        }
+        // Leaving the mode drops the half-built object.
+        Mode(0);
+    }
+    ASSERT_TRUE(etat.Circuit.Liste_Piste.empty());
+    ASSERT_TRUE(etat.Circuit.Liste_Composant.empty());
+
+    Mode(2);
+    ChoisirType("Integrated circuits", "DIP 8");
+    Bouger(D);
+    ASSERT_EQ(Aiguillage(tobrik).Placer.Placement.CompoFlottant->X, 2000) << "it follows the mouse";
+    boite.appels.clear();
+    Controles(tobrik).Menu_FichierQuitter->trigger();
+    EXPECT_TRUE(boite.appels.empty());
+    EXPECT_EQ(terminaisons, 1);
+}
+
+} // namespace

@@ -137,6 +137,17 @@ bool AiguillageSouris::ActionEditionEnCours() const
     return !ponctuelle || ponctuelle->EditionEnCours();
 }
 
+bool AiguillageSouris::ObjetEnConstruction() const
+{
+    // A pending one-shot action keeps the mode's own action aside.
+    const std::string& action = Souris.ActionPonctuelle ? Souris.ActionSuspendue : Souris.ActionEnCours;
+    switch (Souris.ModeSouris) {
+    case ModesSouris::PlacerComposant: return action == ActionsSouris::CompoEtirable2;
+    case ModesSouris::TracerPiste: return action == ActionsSouris::Piste2;
+    default: return false;
+    }
+}
+
 bool AiguillageSouris::AccepterChangementAction()
 {
     return !Refuser(Souris.ActionPonctuelle, "ActionPonctuelleMsg", "ActionPonctuelleTitre");

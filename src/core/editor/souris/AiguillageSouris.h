@@ -77,16 +77,21 @@ public:
     // A pending one-shot action, the mode's edit under way, or a print or an
     // image being made (VueCircuit::DessinEnCours).
     bool ActionEditionEnCours() const;
+    // A track between two of its nodes, or a stretchable component with its
+    // first end fixed: the user's work on no board list yet, which no edit
+    // guard keeps (a mode change drops it). The exit counts it as work to lose.
+    bool ObjetEnConstruction() const;
 
     // For the commands that set ActionEnCours (selection style, grid origin,
     // copper text): refused with "ActionPonctuelleMsg" while a one-shot action
     // is pending. True when the command may go on.
     bool AccepterChangementAction();
-    // For the commands that refill the move, clipboard or undo sets or
-    // replace the board (Move, Paste, Cut, Copy, Delete, the selection styles,
-    // document insertion, the track macros, New, Open): refused with
-    // "CommandeRefuseeMsg" while an edit is under way. True when the command
-    // may go on; the main window asks before opening a file chooser.
+    // For the commands that refill the move, clipboard or undo sets, shift
+    // the board or replace or end it (Move, Paste, Cut, Copy, Delete, the
+    // selection styles, document insertion, the track macros, the board size,
+    // New, Open, Quit): refused with "CommandeRefuseeMsg" while an edit is
+    // under way. True when the command may go on; the main window asks before
+    // opening a file chooser or a dialog.
     bool AccepterCommande();
     // For the copper-text command: refused as AccepterChangementAction
     // refuses, and with "CommandeRefuseeMsg" while the pointer drags an object,
