@@ -90,3 +90,12 @@ int ComparerSansCasse(std::string_view a, std::string_view b)
 }
 
 bool EgalSansCasse(std::string_view a, std::string_view b) { return ComparerSansCasse(a, b) == 0; }
+
+std::u32string CleSansCasse(std::string_view texte)
+{
+    std::u32string cle;
+    cle.reserve(texte.size());
+    for (size_t i = 0; i < texte.size();)
+        cle.push_back(MajusculeCp1252(LirePointUtf8(texte, i)));
+    return cle;
+}

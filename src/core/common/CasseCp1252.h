@@ -22,3 +22,8 @@ int ComparerSansCasse(std::string_view a, std::string_view b);
 // Equality without regard to case: type and category names, file kinds,
 // extensions and file names.
 bool EgalSansCasse(std::string_view a, std::string_view b);
+
+// The text's characters in capitals, as ComparerSansCasse reads them: two
+// texts have the same key exactly when EgalSansCasse holds, so that names are
+// looked up by key instead of compared one by one.
+std::u32string CleSansCasse(std::string_view texte);

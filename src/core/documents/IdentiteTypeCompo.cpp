@@ -12,10 +12,18 @@ bool MemePaireAnglaise(const TypeCompo& a, const TypeCompo& b)
     return EgalSansCasse(a.ID_Alias, b.ID_Alias) && EgalSansCasse(a.Categ_Alias, b.Categ_Alias);
 }
 
-TypeCompo* TrouverHomonyme(const Liste<TypeCompo>& liste, const TypeCompo& type)
+namespace {
+
+std::string Paire(const std::string& categorie, const std::string& id, bool commune)
 {
-    for (const auto& charge : liste)
-        if (MemePaireAnglaise(*charge, type) || MemePaireFrancaise(*charge, type))
-            return charge.get();
-    return nullptr;
+    std::string paire = categorie + "  |  " + id;
+    return commune ? "<" + paire + ">" : paire;
+}
+
+} // namespace
+
+std::string LigneConflit(const TypeCompo& type, const TypeCompo& anterieur)
+{
+    return "\r\n" + Paire(type.Categ, type.ID, MemePaireFrancaise(type, anterieur)) + "    |    " +
+           Paire(type.Categ_Alias, type.ID_Alias, MemePaireAnglaise(type, anterieur));
 }

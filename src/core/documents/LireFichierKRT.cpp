@@ -1,34 +1,21 @@
 #include "core/documents/LireFichierKRT.h"
 
 #include "core/documents/IdentiteTypeCompo.h"
+#include "core/documents/IndexHomonymes.h"
 #include "core/language/Langue.h"
-
-namespace {
-
-std::string Paire(std::string_view categ, std::string_view id, bool connue)
-{
-    std::string paire = std::string(categ) + "  |  " + std::string(id);
-    return connue ? "<" + paire + ">" : paire;
-}
-
-// CR LF, then the new type's French pair and English pair, each between "<"
-// and ">" when the clashing type has the same one.
-std::string LigneConflit(const TypeCompo& nouveau, const TypeCompo& charge)
-{
-    return "\r\n" + Paire(nouveau.Categ, nouveau.ID, MemePaireFrancaise(nouveau, charge)) + "    |    " +
-           Paire(nouveau.Categ_Alias, nouveau.ID_Alias, MemePaireAnglaise(nouveau, charge));
-}
-
-} // namespace
 
 std::string AjouterTypesLus(Liste<TypeCompo>& liste, const Liste<TypeCompo>& nouveaux, std::string_view chemin,
                             const Langue& langue)
 {
     std::string lignes;
+    IndexHomonymes index(liste);
     for (const auto& nouveau : nouveaux) {
-        if (const TypeCompo* charge = TrouverHomonyme(liste, *nouveau))
-            lignes += LigneConflit(*nouveau, *charge);
         liste.push_back(nouveau);
+        index.Ajouter(liste.size() - 1);
+        // The new type shares its own pairs: a first holder before it clashes.
+        const size_t premier = *index.Premier(*nouveau);
+        if (premier + 1 < liste.size())
+            lignes += LigneConflit(*nouveau, *liste[premier]);
     }
     if (lignes.empty())
         return {};

@@ -2,7 +2,7 @@
 
 #include "core/common/CasseCp1252.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -14,10 +14,10 @@ const std::string& Nom(const TypeCompo& type, bool nomsAlias) { return nomsAlias
 std::vector<std::string> CategoriesTypes(const Liste<TypeCompo>& types, bool nomsAlias)
 {
     std::vector<std::string> categories;
+    std::unordered_set<std::u32string> vues;
     for (const auto& type : types) {
         const std::string& categorie = Categorie(*type, nomsAlias);
-        if (std::none_of(categories.begin(), categories.end(),
-                         [&](const std::string& deja) { return EgalSansCasse(deja, categorie); }))
+        if (vues.insert(CleSansCasse(categorie)).second)
             categories.push_back(categorie);
     }
     return categories;

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -139,13 +140,12 @@ void Tobrik::RemplirListeCateg(bool remplirTypes)
 {
     AUT_MC_ListeCateg_Click = false;
     AUT_MC_ListeID_Click = false;
-    for (const std::string& categorie : CategoriesTypes(etat_.Circuit.Liste_TypeCompo, etat_.NomsAlias)) {
-        bool listee = false;
-        for (int i = 0; i < MC_ListeCateg->count() && !listee; ++i)
-            listee = EgalSansCasse(MC_ListeCateg->item(i)->text().toStdString(), categorie);
-        if (!listee)
+    std::unordered_set<std::u32string> listees;
+    for (int i = 0; i < MC_ListeCateg->count(); ++i)
+        listees.insert(CleSansCasse(MC_ListeCateg->item(i)->text().toStdString()));
+    for (const std::string& categorie : CategoriesTypes(etat_.Circuit.Liste_TypeCompo, etat_.NomsAlias))
+        if (listees.insert(CleSansCasse(categorie)).second)
             MC_ListeCateg->addItem(Qt8(categorie));
-    }
     AUT_MC_ListeCateg_Click = remplirTypes;
     // A category already selected (by a library added before) still fills
     // the type list.
