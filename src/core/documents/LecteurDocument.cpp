@@ -65,6 +65,9 @@ public:
         for (const ChampInfosCircuit& champ : ChampsInfosCircuit)
             document_.InfosCircuit.*champ.texte = LireTexteBrut(lecteur_);
         lecteur_.Lire(document_.TailleX, document_.TailleY);
+        // No size the program accepts is below 98 mil; nothing can show an
+        // empty or negative work area.
+        Exiger(document_.TailleX > 0 && document_.TailleY > 0);
         lecteur_.Lire(document_.MargeX1, document_.MargeY1, document_.MargeX2, document_.MargeY2);
         LireListe([this] { LireComposant(); });
         LireListe([this] { LirePiste(); });
@@ -73,6 +76,14 @@ public:
     }
 
 private:
+    // A value that no version of the program writes makes the file damaged.
+    bool Exiger(bool condition)
+    {
+        if (!condition && !lecteur_.Echec())
+            lecteur_.Echouer(EchecLecture::HorsLimites);
+        return condition;
+    }
+
     // A count, then that many elements; stops at the first failure, so a
     // count beyond the end of the file costs no more than the file itself.
     template <class Element>
@@ -90,6 +101,9 @@ private:
         auto composant = std::make_shared<Composant>();
         Composant& c = *composant;
         if (!lecteur_.Lire(c.X, c.Y, c.X2, c.Y2, c.angle, c.Face, c.Ref, c.Valeur, c.CoefPast))
+            return;
+        // Through-hole or surface-mount on either face: no drawing knows another.
+        if (!Exiger(c.Face >= 1 && c.Face <= 4))
             return;
         if (auto type = types_.Trouver(categ, id)) {
             c.typec = std::move(type);
@@ -120,7 +134,8 @@ private:
             if (lecteur_.Lire(noeud.X, noeud.Y))
                 piste->Liste_Noeud.push_back(noeud);
         }
-        if (!lecteur_.Echec())
+        // Drawing and editing delete a track left with fewer than two nodes.
+        if (!lecteur_.Echec() && Exiger(piste->Liste_Noeud.size() >= 2))
             document_.Liste_Piste.push_back(std::move(piste));
     }
 

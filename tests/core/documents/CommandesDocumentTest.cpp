@@ -118,6 +118,12 @@ TEST_F(CommandesDocument, RefusedOrDamagedDocumentLeavesTheOpenOneAsItWas)
         {"too recent", Fichier("recent.krb", tropRecent), IssueLecture::Refuse},
         {"cut short", Fichier("coupe.krb", v2.substr(0, v2.size() / 2)), IssueLecture::Endommage},
         {"missing", dossier_ / "absent.krb", IssueLecture::Illisible},
+        // Values that nothing can show are damage too.
+        {"work area of 0", fs::path(TOBRIK_TEST_DATA_DIR) / "documents" / "aire-nulle.krb", IssueLecture::Endommage},
+        {"component face 5", fs::path(TOBRIK_TEST_DATA_DIR) / "documents" / "face-composant-5.krb",
+         IssueLecture::Endommage},
+        {"track of one node", fs::path(TOBRIK_TEST_DATA_DIR) / "documents" / "piste-un-noeud.krb",
+         IssueLecture::Endommage},
     };
     for (const auto& c : cas) {
         EtatDocument etat = EtatOuvert();

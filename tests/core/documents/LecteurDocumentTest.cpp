@@ -191,6 +191,34 @@ TEST(LecteurDocument, RefusedOrDamagedDocumentGivesNothing)
     }
 }
 
+// What no drawing can show is damage; every value the program writes stays:
+// any positive work area, the four component faces, tracks of two nodes.
+TEST(LecteurDocument, AWorkAreaAComponentFaceOrATrackThatNothingCanShowIsDamage)
+{
+    for (const char* nom : {"aire-nulle.krb", "aire-negative.krb", "face-composant-0.krb", "face-composant-5.krb",
+                            "piste-un-noeud.krb"}) {
+        const auto [lecture, appels] = Lire(LireFixtureDocument(nom));
+        EXPECT_EQ(lecture.Issue, IssueLecture::Endommage) << nom;
+        ASSERT_EQ(appels.size(), 1u) << nom;
+        EXPECT_EQ(appels[0].texte, "VF_Corrompu1KRBVF_Corrompu2") << nom;
+        EXPECT_TRUE(lecture.Document.Liste_Composant.empty() && lecture.Document.Liste_Piste.empty()) << nom;
+    }
+
+    const std::string v2 = LireFixtureDocument("document-v2.krb");
+    const std::string limites = Remplacer(Remplacer(Remplacer(v2, "\r\n6700,4750\r\n", "\r\n1,1\r\n"),
+                                                    "\r\n90\r\n1\r\n\"R1\"", "\r\n90\r\n3\r\n\"R1\""),
+                                           "\r\n0\r\n2\r\n\"ST1\"", "\r\n0\r\n4\r\n\"ST1\"");
+    const auto [lecture, appels] = Lire(limites);
+    EXPECT_EQ(lecture.Issue, IssueLecture::Lu);
+    EXPECT_TRUE(appels.empty());
+    EXPECT_EQ(lecture.Document.TailleX, 1);
+    ASSERT_EQ(lecture.Document.Liste_Composant.size(), 3u);
+    EXPECT_EQ(lecture.Document.Liste_Composant[0]->Face, 3);
+    EXPECT_EQ(lecture.Document.Liste_Composant[1]->Face, 4);
+    ASSERT_EQ(lecture.Document.Liste_Piste.size(), 2u);
+    EXPECT_EQ(lecture.Document.Liste_Piste[1]->Liste_Noeud.size(), 2u);
+}
+
 TEST(LecteurDocument, AFontNameHoldingADoubleQuoteSavesTheSameBytesFromTheFirstSave)
 {
     // Found by fuzzing: the font name, an unquoted item, kept its double
