@@ -29,8 +29,10 @@ std::vector<std::filesystem::path> FichiersDuDossier(const std::filesystem::path
 std::optional<std::filesystem::path> CheminFichierDAT(const std::filesystem::path& dossier)
 {
     const std::filesystem::path chemin = TrouverFichierSansCasse(dossier, "Tobrik.DAT");
+    // Anything else of that name (a folder, a pipe, a device) is there: its
+    // reader says what it is, rather than calling it missing.
     std::error_code erreur;
-    if (!std::filesystem::is_regular_file(chemin, erreur))
+    if (!std::filesystem::exists(chemin, erreur))
         return std::nullopt;
     return chemin;
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 // The built-in library "Tobrik.DAT" of a folder, its name matched without
-// regard to case; nothing when the folder holds no such file.
+// regard to case; nothing when the folder holds nothing of that name (or a
+// link to nothing). Whatever else stands there is given, for its reader to
+// refuse with its own reason.
 std::optional<std::filesystem::path> CheminFichierDAT(const std::filesystem::path& dossier);
 
 // The library files of a folder: the files whose extension is ".krt" in any

@@ -1,8 +1,10 @@
 #include "core/dossier/SuivantDossier.h"
 
 #include "core/dossier/FExist.h"
+#include "core/language/Langue.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -42,16 +44,52 @@ bool LigneCochee(const Html_Data& reglages, const LigneTest& ligne)
     return ligne.Option ? reglages.*ligne.Option : reglages.*ligne.Case == 1;
 }
 
+// Lu for a file that can serve: one that a listing shows and whose first byte
+// can be read.
+
+IssueFichier RaisonRefus(const std::string& nom)
+{
+    if (FExist(nom, false))
+        return LireDebutFichier(nom, 1).Issue;
+    return LireDebutFichier(nom, 0).Issue == IssueFichier::PasUnFichier ? IssueFichier::PasUnFichier
+                                                                         : IssueFichier::Absent;
+}
+
 } // namespace
 
-std::vector<CleMessage> FichiersManquants(const Html_Data& reglages, int16_t Etape)
+std::vector<FichierRefuse> FichiersRefuses(const Html_Data& reglages, int16_t Etape)
 {
-    std::vector<CleMessage> manquants;
+    std::vector<FichierRefuse> refuses;
     for (const LigneTest& ligne : Lignes) {
-        if (ligne.Etape != Etape || reglages.*ligne.Maitre == 0)
+        if (ligne.Etape != Etape || reglages.*ligne.Maitre == 0 || !LigneCochee(reglages, ligne))
             continue;
-        if (LigneCochee(reglages, ligne) && !FExist(reglages.*ligne.Chemin, false))
-            manquants.push_back(ligne.Texte);
+        const IssueFichier raison = RaisonRefus(reglages.*ligne.Chemin);
+        if (raison != IssueFichier::Lu)
+            refuses.push_back({ligne.Texte, raison});
     }
-    return manquants;
+    return refuses;
+}
+
+MessageSuivant MessageFichiersRefuses(const std::vector<FichierRefuse>& refuses, const Langue& langue)
+{
+    const std::pair<IssueFichier, CleMessage> entetes[] = {
+        {IssueFichier::Absent, CleMessage{"DossierHTML", "ErrSuiv1"}},
+        {IssueFichier::PasUnFichier, CleMessage{"DossierHTML", "ErrSuivPasFichier"}},
+        {IssueFichier::Illisible, CleMessage{"DossierHTML", "ErrSuivIllisible"}},
+    };
+    MessageSuivant message;
+    bool tousAbsents = true;
+    for (const auto& [raison, entete] : entetes) {
+        std::string lignes;
+        for (const FichierRefuse& refuse : refuses)
+            if (refuse.Raison == raison)
+                lignes += "\r\n\r\n" + langue.MessageLangue(refuse.Texte);
+        if (lignes.empty())
+            continue;
+        tousAbsents = tousAbsents && raison == IssueFichier::Absent;
+        message.Texte += (message.Texte.empty() ? "" : "\r\n\r\n") + langue.MessageLangue(entete) + lignes;
+    }
+    message.Titre = tousAbsents ? langue.MessageLangue("DossierHTML", "ErrSuivT")
+                                : langue.MessageLangue("DossierHTML", "ErrSuivTRefus");
+    return message;
 }

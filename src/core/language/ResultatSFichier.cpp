@@ -2,6 +2,7 @@
 
 #include "core/common/BoiteMessage.h"
 #include "core/common/Texte.h"
+#include "core/language/DemanderRemplacement.h"
 #include "core/language/Langue.h"
 
 #include <filesystem>
@@ -20,14 +21,7 @@ std::string CheminEnregistrement(std::string_view filtre, const ReponseSelectFil
     std::string chemin = ComposerChemin(reponse.dossier, reponse.nom);
     if (NomFichierSansChemin(reponse.nom, true).find('.') == std::string::npos)
         chemin += ExtensionFiltre(filtre);
-    std::error_code erreur;
-    if (!std::filesystem::exists(chemin, erreur))
-        return chemin;
-    const std::string question = langue.MessageLangue("ModuleTobrik", "SFichierEcraserMsg1") + "\n\n" + chemin +
-                                 "\n\n" + langue.MessageLangue("ModuleTobrik", "SFichierEcraserMsg2");
-    const ReponseMessage choix =
-        boite.Afficher(question, langue.MessageLangue("ModuleTobrik", "SFichierEcraserTitre"), BoutonsMessage::OuiNon);
-    return choix == ReponseMessage::Oui ? chemin : std::string();
+    return DemanderRemplacement(chemin, langue, boite) ? chemin : std::string();
 }
 
 } // namespace

@@ -240,17 +240,14 @@ void DossierHTML::BtSuiv_Click()
 {
     if (Etape >= 7)
         return;
-    const std::vector<CleMessage> manquants = FichiersManquants(LireControles(), Etape);
-    if (manquants.empty()) {
+    const std::vector<FichierRefuse> refuses = FichiersRefuses(LireControles(), Etape);
+    if (refuses.empty()) {
         ++Etape;
         AfficherEtape();
         return;
     }
-    const Langue& langue = services_.Etat.Langue;
-    std::string message = langue.MessageLangue("DossierHTML", "ErrSuiv1");
-    for (const CleMessage& cle : manquants)
-        message += "\r\n\r\n" + langue.MessageLangue(cle);
-    services_.Boite.Afficher(message, langue.MessageLangue("DossierHTML", "ErrSuivT"), BoutonsMessage::OK);
+    const MessageSuivant message = MessageFichiersRefuses(refuses, services_.Etat.Langue);
+    services_.Boite.Afficher(message.Texte, message.Titre, BoutonsMessage::OK);
 }
 
 void DossierHTML::BtAnnuler_Click() { Masquer(QString()); }

@@ -1,6 +1,7 @@
 #include "ui/output/ExportImage.h"
 
 #include "core/common/BoiteMessage.h"
+#include "core/language/DemanderRemplacement.h"
 #include "core/language/Langue.h"
 #include "core/language/SignalerEchecEcriture.h"
 #include "core/model/EtatApplication.h"
@@ -19,7 +20,6 @@
 #include "ui/render/ImageQt.h"
 #include "ui/render/ImpressionQt.h"
 
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -115,14 +115,8 @@ void ExportImage::OK_Click()
     Cote->Nom->setText(QString::fromStdString(nom));
     const bool bmp = EstNomBMP(nom);
     const QString chemin = Cote->CheminFichier(Cote->Nom->text());
-    if (QFileInfo::exists(chemin)) {
-        const std::string question = langue.MessageLangue("ModuleTobrik", "SFichierEcraserMsg1") + "\n\n" +
-                                     chemin.toStdString() + "\n\n" +
-                                     langue.MessageLangue("ModuleTobrik", "SFichierEcraserMsg2");
-        if (Boite.Afficher(question, langue.MessageLangue("ModuleTobrik", "SFichierEcraserTitre"),
-                           BoutonsMessage::OuiNon) != ReponseMessage::Oui)
-            return;
-    }
+    if (!DemanderRemplacement(std::filesystem::path(chemin.toStdString()), langue, Boite))
+        return;
 
     Occuper(true);
     Issue issue = Issue::TropGrande;

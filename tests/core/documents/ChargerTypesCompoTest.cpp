@@ -127,10 +127,13 @@ TEST_F(ChargerTypesCompoTest, AMissingOrRefusedBuiltInLibraryEndsTheProgram)
         EXPECT_EQ(boite.appels[0].texte, c.texte);
     }
 
-    const FichierIllisible echec = FichiersIllisibles().back();
-    echec.Creer(dossier.Chemin() / "Tobrik.DAT");
-    boite.appels.clear();
-    EXPECT_EQ(ChargerTypesCompo(dossier.Chemin(), liste, false, langue, boite).Suite, SuiteProgramme::Terminer);
-    ASSERT_EQ(boite.appels.size(), 1u);
-    EXPECT_EQ(boite.appels[0].texte, "LectureImpossibleMsg\n\n" + (dossier.Chemin() / "Tobrik.DAT").string());
+    // A folder or a pipe of that name is not missing: the box says what it is.
+    for (const FichierIllisible& echec : FichiersIllisibles()) {
+        echec.Creer(dossier.Chemin() / "Tobrik.DAT");
+        boite.appels.clear();
+        EXPECT_EQ(ChargerTypesCompo(dossier.Chemin(), liste, false, langue, boite).Suite, SuiteProgramme::Terminer);
+        ASSERT_EQ(boite.appels.size(), 1u) << echec.cas;
+        EXPECT_EQ(boite.appels[0].texte, echec.cle + ("\n\n" + (dossier.Chemin() / "Tobrik.DAT").string()))
+            << echec.cas;
+    }
 }

@@ -59,8 +59,8 @@ TEST_F(VerifierFichierDATTest, AMissingFileEndsTheProgram)
     EXPECT_EQ(boite.appels[0].titre, "RempliTypeCompoTitre1");
 }
 
-// A folder or a pipe of that name is no library: missing. A file whose reading
-// fails is said so rather than called damaged.
+// A folder or a pipe of that name is there but is no file, and a file whose
+// reading fails is said so: neither is called missing nor damaged.
 TEST_F(VerifierFichierDATTest, ALibraryThatCannotBeReadEndsTheProgram)
 {
     const std::filesystem::path chemin = dossier.Chemin() / "Tobrik.DAT";
@@ -70,9 +70,6 @@ TEST_F(VerifierFichierDATTest, ALibraryThatCannotBeReadEndsTheProgram)
         EXPECT_EQ(VerifierFichierDAT(dossier.Chemin(), empreinteABCDEFGHIJ, langue, boite), SuiteProgramme::Terminer)
             << f.cas;
         ASSERT_EQ(boite.appels.size(), 1u) << f.cas;
-        EXPECT_EQ(boite.appels[0].texte, f.issue == IssueFichier::PasUnFichier
-                                             ? std::string("RempliTypeCompoMsg1")
-                                             : "LectureImpossibleMsg\n\n" + chemin.string())
-            << f.cas;
+        EXPECT_EQ(boite.appels[0].texte, f.cle + ("\n\n" + chemin.string())) << f.cas;
     }
 }

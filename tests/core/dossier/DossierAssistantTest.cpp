@@ -1,9 +1,11 @@
 #include "support/DossierTemporaire.h"
+#include "support/FichiersIllisibles.h"
 
 #include "core/dossier/ChampsDossierHTML.h"
 #include "core/dossier/FExist.h"
 #include "core/dossier/RacineProposee.h"
 #include "core/dossier/SuivantDossier.h"
+#include "core/language/Langue.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Cles(const std::vector<CleMessage>& cles)
+std::vector<std::string> Cles(const std::vector<FichierRefuse>& refuses)
 {
     std::vector<std::string> textes;
-    for (const CleMessage& cle : cles)
-        textes.emplace_back(cle.cle);
+    for (const FichierRefuse& refuse : refuses)
+        textes.emplace_back(refuse.Texte.cle);
     return textes;
 }
 
@@ -57,7 +59,7 @@ TEST(FExist, FilesAndFoldersAsEachUseExpects)
     }
 }
 
-TEST(FichiersManquants, EachPageTestsItsRowsInTableOrderOnlyUnderItsMasterBox)
+TEST(FichiersRefuses, EachPageTestsItsRowsInTableOrderOnlyUnderItsMasterBox)
 {
     DossierTemporaire dossier;
     const std::string present = dossier.Ecrire("present.gif", "GIF89a").string();
@@ -121,8 +123,43 @@ TEST(FichiersManquants, EachPageTestsItsRowsInTableOrderOnlyUnderItsMasterBox)
                          Cas{"page 3 never tested", page2, 3, {}},
                          Cas{"page 4 never tested", page5, 4, {}}}) {
         SCOPED_TRACE(c.nom);
-        EXPECT_EQ(Cles(FichiersManquants(c.reglages, c.etape)), c.attendues);
+        EXPECT_EQ(Cles(FichiersRefuses(c.reglages, c.etape)), c.attendues);
     }
+}
+
+// Each refused row carries the reason the file layer gives; the message
+// lists them under that reason.
+TEST(FichiersRefuses, AFolderAPipeOrAnUnreadableFileIsRefusedForWhatItIs)
+{
+    DossierTemporaire dossier;
+    Html_Data page6;
+    page6.Chk5_Plus = 1;
+    page6.Chk5_Plus2 = 1;
+    page6.Txt5_FPlus2 = (dossier.Chemin() / "absent.zip").string();
+    Langue langue;
+    auto& mots = langue.TextesMessages["DossierHTML"];
+    for (const char* cle : {"ErrSuiv1", "ErrSuivPasFichier", "ErrSuivIllisible", "ErrSuivT", "ErrSuivTRefus",
+                            "ErrSuiv5", "ErrSuiv5-2"})
+        mots[cle] = std::string("[") + cle + "]";
+    const std::filesystem::path plus = dossier.Chemin() / "plus.zip";
+    for (const FichierIllisible& f : FichiersIllisibles()) {
+        SCOPED_TRACE(f.cas);
+        f.Creer(plus);
+        page6.Txt5_FPlus = plus.string();
+        const std::vector<FichierRefuse> refuses = FichiersRefuses(page6, 6);
+        ASSERT_EQ(refuses.size(), 2u);
+        EXPECT_EQ(refuses[0].Raison, f.issue);
+        EXPECT_EQ(refuses[1].Raison, IssueFichier::Absent);
+        const MessageSuivant message = MessageFichiersRefuses(refuses, langue);
+        EXPECT_EQ(message.Texte, std::string("[ErrSuiv1]\r\n\r\n[ErrSuiv5-2]\r\n\r\n") +
+                                     (f.issue == IssueFichier::PasUnFichier ? "[ErrSuivPasFichier]" : "[ErrSuivIllisible]") +
+                                     "\r\n\r\n[ErrSuiv5]");
+        EXPECT_EQ(message.Titre, "[ErrSuivTRefus]");
+    }
+    std::filesystem::remove_all(plus);
+    const MessageSuivant absents = MessageFichiersRefuses(FichiersRefuses(page6, 6), langue);
+    EXPECT_EQ(absents.Texte, "[ErrSuiv1]\r\n\r\n[ErrSuiv5]\r\n\r\n[ErrSuiv5-2]");
+    EXPECT_EQ(absents.Titre, "[ErrSuivT]");
 }
 
 TEST(ReglagesDansBornes, EachValueThatDoesNotFitItsControlTakesItsResetValueAlone)

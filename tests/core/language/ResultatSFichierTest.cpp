@@ -61,6 +61,18 @@ TEST(ResultatSFichier, SaveOntoAnExistingFileAsks)
     EXPECT_EQ(Sfichier(2, "*.krb", dossier, "board.krb", boite), dossier + "/board.krb");
 }
 
+TEST(ResultatSFichier, SaveOntoAFolderIsRefusedWithoutAskingToReplaceIt)
+{
+    DossierTemporaire temporaire;
+    const std::string dossier = temporaire.Chemin().string();
+    std::filesystem::create_directory(temporaire.Chemin() / "board.krb");
+    BoiteMessageEnregistree boite;
+    EXPECT_EQ(Sfichier(2, "*.krb", dossier, "board", boite), "");
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte, "PasUnFichierEcritureMsg\n\n" + dossier + "/board.krb");
+    EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OK);
+}
+
 TEST(ResultatSFichier, OpenFolderCancelAndOtherModes)
 {
     DossierTemporaire temporaire;

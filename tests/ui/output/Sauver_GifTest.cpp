@@ -3,6 +3,7 @@
 #include "core/model/EtatApplication.h"
 #include "core/output/PaletteGIF.h"
 #include "core/render/OptionsImplantation.h"
+#include "support/FichiersIllisibles.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
@@ -120,6 +121,25 @@ TEST_F(Sauver_GifTest, AnEmptyNameOrAnOverwriteDeclinedWritesNothing)
 
     Exporter("plan.gif");
     EXPECT_EQ(Debut("plan.gif"), "GIF87a") << "Yes replaces it";
+}
+
+// A folder or a pipe of that name is no file to replace: said so, nothing asked.
+TEST_F(Sauver_GifTest, AnExportOntoAFolderOrAPipeIsRefusedForWhatItIs)
+{
+    for (const FichierIllisible& f : FichiersIllisibles()) {
+        if (f.issue != IssueFichier::PasUnFichier)
+            continue;
+        const fs::path chemin = dossier.Chemin() / "plan.gif";
+        f.Creer(chemin);
+        boite.appels.clear();
+        Exporter("plan.gif");
+        ASSERT_EQ(boite.appels.size(), 1u) << f.cas;
+        EXPECT_EQ(boite.appels[0].texte, "PasUnFichierEcritureMsg\n\n" + chemin.string()) << f.cas;
+        EXPECT_EQ(boite.appels[0].titre, "EcritureImpossibleTitre") << f.cas;
+        EXPECT_FALSE(fs::is_regular_file(chemin)) << f.cas;
+        EXPECT_TRUE(fenetre.isVisible()) << f.cas;
+        EXPECT_TRUE(fenetre.OK->isEnabled()) << f.cas;
+    }
 }
 
 TEST_F(Sauver_GifTest, TheRootFolderIsJoinedWithoutADoubledSlash)
@@ -263,12 +283,21 @@ TEST_F(Sauver_GifTest, FailuresAreToldAndTheWindowStaysReady)
         const char* nom;
         int zoom;
         const char* message;
+        // A folder where nothing may be written, whoever asks.
+        const char* ailleurs = nullptr;
     };
     for (const Cas& c : {Cas{"enorme.gif", 12, "RenduImageHorsLimites"}, Cas{"enorme.bmp", 12, "RenduImageHorsLimites"},
-                         Cas{"dossier.gif", 0, "EcritureImpossibleMsg"}, Cas{"dossier.bmp", 0, "EcritureImpossibleMsg"}}) {
+                         Cas{"dossier.gif", 0, "PasUnFichierEcritureMsg"},
+                         Cas{"dossier.bmp", 0, "PasUnFichierEcritureMsg"},
+                         Cas{"plan.gif", 0, "EcritureImpossibleMsg", "/proc"},
+                         Cas{"plan.bmp", 0, "EcritureImpossibleMsg", "/proc"}}) {
         SCOPED_TRACE(c.nom);
         boite.appels.clear();
-        Exporter(c.nom, [&](Sauver_Gif& f) { Parametres(f, c.zoom, 0); });
+        Exporter(c.nom, [&](Sauver_Gif& f) {
+            Parametres(f, c.zoom, 0);
+            if (c.ailleurs)
+                f.Cote->OuvrirDossier(c.ailleurs);
+        });
         ASSERT_FALSE(boite.appels.empty());
         EXPECT_EQ(boite.appels.back().texte.substr(0, std::string(c.message).size()), c.message);
         EXPECT_TRUE(fenetre.isVisible());
