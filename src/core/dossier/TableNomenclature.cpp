@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 
 TableNomenclature RemplirNomenclature(const Liste<Composant>& composants, bool NomsAlias, const Langue& langue)
 {
@@ -40,51 +43,69 @@ void ActualiserLigne(LigneNomenclature& ligne, const Composant& composant)
 
 void VerifierDoublons(std::vector<LigneNomenclature>& lignes)
 {
+    // A row is marked when another holds the same reference: counted once.
+    std::unordered_map<std::string_view, int> nombres;
+    for (const LigneNomenclature& ligne : lignes)
+        ++nombres[ligne.Cellules[ColonneReference]];
     for (LigneNomenclature& ligne : lignes)
-        ligne.Marquee = false;
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-        if (lignes[i].Marquee)
-            continue;
-        const std::string& reference = lignes[i].Cellules[ColonneReference];
-        for (std::size_t j = i + 1; j < lignes.size(); ++j)
-            if (!lignes[j].Marquee && lignes[j].Cellules[ColonneReference] == reference) {
-                lignes[j].Marquee = true;
-                lignes[i].Marquee = true;
-            }
-    }
+        ligne.Marquee = nombres[ligne.Cellules[ColonneReference]] > 1;
 }
 
-int ComparerCellules(const std::string& a, const std::string& b)
+namespace {
+
+// A cell as the grid's order compares it, read once.
+struct CleCellule {
+    NombreEnTete nombre;
+    std::string_view texte;
+};
+
+CleCellule CleDe(const std::string& cellule) { return {LireNombreEnTete(cellule), cellule}; }
+
+int ComparerCles(const CleCellule& a, const CleCellule& b)
 {
-    const NombreEnTete na = LireNombreEnTete(a);
-    const NombreEnTete nb = LireNombreEnTete(b);
-    if (na.complet && nb.complet)
-        return na.valeur < nb.valeur ? -1 : (nb.valeur < na.valeur ? 1 : 0);
-    const int ordre = a.compare(b);
+    if (a.nombre.complet && b.nombre.complet)
+        return a.nombre.valeur < b.nombre.valeur ? -1 : (b.nombre.valeur < a.nombre.valeur ? 1 : 0);
+    const int ordre = a.texte.compare(b.texte);
     return ordre < 0 ? -1 : (ordre > 0 ? 1 : 0);
 }
 
+} // namespace
+
+int ComparerCellules(const std::string& a, const std::string& b) { return ComparerCles(CleDe(a), CleDe(b)); }
+
 void TrierNomenclature(std::vector<LigneNomenclature>& lignes, int colonne)
 {
-    std::vector<LigneNomenclature> tampon(lignes.size());
-    // Bottom-up: runs of width 1, 2, 4... merged from `lignes` into `tampon`
+    // Each cell is read once; the rows' positions are sorted, then the rows
+    // moved once.
+    std::vector<CleCellule> cles;
+    cles.reserve(lignes.size());
+    for (const LigneNomenclature& ligne : lignes)
+        cles.push_back(CleDe(ligne.Cellules[colonne]));
+    std::vector<std::size_t> ordre(lignes.size());
+    for (std::size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = i;
+    std::vector<std::size_t> tampon(ordre.size());
+    // Bottom-up: runs of width 1, 2, 4... merged from `ordre` into `tampon`
     // and back, the left run winning ties so that equal keys keep their order.
-    for (std::size_t largeur = 1; largeur < lignes.size(); largeur *= 2) {
-        for (std::size_t debut = 0; debut < lignes.size(); debut += 2 * largeur) {
-            const std::size_t milieu = std::min(debut + largeur, lignes.size());
-            const std::size_t fin = std::min(debut + 2 * largeur, lignes.size());
+    for (std::size_t largeur = 1; largeur < ordre.size(); largeur *= 2) {
+        for (std::size_t debut = 0; debut < ordre.size(); debut += 2 * largeur) {
+            const std::size_t milieu = std::min(debut + largeur, ordre.size());
+            const std::size_t fin = std::min(debut + 2 * largeur, ordre.size());
             std::size_t g = debut, d = milieu, k = debut;
             while (g < milieu && d < fin)
-                tampon[k++] = ComparerCellules(lignes[d].Cellules[colonne], lignes[g].Cellules[colonne]) < 0
-                                  ? std::move(lignes[d++])
-                                  : std::move(lignes[g++]);
+                tampon[k++] = ComparerCles(cles[ordre[d]], cles[ordre[g]]) < 0 ? ordre[d++] : ordre[g++];
             while (g < milieu)
-                tampon[k++] = std::move(lignes[g++]);
+                tampon[k++] = ordre[g++];
             while (d < fin)
-                tampon[k++] = std::move(lignes[d++]);
+                tampon[k++] = ordre[d++];
         }
-        lignes.swap(tampon);
+        ordre.swap(tampon);
     }
+    std::vector<LigneNomenclature> triees;
+    triees.reserve(lignes.size());
+    for (const std::size_t position : ordre)
+        triees.push_back(std::move(lignes[position]));
+    lignes = std::move(triees);
 }
 
 std::string TexteNomenclature(const TableNomenclature& table)

@@ -2,9 +2,11 @@
 
 #include "core/common/Arrondi.h"
 #include "core/common/CodePage1252.h"
+#include "core/common/OrdreTriSelection.h"
 #include "core/output/SortieFeuille.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -37,25 +39,23 @@ bool IsCutChar(char32_t caractere)
 
 void TrierTableau(std::vector<LigneTableau>& lignes)
 {
-    const auto passe = [&lignes](auto avant) {
-        for (size_t i = 0; i < lignes.size(); ++i) {
-            size_t plusPetite = i;
-            for (size_t j = i + 1; j < lignes.size(); ++j)
-                if (avant(lignes[j], lignes[plusPetite]))
-                    plusPetite = j;
-            if (plusPetite != i)
-                std::swap(lignes[i], lignes[plusPetite]);
-        }
+    const auto passe = [&lignes](const auto& cles, auto avant) {
+        std::vector<LigneTableau> triees;
+        triees.reserve(lignes.size());
+        for (const int64_t position : OrdreTriSelection(cles, avant))
+            triees.push_back(std::move(lignes[static_cast<size_t>(position)]));
+        lignes = std::move(triees);
     };
-    // References compare by their codes in the file code page, byte by byte.
-    passe([](const LigneTableau& a, const LigneTableau& b) {
-        const std::string ca = VersCp1252(a.Ref);
-        const std::string cb = VersCp1252(b.Ref);
-        return std::lexicographical_compare(ca.begin(), ca.end(), cb.begin(), cb.end(), [](char x, char y) {
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        });
-    });
-    passe([](const LigneTableau& a, const LigneTableau& b) { return a.Face < b.Face; });
+    // References compare by their codes in the file code page, byte by byte:
+    // a string's own order compares its bytes as unsigned.
+    std::vector<std::string> references;
+    for (const LigneTableau& ligne : lignes)
+        references.push_back(VersCp1252(ligne.Ref));
+    passe(references, std::less<std::string>());
+    std::vector<int> faces;
+    for (const LigneTableau& ligne : lignes)
+        faces.push_back(ligne.Face);
+    passe(faces, std::less<int>());
 }
 
 std::string_view TexteFace(int face)

@@ -7,7 +7,7 @@
 // selection sort that, for each position j, takes the first position from j
 // on holding the largest key and swaps it with j. Equal keys therefore end in
 // the order those swaps give, not in their first order (keys 1, 2, 1, 3 give
-// 3, 1, 2, 0). Worked out in O(n log n).
+// 3, 1, 2, 0), as OrdreTriSelection works it out.
 //
 // A key that is not a number counts as smaller than any number and equal to
 // another one, so such faces are painted last.

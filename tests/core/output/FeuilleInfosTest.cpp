@@ -1,8 +1,14 @@
 #include "core/output/FeuilleInfos.h"
 
+#include "core/common/CodePage1252.h"
 #include "support/FeuilleEnregistree.h"
+#include "support/TriSelectionLitteral.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <random>
 
 namespace {
 
@@ -191,6 +197,43 @@ TEST(FeuilleInfos, TableOrderComesFromTwoSelectionSortPasses)
     EXPECT_EQ(casse[1].Ref, "B");
     EXPECT_EQ(casse[2].Ref, "a");
     EXPECT_EQ(casse[3].Ref, "\xC3\xA9");
+}
+
+TEST(FeuilleInfos, TableOrderIsThatOfTheLiteralPassesForAnyRows)
+{
+    std::mt19937 hasard(39);
+    const std::vector<std::string> references{"R1", "R2", "r1", "C1", "", "\xC3\xA9", "R10"};
+    std::uniform_int_distribution<size_t> tirage(0, references.size() - 1);
+    std::uniform_int_distribution<int> face(1, 4);
+    for (int taille : {0, 1, 2, 5, 30, 400}) {
+        std::vector<LigneTableau> lignes;
+        for (int i = 0; i < taille; ++i)
+            lignes.push_back({references[tirage(hasard)], std::to_string(i), face(hasard), "", ""});
+        // The two passes as written, each a quadratic selection sort by exchange.
+        std::vector<LigneTableau> attendues = lignes;
+        const auto passe = [&attendues](auto cle, auto avant) {
+            std::vector<decltype(cle(attendues[0]))> cles;
+            for (const LigneTableau& ligne : attendues)
+                cles.push_back(cle(ligne));
+            std::vector<LigneTableau> triees;
+            for (const int64_t position : TriSelectionLitteral(cles, avant))
+                triees.push_back(attendues[static_cast<size_t>(position)]);
+            attendues = triees;
+        };
+        if (taille > 0) {
+            passe([](const LigneTableau& l) { return VersCp1252(l.Ref); },
+                  [](const std::string& a, const std::string& b) {
+                      return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+                          return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+                      });
+                  });
+            passe([](const LigneTableau& l) { return l.Face; }, std::less<int>());
+        }
+        TrierTableau(lignes);
+        ASSERT_EQ(lignes.size(), attendues.size());
+        for (size_t i = 0; i < lignes.size(); ++i)
+            EXPECT_EQ(lignes[i].Valeur, attendues[i].Valeur) << taille << " " << i;
+    }
 }
 
 TEST(FeuilleInfos, TableColumnsFaceTextsAndRepeatedHeader)

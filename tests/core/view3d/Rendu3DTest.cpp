@@ -4,6 +4,7 @@
 #include "core/view3d/ListeObjets3D.h"
 #include "core/view3d/OrdrePeintre.h"
 #include "core/view3d/RotationAxe.h"
+#include "support/TriSelectionLitteral.h"
 
 #include <gtest/gtest.h>
 
@@ -26,22 +27,7 @@ ListeObjets3D ScenePoints(std::initializer_list<Vecteur3D> points)
     return scene;
 }
 
-// The selection sort as it is meant, quadratic, with the same key order.
-std::vector<int64_t> TriSelection(std::vector<float> cles)
-{
-    std::vector<int64_t> ordre(cles.size());
-    for (size_t i = 0; i < ordre.size(); ++i)
-        ordre[i] = static_cast<int64_t>(i);
-    for (size_t j = 0; j < cles.size(); ++j) {
-        size_t meilleur = j;
-        for (size_t k = j + 1; k < cles.size(); ++k)
-            if (ClePlusGrande(cles[k], cles[meilleur]))
-                meilleur = k;
-        std::swap(cles[j], cles[meilleur]);
-        std::swap(ordre[j], ordre[meilleur]);
-    }
-    return ordre;
-}
+std::vector<int64_t> TriSelection(const std::vector<float>& cles) { return TriSelectionLitteral(cles, ClePlusGrande); }
 
 }
 
