@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QGuiApplication>
+#include <QApplication>
 
-// The one application object the Qt pictures of the benchmarks need; without
-// a display they draw offscreen.
+// The one application object the Qt pictures and widgets of the benchmarks
+// need; without a display they draw offscreen.
 inline QGuiApplication& ApplicationBench()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -11,6 +11,6 @@ inline QGuiApplication& ApplicationBench()
     static int argc = 1;
     static char nom[] = "tobrik_bench";
     static char* argv[] = {nom, nullptr};
-    static QGuiApplication application(argc, argv);
+    static QApplication application(argc, argv);
     return application;
 }

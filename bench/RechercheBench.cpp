@@ -100,7 +100,7 @@ void Chercher(benchmark::State& state, const CritereTexte& auteur)
         SystemeDossiersLinux systeme;
         ParcoursRecherche parcours("*.krb", systeme, [&](const fs::path& chemin) {
             ExamenDocument examen;
-            const IssueExamen issue = ExaminerFichierParDebut(chemin, [&](std::string octets) {
+            const IssueExamen issue = ExaminerFichierParDebut(chemin, LimiteDebutDocument, [&](std::string octets) {
                 examen = ExaminerDebutDocument(std::move(octets));
                 return examen.Issue;
             });

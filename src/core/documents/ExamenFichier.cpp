@@ -9,6 +9,7 @@
 #include "core/language/Langue.h"
 #include "core/model/TypeCompo.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -74,19 +75,17 @@ IssueExamen ExaminerDebutBibliotheque(std::string octets, const CritereTexte& id
     return lecteur.Echec() ? IssueEchec(lecteur) : IssueExamen::Ecarte;
 }
 
-IssueExamen ExaminerFichierParDebut(const std::filesystem::path& chemin,
+IssueExamen ExaminerFichierParDebut(const std::filesystem::path& chemin, size_t limite,
                                     const std::function<IssueExamen(std::string)>& examiner)
 {
-    ContenuFichier debut = LireDebutFichier(chemin, TailleDebut);
+    ContenuFichier debut = LireDebutFichier(chemin, std::min(TailleDebut, limite));
     if (debut.Issue != IssueFichier::Lu)
         return IssueExamen::Ecarte;
-    const bool entier = debut.Octets.size() < TailleDebut;
-    const IssueExamen issue = examiner(std::move(debut.Octets));
-    if (issue != IssueExamen::Tronque || entier)
-        return issue == IssueExamen::Tronque ? IssueExamen::Ecarte : issue;
-    ContenuFichier tout = LireFichier(chemin);
-    if (tout.Issue != IssueFichier::Lu)
-        return IssueExamen::Ecarte;
-    const IssueExamen complete = examiner(std::move(tout.Octets));
-    return complete == IssueExamen::Tronque ? IssueExamen::Ecarte : complete;
+    const bool entier = debut.Octets.size() < std::min(TailleDebut, limite);
+    IssueExamen issue = examiner(std::move(debut.Octets));
+    if (issue == IssueExamen::Tronque && !entier && limite > TailleDebut) {
+        ContenuFichier borne = LireDebutFichier(chemin, limite);
+        issue = borne.Issue == IssueFichier::Lu ? examiner(std::move(borne.Octets)) : IssueExamen::Ecarte;
+    }
+    return issue == IssueExamen::Tronque ? IssueExamen::Ecarte : issue;
 }

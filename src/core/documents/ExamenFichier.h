@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/common/CritereTexte.h"
+#include "core/common/EcrivainItems.h"
 #include "core/model/InfosCircuit.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -31,7 +33,14 @@ ExamenDocument ExaminerDebutDocument(std::string octets);
 // ticked criteria, as the library stores them.
 IssueExamen ExaminerDebutBibliotheque(std::string octets, const CritereTexte& id, const CritereTexte& categ);
 
-// Runs `examiner` on the start of the file, then on the whole file when the
-// start was not enough; a file that cannot be read is set aside.
-IssueExamen ExaminerFichierParDebut(const std::filesystem::path& chemin,
+// The most bytes a document's header and circuit information can take: twelve
+// texts of at most 32767 characters, each after its length line, with room to
+// spare for the header and the length lines as a hand may have written them.
+inline constexpr size_t LimiteDebutDocument = 12 * (CompteMaximal + 64) + 4096;
+
+// Runs `examiner` on the start of the file, then, when the start was not
+// enough, on its first `limite` bytes: a file that has not given what the
+// test needs within them is set aside as a damaged one, and so is a file that
+// cannot be read. A huge file is thus never read whole for one result row.
+IssueExamen ExaminerFichierParDebut(const std::filesystem::path& chemin, size_t limite,
                                     const std::function<IssueExamen(std::string)>& examiner);

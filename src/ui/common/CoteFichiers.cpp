@@ -3,16 +3,23 @@
 #include "core/common/CheminDansDossier.h"
 #include "core/common/MotifFichier.h"
 #include "core/common/TrouverDriveValide.h"
+#include "ui/common/CheminQt.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/ListeLecteurs.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalBlocker>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -117,10 +124,36 @@ void CoteFichiers::RemplirFichiers()
     const QSignalBlocker bloque(Fichier);
     Fichier->clear();
     const std::string motif = Filtre->currentText().toStdString();
-    for (const QString& nom : QDir(cheminDossier_).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
-        if (CorrespondMotif(nom.toStdString(), motif))
-            Fichier->addItem(nom);
+    // Listed by the system's bytes, which each item keeps: a name that is not
+    // valid UTF-8 is shown, and chosen, as the file it is.
+    std::vector<std::filesystem::path> noms;
+    std::error_code erreur;
+    for (std::filesystem::directory_iterator it(QFile::encodeName(cheminDossier_).toStdString(), erreur), fin;
+         !erreur && it != fin; it.increment(erreur)) {
+        const std::filesystem::path nom = it->path().filename();
+        std::error_code ignoree;
+        if (it->is_regular_file(ignoree) && !nom.native().starts_with('.') && CorrespondMotif(nom.native(), motif))
+            noms.push_back(nom);
+    }
+    std::sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) {
+        const int ordre = TexteChemin(a).compare(TexteChemin(b), Qt::CaseInsensitive);
+        return ordre != 0 ? ordre < 0 : a < b;
+    });
+    for (const std::filesystem::path& nom : noms) {
+        auto* item = new QListWidgetItem(TexteChemin(nom), Fichier);
+        item->setData(Qt::UserRole, OctetsChemin(nom));
+    }
 }
+
+std::string CoteFichiers::OctetsNom() const
+{
+    const QListWidgetItem* item = Fichier->currentItem();
+    if (item && item->text() == Nom->text())
+        return CheminOctets(item->data(Qt::UserRole)).native();
+    return Nom->text().toStdString();
+}
+
+std::string CoteFichiers::OctetsDossier() const { return QFile::encodeName(cheminDossier_).toStdString(); }
 
 void CoteFichiers::OuvrirDossier(const QString& chemin)
 {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -41,6 +42,11 @@ public:
     QString CheminDossier() const { return cheminDossier_; }
     // The folder's path joined with a name.
     QString CheminFichier(const QString& nom) const;
+    // The name box and the folder as the file system's bytes: the chosen
+    // file's own bytes while the box shows its name, so that a name that is
+    // not valid UTF-8 reaches its file.
+    std::string OctetsNom() const;
+    std::string OctetsDossier() const;
     // Empties the name box, then gives it the selected file's name, if any.
     void PreparerNom();
 

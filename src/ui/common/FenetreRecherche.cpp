@@ -3,6 +3,7 @@
 #include "core/common/ChoixFichier.h"
 #include "core/common/ParcoursRecherche.h"
 #include "core/model/EtatApplication.h"
+#include "ui/common/CheminQt.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/FiltreEvenement.h"
 #include "ui/common/ListeLecteurs.h"
@@ -18,7 +19,6 @@
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -254,17 +254,18 @@ bool FenetreRecherche::DateRetenue(const fs::path& chemin) const
 {
     if (!dateCherchee_.Actif)
         return true;
-    const QDate date = QFileInfo(QString::fromStdString(chemin.string())).lastModified().date();
+    const QDate date = DateFichier(chemin);
     return DateSatisfaite(dateCherchee_, DateSimple{static_cast<double>(date.day()), static_cast<double>(date.month()),
                                                     static_cast<double>(date.year())});
 }
 
-void FenetreRecherche::AjouterLigne(const QStringList& cellules)
+void FenetreRecherche::AjouterLigne(const QStringList& cellules, const fs::path& chemin)
 {
     const int ligne = Grille->rowCount();
     Grille->insertRow(ligne);
     for (int colonne = 0; colonne < cellules.size(); ++colonne)
         Grille->setItem(ligne, colonne, new QTableWidgetItem(cellules[colonne]));
+    Grille->item(ligne, colonneChemin_)->setData(Qt::UserRole, OctetsChemin(chemin));
 }
 
 void FenetreRecherche::CdRech_Click()
@@ -390,13 +391,13 @@ void FenetreRecherche::changeEvent(QEvent* evenement)
         Form_Resize();
 }
 
-QString FenetreRecherche::CheminLigne() const
+fs::path FenetreRecherche::CheminLigne() const
 {
     const int ligne = Grille->currentRow();
     if (ligne < 1)
         return {};
     const QTableWidgetItem* cellule = Grille->item(ligne, colonneChemin_);
-    return cellule ? cellule->text() : QString();
+    return cellule ? CheminOctets(cellule->data(Qt::UserRole)) : fs::path();
 }
 
 void FenetreRecherche::Grille_MouseUp(QPoint position)
@@ -432,18 +433,18 @@ void FenetreRecherche::Grille_KeyUp(int touche)
 
 void FenetreRecherche::M_FichierOuvrir_Click()
 {
-    const QString chemin = CheminLigne();
-    if (!chemin.isEmpty())
-        ouvrir_(chemin.toStdString());
+    const fs::path chemin = CheminLigne();
+    if (!chemin.empty())
+        ouvrir_(chemin);
 }
 
 void FenetreRecherche::M_FichierLocaliser_Click()
 {
-    const QString chemin = CheminLigne();
-    if (chemin.isEmpty() || !pages_)
+    const fs::path chemin = CheminLigne();
+    if (chemin.empty() || !pages_)
         return;
     // Handed over as a URL, never as a command: the folder's name cannot
     // change what runs.
-    const QString dossier = chemin.left(chemin.lastIndexOf('/'));
-    pages_->Ouvrir(QUrl::fromLocalFile(dossier.isEmpty() ? QStringLiteral("/") : dossier));
+    const fs::path dossier = chemin.parent_path();
+    pages_->Ouvrir(UrlChemin(dossier.empty() ? fs::path("/") : dossier));
 }

@@ -111,7 +111,8 @@ protected:
     const CritereDate& DateCherchee() const { return dateCherchee_; }
     // The file's modification date and the date test.
     bool DateRetenue(const std::filesystem::path& chemin) const;
-    void AjouterLigne(const QStringList& cellules);
+    // The row's cells; the path cell keeps the file system's bytes of `chemin`.
+    void AjouterLigne(const QStringList& cellules, const std::filesystem::path& chemin);
     const Langue& LangueChargee() const { return langue_; }
 
     bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -132,7 +133,7 @@ private:
     void AfficherResultats();
     // The outer size of the fixed criteria page, as a client size.
     QSize TailleMinimale() const;
-    QString CheminLigne() const;
+    std::filesystem::path CheminLigne() const;
 
     const Langue& langue_;
     const RectangleTwips& espaceTravail_;

@@ -2,9 +2,9 @@
 
 #include "core/documents/ExamenFichier.h"
 #include "ui/common/LigneFichierTrouve.h"
+#include "ui/common/TriResultats.h"
 
 #include <QCheckBox>
-#include <QCollator>
 #include <QTableWidget>
 
 #include <utility>
@@ -35,7 +35,7 @@ Gestionnaire::Gestionnaire(const ServicesFenetres& services, ActionChemin ouvrir
 void Gestionnaire::ExaminerFichier(const std::filesystem::path& chemin)
 {
     ExamenDocument examen;
-    const IssueExamen issue = ExaminerFichierParDebut(chemin, [&examen](std::string octets) {
+    const IssueExamen issue = ExaminerFichierParDebut(chemin, LimiteDebutDocument, [&examen](std::string octets) {
         examen = ExaminerDebutDocument(std::move(octets));
         return examen.Issue;
     });
@@ -50,26 +50,8 @@ void Gestionnaire::ExaminerFichier(const std::filesystem::path& chemin)
     AjouterLigne(QStringList{texte(infos.Organisation), texte(infos.Auteur), texte(infos.Projet), texte(infos.Carte),
                              texte(infos.Version) + " (KRB v" + QString::number(examen.Version) + ")",
                              texte(infos.Datee)} +
-                 LigneFichierTrouve(chemin));
+                     LigneFichierTrouve(chemin),
+                 chemin);
 }
 
-void Gestionnaire::TrierResultats()
-{
-    QCollator ordre;
-    ordre.setCaseSensitivity(Qt::CaseInsensitive);
-    auto cle = [this](int ligne) { return Grille->item(ligne, MotP)->text() + Grille->item(ligne, MotC)->text(); };
-    const int lignes = Grille->rowCount();
-    for (int i = 1; i < lignes; ++i) {
-        int plusPetite = i;
-        for (int j = i + 1; j < lignes; ++j)
-            if (ordre.compare(cle(j), cle(plusPetite)) < 0)
-                plusPetite = j;
-        if (plusPetite == i)
-            continue;
-        for (int colonne = 0; colonne < Grille->columnCount(); ++colonne) {
-            QTableWidgetItem* haut = Grille->takeItem(i, colonne);
-            Grille->setItem(i, colonne, Grille->takeItem(plusPetite, colonne));
-            Grille->setItem(plusPetite, colonne, haut);
-        }
-    }
-}
+void Gestionnaire::TrierResultats() { TrierResultatsGrille(*Grille, MotP, MotC); }

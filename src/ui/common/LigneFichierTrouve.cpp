@@ -1,15 +1,15 @@
 #include "ui/common/LigneFichierTrouve.h"
 
 #include "core/editor/TexteTaille.h"
+#include "ui/common/CheminQt.h"
 #include "ui/common/SeparateurDecimal.h"
 
-#include <QDateTime>
-#include <QFileInfo>
+#include <system_error>
 
 QStringList LigneFichierTrouve(const std::filesystem::path& chemin)
 {
-    const QString texte = QString::fromStdString(chemin.string());
-    const QFileInfo fichier(texte);
-    return {texte, fichier.lastModified().date().toString("dd/MM/yyyy"),
-            QString::fromStdString(TexteTaille(static_cast<uintmax_t>(fichier.size()), SeparateurDecimal()))};
+    std::error_code erreur;
+    const uintmax_t taille = std::filesystem::file_size(chemin, erreur);
+    return {TexteChemin(chemin), DateFichier(chemin).toString("dd/MM/yyyy"),
+            QString::fromStdString(TexteTaille(erreur ? 0 : taille, SeparateurDecimal()))};
 }

@@ -103,7 +103,7 @@ std::string Select_File::SFichier(int16_t Sorte, const std::string& Filtre_)
             Nom->setText(choisi->text());
     }
     afficheur_.Afficher(*this);
-    const ReponseSelectFile reponse{Tag == "OK", CheminDossier().toStdString(), Nom->text().toStdString()};
+    const ReponseSelectFile reponse{Tag == "OK", Cote->OctetsDossier(), Cote->OctetsNom()};
     return ResultatSFichier(Sorte, Filtre_, reponse, langue_, boite_);
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -65,23 +66,53 @@ TEST(ExamenFichierTest, TheStartOfTheFileIsEnoughUnlessTheInformationIsLonger)
         examen = ExaminerDebutDocument(std::move(octets));
         return examen.Issue;
     };
-    EXPECT_EQ(ExaminerFichierParDebut(grand, examiner), IssueExamen::Retenu);
+    EXPECT_EQ(ExaminerFichierParDebut(grand, LimiteDebutDocument, examiner), IssueExamen::Retenu);
     EXPECT_EQ(lectures, 2);
     EXPECT_EQ(examen.Infos.C_Typ.size(), 30000u);
 
     lectures = 0;
-    EXPECT_EQ(ExaminerFichierParDebut(dossier.Ecrire("petit.krb", Document({})), examiner), IssueExamen::Retenu);
+    EXPECT_EQ(ExaminerFichierParDebut(dossier.Ecrire("petit.krb", Document({})), LimiteDebutDocument, examiner), IssueExamen::Retenu);
     EXPECT_EQ(lectures, 1);
 
     // Cut inside its information: read twice, then set aside.
     const std::string entier = Document(infos);
     lectures = 0;
-    EXPECT_EQ(ExaminerFichierParDebut(dossier.Ecrire("coupe.krb", entier.substr(0, 20000)), examiner),
+    EXPECT_EQ(ExaminerFichierParDebut(dossier.Ecrire("coupe.krb", entier.substr(0, 20000)), LimiteDebutDocument,
+                                      examiner),
               IssueExamen::Ecarte);
     EXPECT_EQ(lectures, 2);
 
-    EXPECT_EQ(ExaminerFichierParDebut(dossier.Chemin() / "absent.krb", examiner), IssueExamen::Ecarte);
-    EXPECT_EQ(ExaminerFichierParDebut(dossier.Chemin(), examiner), IssueExamen::Ecarte);
+    EXPECT_EQ(ExaminerFichierParDebut(dossier.Chemin() / "absent.krb", LimiteDebutDocument, examiner), IssueExamen::Ecarte);
+    EXPECT_EQ(ExaminerFichierParDebut(dossier.Chemin(), LimiteDebutDocument, examiner), IssueExamen::Ecarte);
+}
+
+TEST(ExamenFichierTest, AFileThatDoesNotGiveItsInformationWithinTheBoundIsSetAsideUnreadBeyondIt)
+{
+    DossierTemporaire dossier;
+    size_t plusLongue = 0;
+    auto examiner = [&](std::string octets) {
+        plusLongue = std::max(plusLongue, octets.size());
+        return ExaminerDebutDocument(std::move(octets)).Issue;
+    };
+    // A quote that never closes: the header could only end beyond.
+    const fs::path sansFin = dossier.Ecrire("sans-fin.krb", "\"TOBRIK" + std::string(3 * LimiteDebutDocument, 'x'));
+    EXPECT_EQ(ExaminerFichierParDebut(sansFin, LimiteDebutDocument, examiner), IssueExamen::Ecarte);
+    EXPECT_EQ(plusLongue, LimiteDebutDocument);
+
+    // The longest information the program writes lies within the bound.
+    InfosCircuit infos;
+    for (const ChampInfosCircuit& champ : ChampsInfosCircuit)
+        infos.*champ.texte = std::string(CompteMaximal, 'x');
+    infos.Projet = std::string(CompteMaximal - 1, 'x') + "\xC3\xA9";
+    ExamenDocument examen;
+    const fs::path plein = dossier.Ecrire("plein.krb", Document(infos) + std::string(LimiteDebutDocument, ' '));
+    EXPECT_EQ(ExaminerFichierParDebut(plein, LimiteDebutDocument,
+                                      [&](std::string octets) {
+                                          examen = ExaminerDebutDocument(std::move(octets));
+                                          return examen.Issue;
+                                      }),
+              IssueExamen::Retenu);
+    EXPECT_EQ(examen.Infos.Projet, infos.Projet);
 }
 
 TEST(ExamenFichierTest, LibraryCriteriaMustMatchOneAndTheSameType)

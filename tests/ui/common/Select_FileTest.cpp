@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -82,6 +83,24 @@ TEST_F(Select_FileTest, OpenListsTheMatchingFilesAndNeedsAName)
         << "a name that does not exist";
     EXPECT_EQ(Choisir(1, "*.krb", [](Select_File& f) { QTest::keyClick(&f, Qt::Key_Escape); }), "");
     EXPECT_EQ(choix->Tag, "");
+}
+
+// A Latin-1 name and a stray byte are no UTF-8: listed all the same, and the
+// path chosen is the file's own bytes.
+TEST_F(Select_FileTest, NamesThatAreNotUtf8AreListedAndChosenAsTheirOwnBytes)
+{
+    for (const std::string nom : {"caf\xE9.krb", "\xFF\xFEx.krb"}) {
+        std::ofstream(dossier.Chemin() / nom) << "x";
+        const std::string chemin = Choisir(1, "*.krb", [&](Select_File& f) {
+            const auto trouves = f.Fichier->findItems(QFile::decodeName(nom.c_str()), Qt::MatchExactly);
+            ASSERT_EQ(trouves.size(), 1);
+            f.Fichier->setCurrentItem(trouves.first());
+            QTest::mouseClick(f.OK, Qt::LeftButton);
+        });
+        EXPECT_EQ(chemin, (dossier.Chemin() / nom).string());
+        std::filesystem::remove(dossier.Chemin() / nom);
+    }
+    EXPECT_TRUE(boite.appels.empty());
 }
 
 TEST_F(Select_FileTest, SaveInAFolderWithADotAppendsTheExtension)

@@ -526,6 +526,48 @@ TEST_F(GestionnaireTest, LibrariesAreFoundByATypeAndAddedWithTheirClashes)
     EXPECT_EQ(pages.Pages[0], QUrl::fromLocalFile(QString::fromStdString(recherche.Chemin().string())));
 }
 
+// A Latin-1 name and a stray byte are no UTF-8: the row shows the file's date
+// and size, and the actions reach the file by its own bytes.
+TEST_F(GestionnaireTest, FilesWhoseNamesAreNotUtf8ShowTheirDateAndSizeAndOpen)
+{
+    const std::vector<std::string> noms{"caf\xE9.krb", "\xFF\xFEx.krb"};
+    for (const std::string& nom : noms)
+        recherche.Ecrire(nom, LireFixture("editor", "carte.krb"));
+    recherche.Ecrire("biblioth\xE8que.krt", LireFixture("editor", "essai.krt"));
+    Tobrik& tobrik = Demarrer({carte.string(), bibliotheque.string()});
+    Gestionnaire& fenetre = OuvrirGestionnaire(tobrik);
+    Chercher(fenetre, recherche.Chemin());
+    ASSERT_EQ(fenetre.Grille->rowCount(), 3);
+    const QString taille = fenetre.Grille->item(1, 8)->text();
+    for (int ligne = 1; ligne <= 2; ++ligne) {
+        EXPECT_EQ(fenetre.Grille->item(ligne, 7)->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+        EXPECT_EQ(fenetre.Grille->item(ligne, 8)->text(), taille);
+        EXPECT_NE(taille, "0 o");
+        fenetre.Grille->setCurrentCell(ligne, 2);
+        fenetre.M_FichierOuvrir->trigger();
+        EXPECT_TRUE(boite.appels.empty()) << ligne;
+        EXPECT_TRUE(application.etat.NomFichierKRB == (recherche.Chemin() / noms[0]).string() ||
+                    application.etat.NomFichierKRB == (recherche.Chemin() / noms[1]).string());
+        EXPECT_EQ(application.etat.Circuit.Liste_Composant.size(), 3u);
+    }
+    QTest::keyClick(fenetre.Grille, Qt::Key_L);
+    ASSERT_EQ(pages.Pages.size(), 1u);
+    EXPECT_EQ(pages.Pages[0], QUrl::fromLocalFile(QString::fromStdString(recherche.Chemin().string())));
+
+    GestionnaireKRT& bibliotheques = OuvrirGestionnaireKRT(tobrik);
+    Chercher(bibliotheques, recherche.Chemin());
+    ASSERT_EQ(bibliotheques.Grille->rowCount(), 2);
+    EXPECT_EQ(bibliotheques.Grille->item(1, 1)->text(), QDate::currentDate().toString("dd/MM/yyyy"));
+    bibliotheques.Grille->setCurrentCell(1, 1);
+    const size_t types = application.etat.Circuit.Liste_TypeCompo.size();
+    bibliotheques.M_FichierOuvrir->trigger();
+    EXPECT_GT(application.etat.Circuit.Liste_TypeCompo.size(), types);
+    EXPECT_TRUE(boite.appels.empty());
+    const std::vector<NomFichierKRT>& ajoutees = tobrik.Bibliotheques().Liste_KRT;
+    ASSERT_FALSE(ajoutees.empty());
+    EXPECT_EQ(ajoutees.back().Path, (recherche.Chemin() / "biblioth\xE8que.krt").string());
+}
+
 TEST_F(GestionnaireTest, TheResultsPageKeepsItsMaximisedStateAndTheCriteriaPageIsNeverMaximised)
 {
     Tobrik& tobrik = Demarrer();
