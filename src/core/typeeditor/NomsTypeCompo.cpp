@@ -4,6 +4,7 @@
 #include "core/documents/IdentiteTypeCompo.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 ModeNoms ModeNomsEdition(bool bilingue, bool nomsAlias)
 {
@@ -60,11 +61,13 @@ void DonnerNoms(TypeCompo& type, const NomsSaisis& noms, ModeNoms mode)
 
 void AjouterCategories(std::vector<std::string>& categories, const Liste<TypeCompo>& types, bool anglais)
 {
+    // Looked up by key: a library of tens of thousands of categories fills at once.
+    std::unordered_set<std::u32string> connues;
+    for (const std::string& categorie : categories)
+        connues.insert(CleSansCasse(categorie));
     for (const auto& type : types) {
         const std::string& categorie = anglais ? type->Categ_Alias : type->Categ;
-        const bool connue = std::any_of(categories.begin(), categories.end(),
-                                        [&](const std::string& c) { return EgalSansCasse(c, categorie); });
-        if (!connue)
+        if (connues.insert(CleSansCasse(categorie)).second)
             categories.push_back(categorie);
     }
 }
