@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,19 +20,59 @@
 #include <system_error>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
-bool Lisible(const QString& chemin)
+namespace fs = std::filesystem;
+
+bool Lisible(const fs::path& chemin)
 {
-    const QFileInfo info(chemin);
-    return info.isDir() && info.isReadable() && info.isExecutable();
+    std::error_code erreur;
+    return fs::is_directory(chemin, erreur) && ::access(chemin.c_str(), R_OK | X_OK) == 0;
+}
+
+fs::path DossierCourant()
+{
+    std::error_code erreur;
+    const fs::path courant = fs::current_path(erreur);
+    return erreur ? fs::path("/") : courant;
+}
+
+// An absolute path without "." or ".." and without a final "/" but the root's.
+fs::path Absolu(const fs::path& chemin)
+{
+    std::error_code erreur;
+    fs::path absolu = fs::absolute(chemin, erreur).lexically_normal();
+    if (absolu.has_relative_path() && !absolu.has_filename())
+        absolu = absolu.parent_path();
+    return absolu;
+}
+
+fs::path CheminTexte(const QString& texte) { return QFile::encodeName(texte).toStdString(); }
+
+// The entries of a folder that pass `garder` (hidden ones never), by their
+// shown names without regard to case, each item keeping its path's bytes.
+template <class Filtre>
+std::vector<fs::path> Entrees(const fs::path& dossier, Filtre garder)
+{
+    std::vector<fs::path> entrees;
+    std::error_code erreur;
+    for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin; it.increment(erreur))
+        if (!it->path().filename().native().starts_with('.') && garder(*it))
+            entrees.push_back(it->path());
+    std::sort(entrees.begin(), entrees.end(), [](const fs::path& a, const fs::path& b) {
+        const int ordre = TexteChemin(a.filename()).compare(TexteChemin(b.filename()), Qt::CaseInsensitive);
+        return ordre != 0 ? ordre < 0 : a < b;
+    });
+    return entrees;
 }
 
 } // namespace
 
 CoteFichiers::CoteFichiers(QWidget& fenetre, const char* nomEtiquette, const QStringList& motifs,
                            const QString& motif)
-    : QObject(&fenetre), cheminDossier_(QDir::currentPath())
+    : QObject(&fenetre), dossier_(DossierCourant())
 {
     // In the tab order of the file chooser.
     Dossier = CreerControle<QListWidget>(&fenetre, "Dossier");
@@ -48,7 +87,7 @@ CoteFichiers::CoteFichiers(QWidget& fenetre, const char* nomEtiquette, const QSt
 
     connect(Lecteur, &QComboBox::currentIndexChanged, this, &CoteFichiers::Lecteur_Change);
     connect(Dossier, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { OuvrirDossier(item->data(Qt::UserRole).toString()); });
+            [this](QListWidgetItem* item) { EntrerDossier(CheminOctets(item->data(Qt::UserRole))); });
     // A click or a key moves the current file.
     connect(Fichier, &QListWidget::currentItemChanged, this, &CoteFichiers::Fichier_Click);
     connect(Fichier, &QListWidget::itemDoubleClicked, this, &CoteFichiers::Fichier_DblClick);
@@ -57,8 +96,8 @@ CoteFichiers::CoteFichiers(QWidget& fenetre, const char* nomEtiquette, const QSt
 
 void CoteFichiers::Actualiser()
 {
-    if (!Lisible(cheminDossier_))
-        cheminDossier_ = QDir::currentPath();
+    if (!Lisible(dossier_))
+        dossier_ = DossierCourant();
     RemplirLecteurs();
     RemplirDossiers();
     RemplirFichiers();
@@ -66,7 +105,7 @@ void CoteFichiers::Actualiser()
 
 QString CoteFichiers::CheminFichier(const QString& nom) const
 {
-    return QString::fromStdString(CheminDansDossier(cheminDossier_.toStdString(), nom.toStdString()));
+    return QString::fromStdString(CheminDansDossier(CheminDossier().toStdString(), nom.toStdString()));
 }
 
 void CoteFichiers::PreparerNom()
@@ -83,11 +122,12 @@ void CoteFichiers::RemplirLecteurs()
     for (const QString& lecteur : ListerLecteurs())
         Lecteur->addItem(QDir::toNativeSeparators(lecteur), lecteur);
     // The drive of the folder shown: the longest root that holds it.
+    const QString cheminDossier = CheminDossier();
     int choisi = 0;
     for (int i = 0; i < Lecteur->count(); ++i) {
         const QString racine = Lecteur->itemData(i).toString();
         const QString prefixe = racine.endsWith('/') ? racine : racine + '/';
-        if ((cheminDossier_ == racine || cheminDossier_.startsWith(prefixe)) &&
+        if ((cheminDossier == racine || cheminDossier.startsWith(prefixe)) &&
             racine.size() > Lecteur->itemData(choisi).toString().size())
             choisi = i;
     }
@@ -98,25 +138,25 @@ void CoteFichiers::RemplirDossiers()
 {
     Dossier->clear();
     // The folders from the root down to the one shown, then its sub-folders.
-    QStringList ancetres;
-    for (QDir dossier(cheminDossier_);;) {
-        ancetres.prepend(dossier.absolutePath());
-        if (!dossier.cdUp())
-            break;
-    }
+    std::vector<fs::path> ancetres{dossier_};
+    while (ancetres.front().has_relative_path())
+        ancetres.insert(ancetres.begin(), ancetres.front().parent_path());
     int profondeur = 0;
-    for (const QString& chemin : ancetres) {
-        const QString nom = QFileInfo(chemin).fileName();
-        auto* item = new QListWidgetItem(QString(profondeur * 2, ' ') + (nom.isEmpty() ? chemin : nom), Dossier);
-        item->setData(Qt::UserRole, chemin);
+    const auto ajouter = [&](const fs::path& chemin) {
+        const QString nom = TexteChemin(chemin.has_relative_path() ? chemin.filename() : chemin);
+        auto* item = new QListWidgetItem(QString(profondeur * 2, ' ') + nom, Dossier);
+        item->setData(Qt::UserRole, OctetsChemin(chemin));
+    };
+    for (const fs::path& chemin : ancetres) {
+        ajouter(chemin);
         ++profondeur;
     }
     Dossier->setCurrentRow(Dossier->count() - 1);
-    const QDir courant(cheminDossier_);
-    for (const QString& nom : courant.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase)) {
-        auto* item = new QListWidgetItem(QString(profondeur * 2, ' ') + nom, Dossier);
-        item->setData(Qt::UserRole, courant.filePath(nom));
-    }
+    for (const fs::path& chemin : Entrees(dossier_, [](const fs::directory_entry& entree) {
+             std::error_code ignoree;
+             return entree.is_directory(ignoree);
+         }))
+        ajouter(chemin);
 }
 
 void CoteFichiers::RemplirFichiers()
@@ -124,24 +164,12 @@ void CoteFichiers::RemplirFichiers()
     const QSignalBlocker bloque(Fichier);
     Fichier->clear();
     const std::string motif = Filtre->currentText().toStdString();
-    // Listed by the system's bytes, which each item keeps: a name that is not
-    // valid UTF-8 is shown, and chosen, as the file it is.
-    std::vector<std::filesystem::path> noms;
-    std::error_code erreur;
-    for (std::filesystem::directory_iterator it(QFile::encodeName(cheminDossier_).toStdString(), erreur), fin;
-         !erreur && it != fin; it.increment(erreur)) {
-        const std::filesystem::path nom = it->path().filename();
-        std::error_code ignoree;
-        if (it->is_regular_file(ignoree) && !nom.native().starts_with('.') && CorrespondMotif(nom.native(), motif))
-            noms.push_back(nom);
-    }
-    std::sort(noms.begin(), noms.end(), [](const auto& a, const auto& b) {
-        const int ordre = TexteChemin(a).compare(TexteChemin(b), Qt::CaseInsensitive);
-        return ordre != 0 ? ordre < 0 : a < b;
-    });
-    for (const std::filesystem::path& nom : noms) {
-        auto* item = new QListWidgetItem(TexteChemin(nom), Fichier);
-        item->setData(Qt::UserRole, OctetsChemin(nom));
+    for (const fs::path& chemin : Entrees(dossier_, [&motif](const fs::directory_entry& entree) {
+             std::error_code ignoree;
+             return entree.is_regular_file(ignoree) && CorrespondMotif(entree.path().filename().native(), motif);
+         })) {
+        auto* item = new QListWidgetItem(TexteChemin(chemin.filename()), Fichier);
+        item->setData(Qt::UserRole, OctetsChemin(chemin.filename()));
     }
 }
 
@@ -153,24 +181,28 @@ std::string CoteFichiers::OctetsNom() const
     return Nom->text().toStdString();
 }
 
-std::string CoteFichiers::OctetsDossier() const { return QFile::encodeName(cheminDossier_).toStdString(); }
+std::string CoteFichiers::OctetsDossier() const { return dossier_.native(); }
 
-void CoteFichiers::OuvrirDossier(const QString& chemin)
+QString CoteFichiers::CheminDossier() const { return TexteChemin(dossier_); }
+
+void CoteFichiers::OuvrirDossier(const QString& chemin) { EntrerDossier(CheminTexte(chemin)); }
+
+void CoteFichiers::EntrerDossier(const std::filesystem::path& chemin)
 {
     if (!Lisible(chemin))
         return;
-    cheminDossier_ = QDir(chemin).absolutePath();
+    dossier_ = Absolu(chemin);
     Dossier_Change();
 }
 
 void CoteFichiers::Lecteur_Change(int index)
 {
-    const QString racine = Lecteur->itemData(index).toString();
+    const fs::path racine = CheminTexte(Lecteur->itemData(index).toString());
     if (!Lisible(racine)) {
         TrouverDriveValide(0);
         return;
     }
-    cheminDossier_ = racine;
+    dossier_ = racine;
     Dossier_Change();
 }
 
@@ -179,7 +211,7 @@ void CoteFichiers::TrouverDriveValide(int16_t mode)
     const int depart = mode == 0 ? Lecteur->currentIndex() : dernierLecteur_;
     const std::optional<size_t> trouve =
         ::TrouverDriveValide(static_cast<size_t>(Lecteur->count()), static_cast<size_t>(std::max(depart, 0)),
-                             [this](size_t i) { return Lisible(Lecteur->itemData(static_cast<int>(i)).toString()); });
+                             [this](size_t i) { return Lisible(CheminTexte(Lecteur->itemData(static_cast<int>(i)).toString())); });
     if (!trouve) {
         if (SurAucunLecteur)
             SurAucunLecteur();
@@ -188,7 +220,7 @@ void CoteFichiers::TrouverDriveValide(int16_t mode)
     dernierLecteur_ = static_cast<int>(*trouve);
     const QSignalBlocker bloque(Lecteur);
     Lecteur->setCurrentIndex(dernierLecteur_);
-    cheminDossier_ = Lecteur->itemData(dernierLecteur_).toString();
+    dossier_ = CheminTexte(Lecteur->itemData(dernierLecteur_).toString());
     Dossier_Change();
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -39,7 +40,8 @@ public:
 
     // The lists read again from the disk.
     void Actualiser();
-    QString CheminDossier() const { return cheminDossier_; }
+    // The folder shown, as the user reads it.
+    QString CheminDossier() const;
     // The folder's path joined with a name.
     QString CheminFichier(const QString& nom) const;
     // The name box and the folder as the file system's bytes: the chosen
@@ -65,10 +67,14 @@ public:
     void Filtre_Change();
 
 private:
+    // Opens a folder by its bytes: one whose name is not valid UTF-8 too.
+    void EntrerDossier(const std::filesystem::path& chemin);
     void RemplirLecteurs();
     void RemplirDossiers();
     void RemplirFichiers();
 
-    QString cheminDossier_;
+    // The file system's bytes: a folder whose name is not valid UTF-8 is
+    // shown and entered all the same.
+    std::filesystem::path dossier_;
     int dernierLecteur_ = 0;
 };

@@ -240,8 +240,10 @@ void FenetreRecherche::RechParcourir_Click()
     if (!fichiers_)
         return;
     const std::string dossier = fichiers_->SFichier(3, "");
-    if (!dossier.empty())
-        RechPath->setText(QString::fromStdString(dossier));
+    if (dossier.empty())
+        return;
+    dossierChoisi_ = dossier;
+    RechPath->setText(TexteChemin(dossierChoisi_));
 }
 
 CritereTexte FenetreRecherche::Critere(size_t index) const
@@ -282,7 +284,9 @@ void FenetreRecherche::CdRech_Click()
     if (RechEMP->isChecked()) {
         if (!RechPath->text().endsWith('/'))
             RechPath->setText(RechPath->text() + '/');
-        parcours.RechFile(RechPath->text().toStdString());
+        // The folder chosen keeps its bytes while the box shows it.
+        const bool choisi = RechPath->text() == TexteChemin(dossierChoisi_);
+        parcours.RechFile(choisi ? dossierChoisi_ : fs::path(RechPath->text().toStdString()));
     } else {
         for (const QString& lecteur : Lecteurs())
             if (DossierNonVide(lecteur))

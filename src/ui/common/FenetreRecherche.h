@@ -138,6 +138,8 @@ private:
     const Langue& langue_;
     const RectangleTwips& espaceTravail_;
     std::filesystem::path dossierProgramme_;
+    // The folder "Parcourir..." gave, as the file system's bytes.
+    std::filesystem::path dossierChoisi_;
     ChoixFichier* fichiers_;
     OuvreurPages* pages_;
     std::string motif_;

@@ -100,6 +100,20 @@ TEST_F(Select_FileTest, NamesThatAreNotUtf8AreListedAndChosenAsTheirOwnBytes)
         EXPECT_EQ(chemin, (dossier.Chemin() / nom).string());
         std::filesystem::remove(dossier.Chemin() / nom);
     }
+
+    // A folder of such a name is listed and entered too.
+    const std::filesystem::path latin1 = dossier.Chemin() / "r\xE9pertoire";
+    std::filesystem::create_directory(latin1);
+    std::ofstream(latin1 / "carte.krb") << "x";
+    const std::string chemin = Choisir(1, "*.krb", [&](Select_File& f) {
+        const auto trouves = f.Dossier->findItems(QFile::decodeName("r\xE9pertoire"), Qt::MatchEndsWith);
+        ASSERT_EQ(trouves.size(), 1);
+        emit f.Dossier->itemActivated(trouves.first());
+        ASSERT_EQ(Fichiers(f), QStringList{"carte.krb"});
+        f.Fichier->setCurrentRow(0);
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+    });
+    EXPECT_EQ(chemin, (latin1 / "carte.krb").string());
     EXPECT_TRUE(boite.appels.empty());
 }
 

@@ -554,6 +554,16 @@ TEST_F(GestionnaireTest, FilesWhoseNamesAreNotUtf8ShowTheirDateAndSizeAndOpen)
     ASSERT_EQ(pages.Pages.size(), 1u);
     EXPECT_EQ(pages.Pages[0], QUrl::fromLocalFile(QString::fromStdString(recherche.Chemin().string())));
 
+    // A folder of such a name, chosen with "Parcourir...", is walked by its bytes.
+    const fs::path sous = recherche.Chemin() / "r\xE9p";
+    fs::create_directory(sous);
+    recherche.Ecrire("r\xE9p/seul.krb", Document("", "", "Seul", ""));
+    QTest::mouseClick(fenetre.CdPrecedent, Qt::LeftButton);
+    choix.reponses = {sous.string() + "/"};
+    QTest::mouseClick(fenetre.RechParcourir, Qt::LeftButton);
+    QTest::mouseClick(fenetre.CdRech, Qt::LeftButton);
+    EXPECT_EQ(Noms(fenetre, 6), std::vector<std::string>{"seul.krb"});
+
     GestionnaireKRT& bibliotheques = OuvrirGestionnaireKRT(tobrik);
     Chercher(bibliotheques, recherche.Chemin());
     ASSERT_EQ(bibliotheques.Grille->rowCount(), 2);
