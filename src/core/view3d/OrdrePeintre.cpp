@@ -11,4 +11,8 @@ bool ClePlusGrande(float a, float b)
     return std::isnan(b) || a > b;
 }
 
-std::vector<int64_t> OrdrePeintre(const std::vector<float>& cles) { return OrdreTriSelection(cles, ClePlusGrande); }
+std::vector<int64_t> OrdrePeintre(const std::vector<float>& cles)
+{
+    // A lambda rather than the function's address, so that the comparison is inlined.
+    return OrdreTriSelection(cles, [](float a, float b) { return ClePlusGrande(a, b); });
+}
