@@ -15,9 +15,16 @@ struct Piste {
     bool Selected = false;
 
     void AddNoeud(int16_t nx, int16_t ny);
+    // The last node, or none for a track without nodes.
+    Noeud* GetDernierNoeud();
+    // Puts the last node where `n` stands; its selection stays. A track
+    // without nodes is left as it is.
+    void SetDernierNoeud(const Noeud& n);
     // Moves the last node, the rubber node of a track being drawn. A track
     // without nodes is left as it is.
     void ModDernierNoeud(int16_t nx, int16_t ny);
+    // Removes every node.
+    void Vider();
 
     bool IsVisible(const ReglagesAffichage& reglages) const;
 };

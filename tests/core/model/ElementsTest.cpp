@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 TEST(TypeCompo, AddSolideTakesPositionThenSizesAngleTypeAndColour)
 {
     TypeCompo type;
@@ -67,4 +69,31 @@ TEST(Piste, ModDernierNoeudMovesOnlyTheLastNode)
     EXPECT_EQ(piste.Liste_Noeud[1].X, -300);
     EXPECT_EQ(piste.Liste_Noeud[1].Y, 400);
     EXPECT_FALSE(piste.Liste_Noeud[1].Selected);
+}
+
+TEST(Piste, TheLastNodeIsReadAndSetInPlaceAndViderEmptiesTheTrack)
+{
+    Piste piste;
+    EXPECT_EQ(piste.GetDernierNoeud(), nullptr);
+    piste.SetDernierNoeud(Noeud{.X = 5, .Y = 6});  // no node: nothing created
+    EXPECT_TRUE(piste.Liste_Noeud.empty());
+
+    piste.AddNoeud(100, 200);
+    piste.AddNoeud(-100, 50);
+    piste.Liste_Noeud[1].Selected = true;
+    ASSERT_EQ(piste.GetDernierNoeud(), &piste.Liste_Noeud[1]);
+    piste.GetDernierNoeud()->X = 7;
+    EXPECT_EQ(piste.Liste_Noeud[1].X, 7) << "the node itself, not a copy";
+
+    // Only the place is copied: the node keeps its own selection.
+    piste.SetDernierNoeud(Noeud{.X = 300, .Y = -400, .Selected = false});
+    EXPECT_EQ(std::tuple(piste.Liste_Noeud[0].X, piste.Liste_Noeud[0].Y), std::tuple(100, 200));
+    EXPECT_EQ(std::tuple(piste.Liste_Noeud[1].X, piste.Liste_Noeud[1].Y, piste.Liste_Noeud[1].Selected),
+              std::tuple(300, -400, true));
+
+    piste.Largeur = 80;
+    piste.Vider();
+    EXPECT_TRUE(piste.Liste_Noeud.empty());
+    EXPECT_EQ(piste.GetDernierNoeud(), nullptr);
+    EXPECT_EQ(piste.Largeur, 80) << "the track keeps its width";
 }
