@@ -17,6 +17,12 @@ TypeCompoEditVue::TypeCompoEditVue(const char* nom, const QString& legende, cons
     ImageVue = CreerControle<BoiteImage>(this, "ImageVue");
     const QColor fond = palette().color(QPalette::Base);
     ImageVue->Image().BackColor(static_cast<uint32_t>(fond.red() + 256 * fond.green() + 65536 * fond.blue()));
+    // The axis letters: Arial 9.75 points bold, 13 pixels at 96 dpi.
+    PoliceLogique police;
+    police.DefinirNomFace("Arial");
+    police.Hauteur = -13;
+    police.Graisse = 700;
+    ImageVue->Image().SelectionnerPolice(police);
     setGeometry(RectanglePixels(place, *this));
     ImageVue->Placer(rect());
     ImageVue->Image().Cls();

@@ -195,3 +195,25 @@ TEST_F(TypeCompoEditVuesTest, InEnglishTheEditorAndItsViewsTakeTheirCaptions)
     nouv.Charger();
     EXPECT_EQ(nouv.Option_Etirable->text(), "Stretchable component");
 }
+
+// The axis letters are written in Arial 9.75 points bold (13 pixels at 96
+// dpi), in every view and in a view made anew after its close box.
+TEST_F(TypeCompoEditVuesTest, TheAxisLettersAreArialNineAndThreeQuarterPointsBold)
+{
+    const auto verifier = [this] {
+        for (auto vue : {TypeCompoEdit::VueFace, TypeCompoEdit::VueDessus, TypeCompoEdit::VueGauche}) {
+            SCOPED_TRACE(Vue(vue).objectName().toStdString());
+            const PoliceLogique& police = Vue(vue).ImageVue->Image().Police();
+            EXPECT_EQ(police.Face(), "Arial");
+            EXPECT_EQ(police.Hauteur, -13);
+            EXPECT_EQ(police.Graisse, 700);
+        }
+    };
+    Ouvrir(UnePastille);
+    verifier();
+    Face().close();
+    QCoreApplication::processEvents();
+    editeur.M_VueFace->trigger();
+    editeur.M_AffichageTracer_Click();
+    verifier();
+}
