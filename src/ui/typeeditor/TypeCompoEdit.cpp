@@ -285,7 +285,7 @@ void TypeCompoEdit::CreerZonePastilles(QWidget& zone)
     Choix_Pastille = CreerControle<QListWidget>(&zone, "Choix_Pastille");
     Choix_Pastille->setToolTip("Liste des pastilles et des pattes");
     Placer(*Choix_Pastille, 60, 1680, 7920, 1095);
-    connect(Choix_Pastille, &QListWidget::itemClicked, this, [this] { Choix_Pastille_Click(); });
+    RelierControle(*Choix_Pastille, [this] { Choix_Pastille_Click(); });
 
     Choix_PTyp = CreerControle<BoiteImage>(&zone, "Choix_PTyp");
     Choix_PTyp->setToolTip("Cliquer ici pour choisir le type de pastille");
@@ -327,7 +327,7 @@ void TypeCompoEdit::CreerZoneSolides(QWidget& zone)
     Choix_Solide->setToolTip("Liste des solides");
     // Shorter than the pad list, so that the solid buttons stand under it.
     Placer(*Choix_Solide, 60, 4320, 7920, 780);
-    connect(Choix_Solide, &QListWidget::itemClicked, this, [this] { Choix_Solide_Click(); });
+    RelierControle(*Choix_Solide, [this] { Choix_Solide_Click(); });
 
     Choix_STyp = CreerControle<BoiteImage>(&zone, "Choix_STyp");
     Choix_STyp->setToolTip("Cliquer ici pour choisir le type de solide");

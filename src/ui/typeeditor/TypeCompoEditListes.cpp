@@ -116,19 +116,16 @@ void TypeCompoEdit::Actu_TypeCompo()
             }
         pastilles << Q(::Ligne_Pastille(type->Liste_Pastille[k], static_cast<int>(k), type->Etirable, patte, langue));
     }
+    // Selecting the last line loads its pad, as the list's handler does.
     RemplirControle(*Choix_Pastille, pastilles);
-    if (!pastilles.isEmpty()) {
-        Choix_Pastille->setCurrentRow(pastilles.size() - 1);
-        Actu_Pastille();
-    }
+    if (!pastilles.isEmpty())
+        ReglerControle(*Choix_Pastille, static_cast<int>(pastilles.size()) - 1);
     QStringList solides;
     for (const Solide& solide : type->Liste_Solide)
         solides << Q(::Ligne_Solide(solide, langue, SeparateurDecimal()));
     RemplirControle(*Choix_Solide, solides);
-    if (!solides.isEmpty()) {
-        Choix_Solide->setCurrentRow(solides.size() - 1);
-        Actu_Solide();
-    }
+    if (!solides.isEmpty())
+        ReglerControle(*Choix_Solide, static_cast<int>(solides.size()) - 1);
     Dess_TypeCompo(M_VueFace->isChecked(), M_VueDessus->isChecked(), M_VueGauche->isChecked());
 }
 

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -274,4 +275,47 @@ TEST_F(TypeCompoEditPastillesTest, AStretchableTypeKeepsItsTwoPadsWhereTheyAre)
     EXPECT_EQ(PadCourant().Calibre, 100);
     EXPECT_EQ(PadCourant().CalibreT, 32);
     EXPECT_TRUE(editeur.PatteCourant());
+}
+
+// Lines chosen with the keyboard load their pad as a click does: the fields
+// show it, with the hole and lead fields it has, and a step acts on it alone.
+TEST_F(TypeCompoEditPastillesTest, APadChosenWithTheKeyboardIsShownAndStepped)
+{
+    // "R": a round drilled pad of 80 with a lead, then a tall one of 60
+    // without; the last one shown.
+    auto& mots = etat.Langue.TextesMessages["TypeCompoEdit"];
+    mots["ChoixPast1"] = "round";
+    editeur.Choix_ID->setCurrentIndex(0);
+    ASSERT_EQ(editeur.Choix_Pastille->currentRow(), 1);
+    ASSERT_EQ(editeur.Choix_PCal->text(), "60");
+
+    struct Cas {
+        Qt::Key touche;
+        int ligne;
+        QString x;
+        QString calibre;
+        bool trouEtPatte;
+    };
+    const Cas cas[] = {
+        {Qt::Key_Home, 0, "-200", "80", true}, {Qt::Key_Down, 1, "200", "60", false},
+        {Qt::Key_Up, 0, "-200", "80", true},   {Qt::Key_End, 1, "200", "60", false},
+        {Qt::Key_R, 0, "-200", "80", true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QKeySequence(c.touche).toString().toStdString());
+        QTest::keyClick(editeur.Choix_Pastille, c.touche);
+        EXPECT_EQ(editeur.Choix_Pastille->currentRow(), c.ligne);
+        EXPECT_EQ(editeur.Choix_PX->text(), c.x);
+        EXPECT_EQ(editeur.Choix_PCal->text(), c.calibre);
+        EXPECT_EQ(editeur.Choix_PCalT->isVisibleTo(&editeur), c.trouEtPatte);
+        EXPECT_EQ(editeur.CD_Pastille_Bouger_TPlus->isEnabled(), c.trouEtPatte);
+        EXPECT_EQ(editeur.Check_Patte->isChecked(), c.trouEtPatte);
+        EXPECT_EQ(editeur.Choix_PP[0]->isVisibleTo(&editeur), c.trouEtPatte);
+    }
+
+    editeur.CD_Pastille_Bouger_ZPlus->click();
+    EXPECT_EQ(Courant().Liste_Pastille[0].Calibre, 100) << "80 is followed by 100 in the series";
+    EXPECT_EQ(Courant().Liste_Pastille[1].Calibre, 60);
+    EXPECT_EQ(editeur.Choix_PCal->text(), "100");
+    EXPECT_TRUE(editeur.Choix_Pastille->item(0)->text().contains("[Calibre] 100"));
 }

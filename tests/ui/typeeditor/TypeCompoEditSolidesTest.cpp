@@ -6,6 +6,7 @@
 #include "ui/typeeditor/TypeCompoEditChoixImg.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -336,4 +337,46 @@ TEST_F(TypeCompoEditSolidesTest, TheColourChooserSetsTheColourOnlyAfterOK)
         QTest::mouseClick(editeur.Choix_SCouleur3D, Qt::LeftButton);
         EXPECT_EQ(Courant().Couleur3D, 16777215);
     }
+}
+
+// Lines chosen with the keyboard load their solid as a click does: the fields
+// show it by its own layout, and a step moves it alone.
+TEST_F(TypeCompoEditSolidesTest, ASolidChosenWithTheKeyboardIsShownAndStepped)
+{
+    auto& mots = etat.Langue.TextesMessages["TypeCompoEdit"];
+    mots["ChoixSol0"] = "box";
+    editeur.Choix_ID->setCurrentIndex(0);
+    editeur.Choix_ID->setCurrentIndex(2);
+    ASSERT_EQ(editeur.Choix_Solide->currentRow(), 1);
+
+    // The box centred at (0, 0, 75), 150 high, turned by 90 degrees; the
+    // segment from (2.5, 10, 18.5) to (-2.5, 10, 21.5), turned by -30.
+    struct Cas {
+        Qt::Key touche;
+        int ligne;
+        QString libelleX;
+        QString x;
+        QString z;
+        QString angle;
+    };
+    const Cas cas[] = {
+        {Qt::Key_Home, 0, "X :", "0", "0", "90"},    {Qt::Key_Down, 1, "X1 :", "2.5", "18.5", "-30"},
+        {Qt::Key_Up, 0, "X :", "0", "0", "90"},      {Qt::Key_End, 1, "X1 :", "2.5", "18.5", "-30"},
+        {Qt::Key_B, 0, "X :", "0", "0", "90"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(QKeySequence(c.touche).toString().toStdString());
+        QTest::keyClick(editeur.Choix_Solide, c.touche);
+        EXPECT_EQ(editeur.Choix_Solide->currentRow(), c.ligne);
+        EXPECT_EQ(editeur.Label_S[0]->text(), c.libelleX);
+        EXPECT_EQ(Affiche(Champ::X), c.x);
+        EXPECT_EQ(Affiche(Champ::Z), c.z);
+        EXPECT_EQ(Affiche(Champ::Angle), c.angle);
+    }
+
+    editeur.CD_Solide_Bouger_XPlus->click();
+    const auto& solides = editeur.TypeCompoCourant()->Liste_Solide;
+    EXPECT_EQ(solides[0].X, 50);
+    EXPECT_EQ(std::tuple(solides[1].X, solides[1].TX), std::tuple(0, 5));
+    EXPECT_EQ(Affiche(Champ::X), "50");
 }
