@@ -197,7 +197,13 @@ void TypeCompoEdit::Actu_Solide()
     Choix_SCouleur3D->setToolTip(Q(Mot("Choix_SCouleur3D.TTT") + " [" + NomCouleur(couleur, services_.Etat.Langue) + "]"));
     for (size_t i = 0; i < Choix_S.size(); ++i)
         Label_S[i]->setVisible(!Choix_S[i]->isHidden());
-    Label_SAngle->setVisible(!Choix_SAngle->isHidden());
+    // The turns act on the angle field: a primitive without one keeps its angle.
+    const bool angle = !Choix_SAngle->isHidden();
+    Label_SAngle->setVisible(angle);
+    for (QPushButton* bouton : {CD_Solide_Bouger_AngleMoins, CD_Solide_Bouger_AnglePLus}) {
+        bouton->setEnabled(angle);
+        bouton->setVisible(angle);
+    }
 }
 
 void TypeCompoEdit::LangueChangee()

@@ -380,3 +380,21 @@ TEST_F(TypeCompoEditSolidesTest, ASolidChosenWithTheKeyboardIsShownAndStepped)
     EXPECT_EQ(std::tuple(solides[1].X, solides[1].TX), std::tuple(0, 5));
     EXPECT_EQ(Affiche(Champ::X), "50");
 }
+
+// The turn buttons go with the angle field: a standing cylinder, a lying
+// torus and a disc have no angle to turn.
+TEST_F(TypeCompoEditSolidesTest, TheTurnButtonsAreShownAndEnabledWithTheAngleField)
+{
+    for (int16_t typ = 0; typ <= 7; ++typ) {
+        SCOPED_TRACE(typ);
+        Montrer(Corps(typ, 0, 0, 100, 200, 200, 200, 30));
+        const bool angle = typ != 2 && typ != 4 && typ != 7;
+        EXPECT_EQ(editeur.Choix_SAngle->isVisibleTo(&editeur), angle);
+        for (QPushButton* bouton : {editeur.CD_Solide_Bouger_AngleMoins, editeur.CD_Solide_Bouger_AnglePLus}) {
+            EXPECT_EQ(bouton->isVisibleTo(&editeur), angle) << bouton->objectName().toStdString();
+            EXPECT_EQ(bouton->isEnabled(), angle) << bouton->objectName().toStdString();
+            bouton->click();
+        }
+        EXPECT_EQ(Courant().angle, 30);
+    }
+}
