@@ -349,6 +349,10 @@ private:
     // current solid or its rule refuses the value, which leaves the solid as
     // it was and the field showing it.
     bool AppliquerChampSolide(ChampSolide champ);
+    // After a field was applied: the position and size fields whose shown
+    // value the change moved show the new one, the applied field included. A
+    // value typed into another field and not applied yet stays.
+    void MontrerChangementsSolide(const Solide& avant, const Solide& apres, ChampSolide applique);
     // The field's text as the solid panel shows the current solid.
     void ReafficherChampSolide(ChampSolide champ);
     // A step of 50 mil along an axis: a segment moves both its end points.

@@ -227,11 +227,6 @@ void TypeCompoEdit::Ligne_Solide(const Solide& solide, int index)
 {
     if (QListWidgetItem* ligne = Choix_Solide->item(index))
         ligne->setText(Q(::Ligne_Solide(solide, services_.Etat.Langue, SeparateurDecimal())));
-    if (solide.Typ != 5) {
-        Choix_S[0]->setText(N(solide.X));
-        Choix_S[1]->setText(N(solide.Y));
-        Choix_S[2]->setText(Q(TexteDemiSomme(solide.Z, solide.TZ, -1, SeparateurDecimal())));
-    }
 }
 
 void TypeCompoEdit::Choix_Pastille_Click()

@@ -160,19 +160,30 @@ bool TypeCompoEdit::AppliquerChampSolide(ChampSolide champ)
         ReafficherChampSolide(champ);
         return false;
     }
-    if (solide->Typ != 5) {
-        // A rule that sets other sizes shows them.
-        const int16_t avant[] = {solide->TX, solide->TY, solide->TZ};
-        const int16_t apres[] = {change->TX, change->TY, change->TZ};
-        for (size_t i = 0; i < 3; ++i)
-            if (avant[i] != apres[i])
-                Choix_S[i + 3]->setText(QString::number(apres[i]));
-    }
+    MontrerChangementsSolide(*solide, *change, champ);
     *solide = *change;
     M_FichierEnregistrer->setEnabled(true);
     Ligne_Solide(*solide, Choix_Solide->currentRow());
     RedessinerAuto();
     return true;
+}
+
+void TypeCompoEdit::MontrerChangementsSolide(const Solide& avant, const Solide& apres, ChampSolide applique)
+{
+    // A segment's fields are its end points, each applied on its own: a step
+    // writes both ends before it applies either.
+    if (apres.Typ == 5)
+        return;
+    const Langue& langue = services_.Etat.Langue;
+    const auto panneauAvant = DisposerPanneauSolide(avant, langue, SeparateurDecimal());
+    const auto panneauApres = DisposerPanneauSolide(apres, langue, SeparateurDecimal());
+    if (!panneauAvant || !panneauApres)
+        return;
+    for (size_t i = 0; i < Choix_S.size(); ++i) {
+        const std::string& valeur = panneauApres->Champs[i].Valeur;
+        if (i == static_cast<size_t>(applique) || valeur != panneauAvant->Champs[i].Valeur)
+            Choix_S[i]->setText(QString::fromStdString(valeur));
+    }
 }
 
 void TypeCompoEdit::ReafficherChampSolide(ChampSolide champ)

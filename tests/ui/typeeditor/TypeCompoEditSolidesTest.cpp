@@ -398,3 +398,38 @@ TEST_F(TypeCompoEditSolidesTest, TheTurnButtonsAreShownAndEnabledWithTheAngleFie
         EXPECT_EQ(Courant().angle, 30);
     }
 }
+
+// Applying one field rewrites only the fields whose values the change moved:
+// what is typed into another field and not yet applied stays, pink.
+TEST_F(TypeCompoEditSolidesTest, ATypedValueWaitsWhileAnotherFieldIsApplied)
+{
+    struct Cas {
+        const char* nom;
+        Solide avant;
+        Champ champ;
+        QString texte;
+        QString dessous;  // the underside field afterwards
+    };
+    const Cas cas[] = {
+        {"box width", Corps(0, 0, 0, 100, 200, 200, 200, 0), Champ::TY, "300", "0"},
+        // The centre goes to 25.5, rounded to 26: the underside shows 0.5.
+        {"box height, underside kept", Corps(0, 0, 0, 100, 200, 200, 200, 0), Champ::TZ, "51", "0.5"},
+        {"box turned", Corps(0, 0, 0, 100, 200, 200, 200, 0), Champ::Angle, "45", "0"},
+        {"box moved along Y", Corps(0, 0, 0, 100, 200, 200, 200, 0), Champ::Y, "-40", "0"},
+        // 50 thick sets the diameters to 125 about the centre kept at 50.
+        {"upright torus thicker", Corps(3, 0, 0, 50, 40, 100, 100, 0), Champ::TX, "50", "-12.5"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Montrer(c.avant);
+        Saisir(Champ::X, "120", false);
+        Saisir(c.champ, c.texte);
+        EXPECT_EQ(Affiche(Champ::X), "120");
+        EXPECT_TRUE(Rose(*editeur.Choix_S[0]));
+        EXPECT_EQ(Courant().X, 0);
+        EXPECT_EQ(Affiche(Champ::Z), c.dessous);
+        EXPECT_EQ(Affiche(c.champ), c.texte);
+        QTest::keyClick(editeur.Choix_S[0], Qt::Key_Return);
+        EXPECT_EQ(Courant().X, 120);
+    }
+}
