@@ -12,6 +12,7 @@ struct AccesTobrik {
     static EtatSouris& Souris(Tobrik& tobrik) { return tobrik.Aiguillage.Souris; }
     static void EditerTexteCuivre(Tobrik& tobrik, TexteCuivre& texte) { tobrik.EditerTexteCuivre(texte); }
     static void ProprietesPiste(Tobrik& tobrik, Piste& piste) { tobrik.ProprietesPiste(piste); }
+    static void ProprietesComposant(Tobrik& tobrik, Composant& compo) { tobrik.ProprietesComposant(compo); }
 };
 
 inline ControlesTobrik& Controles(Tobrik& tobrik) { return AccesTobrik::Controles(tobrik); }

@@ -7,6 +7,7 @@
 #include "core/model/EtatApplication.h"
 #include "ui/common/AfficheurModal.h"
 #include "ui/common/CreerControle.h"
+#include "ui/common/ElargirPourTextes.h"
 #include "ui/common/FiltreEvenement.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/SeparateurDecimal.h"
@@ -14,11 +15,14 @@
 #include "ui/common/Twips.h"
 #include "ui/common/TraductionFeuilles.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,6 +32,8 @@ constexpr int MargeCarre = 60;
 constexpr int XNuances = 4080;
 constexpr int PasColonne = 720;
 constexpr int YNuances = 480;
+constexpr int NombreLignes = 10;
+constexpr int NombreColonnes = 5;
 constexpr int PasLigne = 540;
 constexpr int XCurseurs = 7800;
 constexpr int PasCurseur = 600;
@@ -90,11 +96,9 @@ void PrefCouleurs::Placer(QWidget& controle, int x, int y, int w, int h)
 void PrefCouleurs::CreerNuancier()
 {
     const char* colonnes[] = {"CU1", "CU2", "SOL", "TXT", "CU1 + CU2"};
-    for (int c = 0; c < 5; ++c) {
+    for (int c = 0; c < NombreColonnes; ++c) {
         auto* entete = CreerControle<QLabel>(this, qPrintable(QString("LabelColonne(%1)").arg(c)), colonnes[c]);
-        // Centred over its swatches; the last one is wider, for "CU1 + CU2".
-        const int largeur = c == 4 ? 1200 : PasColonne;
-        Placer(*entete, XNuances + c * PasColonne + TailleNuance / 2 - largeur / 2, 120, largeur, 300);
+        Placer(*entete, XNuances + c * PasColonne, 120, PasColonne, 300);
         entete->setAlignment(Qt::AlignCenter);
     }
     const char* lignes[] = {"Normal :",
@@ -107,7 +111,7 @@ void PrefCouleurs::CreerNuancier()
                             "Zones en dehors du circuit et des marges :",
                             "Texte CU1 ... TXT dans la barre d'outil :",
                             "Grille :"};
-    for (int l = 0; l < 10; ++l) {
+    for (int l = 0; l < NombreLignes; ++l) {
         auto* legende = CreerControle<QLabel>(this, qPrintable(QString("LabelLigne(%1)").arg(l)), lignes[l]);
         Placer(*legende, 120, YNuances + l * PasLigne, XNuances - 240, TailleNuance);
         legende->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -251,9 +255,32 @@ void PrefCouleurs::keyPressEvent(QKeyEvent* evenement)
     DialogueModal::keyPressEvent(evenement);
 }
 
+void PrefCouleurs::PlacerEntetes()
+{
+    int finPrecedente = 0;
+    for (int c = 0; c < NombreColonnes; ++c) {
+        QLabel& entete = *findChild<QLabel*>(QString("LabelColonne(%1)").arg(c));
+        const QFontMetrics mesures = entete.fontMetrics();
+        const int largeur = mesures.size(0, entete.text()).width();
+        const int centre = PixelsX(XNuances + c * PasColonne + TailleNuance / 2, *this);
+        const int gauche = std::max(centre - largeur / 2, finPrecedente + mesures.horizontalAdvance("  "));
+        entete.setGeometry(gauche, entete.y(), largeur, entete.height());
+        finPrecedente = gauche + largeur;
+    }
+}
+
 void PrefCouleurs::Show1()
 {
     Charger();
+    // The rows' captions, in the language loaded, may need more than their
+    // design width: right-aligned against their swatches, they grow to the
+    // left.
+    for (int l = 0; l < NombreLignes; ++l) {
+        QLabel& legende = *findChild<QLabel*>(QString("LabelLigne(%1)").arg(l));
+        Placer(legende, 120, YNuances + l * PasLigne, XNuances - 240, TailleNuance);
+        ElargirPourContenu(legende, Qt::RightEdge);
+    }
+    PlacerEntetes();
     CouleurChoisie = 0;
     SuivreCurseurs = true;
     Tag.clear();

@@ -72,6 +72,11 @@ protected:
     void keyPressEvent(QKeyEvent* evenement) override;
 
 private:
+    // Each column's heading as wide as its text in the language loaded and
+    // centred over its swatches, but beginning two spaces after the text of
+    // the heading before it, so that a long one ("CU1 + CU2") does not run
+    // into its neighbour.
+    void PlacerEntetes();
     // One grid-step row: its two boxes, their "ON" marks and its button.
     struct LignePasControles {
         QLineEdit* Mil;

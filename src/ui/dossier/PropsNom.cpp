@@ -1,6 +1,7 @@
 #include "ui/dossier/PropsNom.h"
 
 #include "ui/common/CreerControle.h"
+#include "ui/common/ElargirPourTextes.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/common/Twips.h"
@@ -9,13 +10,21 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+// In twips.
+constexpr double LargeurFenetre = 4230;
+constexpr double LargeurBoutonVerif = 3975;
+
+} // namespace
+
 PropsNom::PropsNom(const Langue& langue, const RectangleTwips& espaceTravail, QWidget* parent)
     : DialogueModal(parent), langue_(langue), espaceTravail_(espaceTravail)
 {
     setObjectName("PropsNom");
     setWindowTitle("Nomenclature - Modifier");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(PixelsX(4230, *this), PixelsY(1980, *this));
+    setFixedSize(PixelsX(LargeurFenetre, *this), PixelsY(1980, *this));
     auto placer = [this](double x, double y, double l, double h) {
         return RectanglePixels(RectangleTwips{x, y, l, h}, *this);
     };
@@ -36,7 +45,7 @@ PropsNom::PropsNom(const Langue& langue, const RectangleTwips& espaceTravail, QW
     BoutonOK->setDefault(true);
     BoutonOKVerif =
         CreerControle<QPushButton>(this, "BoutonOKVerif", "Modifier et revérifier l'existance de doublons");
-    BoutonOKVerif->setGeometry(placer(120, 1320, 3975, 375));
+    BoutonOKVerif->setGeometry(placer(120, 1320, LargeurBoutonVerif, 375));
 
     connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { BoutonAnnuler_Click(); });
     connect(BoutonOK, &QPushButton::clicked, this, [this] { BoutonOK_Click(); });
@@ -46,7 +55,16 @@ PropsNom::PropsNom(const Langue& langue, const RectangleTwips& espaceTravail, QW
 void PropsNom::Form_Load()
 {
     AppliquerLangueFeuille(langue_, *this);
-    PlacerFenetre(*this, 0, 4230, 1980, espaceTravail_);
+    PlacerFenetre(*this, 0, LargeurFenetre, 1980, espaceTravail_);
+}
+
+void PropsNom::showEvent(QShowEvent* evenement)
+{
+    DialogueModal::showEvent(evenement);
+    // The wide button's caption, in the language loaded, may need more than
+    // its design width: the window grows with it.
+    BoutonOKVerif->resize(PixelsX(LargeurBoutonVerif, *this), BoutonOKVerif->height());
+    setFixedWidth(PixelsX(LargeurFenetre, *this) + ElargirPourContenu(*BoutonOKVerif));
 }
 
 void PropsNom::BoutonAnnuler_Click() { Masquer(""); }

@@ -27,6 +27,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void showEvent(QShowEvent* evenement) override;
 
 private:
     const Langue& langue_;

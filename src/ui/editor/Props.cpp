@@ -11,6 +11,7 @@
 #include "core/render/SurfaceDessin.h"
 #include "ui/common/AfficheurModal.h"
 #include "ui/common/CreerControle.h"
+#include "ui/common/ElargirPourTextes.h"
 #include "ui/common/ReglerControle.h"
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/common/Twips.h"
@@ -136,7 +137,12 @@ void Props::Commencer(const CleMessage& caption)
 
 bool Props::Montrer(float& WindowsCX, float& WindowsCY, double largeur)
 {
-    setFixedWidth(PixelsX(largeur, *this));
+    // The faces' entries, in the language loaded, may need a wider list than
+    // the column: the frame and the window's edge move over by what it grew.
+    Face->resize(PixelsX(LargeurColonne, *this), Face->height());
+    const int surplus = ElargirPourContenu(*Face);
+    CoefPast->move(PixelsX(GaucheCadre, *this) + surplus, CoefPast->y());
+    setFixedWidth(PixelsX(largeur, *this) + surplus);
     WindowsCX = std::max(0.0f, WindowsCX);
     WindowsCY = std::max(0.0f, WindowsCY);
     move(PixelsX(WindowsCX, *this), PixelsY(WindowsCY, *this));

@@ -67,10 +67,8 @@ void TexteCuEdit::CreerControles()
     FFace->addItems({"CU1", "CU2", "CU1 & CU2"});
     FFace->setToolTip("Face du composant (toujours face 1 pour un CI simple face)");
     Frame1 = CreerControle<QGroupBox>(this, "Frame1", "Valeur du texte :");
-    for (std::size_t i = 0; i < FLien.size(); ++i) {
-        FLien[i] = new QRadioButton(CaptionsLien[i], Frame1);
-        FLien[i]->setObjectName(QString("FLien(%1)").arg(i));
-    }
+    for (std::size_t i = 0; i < FLien.size(); ++i)
+        FLien[i] = CreerControle<QRadioButton>(Frame1, qPrintable(QString("FLien(%1)").arg(i)), CaptionsLien[i]);
     FLien[LienLibre]->setChecked(true);
     FValeur = CreerControle<QLineEdit>(Frame1, "FValeur");
     BtOK = CreerControle<QPushButton>(this, "BtOK", "OK");

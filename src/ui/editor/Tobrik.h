@@ -257,6 +257,10 @@ private:
     CommandesSelection Commandes();
     void Form_Resize();
     void PlacerZonesVariables(const DispositionTobrik& disposition);
+    // The status labels where the design puts them, the grid's as wide as
+    // the captions of every step need in the language loaded, the labels
+    // after it moved over by what it grew.
+    void PlacerLabelsParams();
     void CreerPanneauComposant();
     // A side panel changed size: the place-component lists share its height.
     void OptionsMode_Resize(int index);

@@ -193,6 +193,7 @@ void Tobrik::LabelGrilleADJ()
         return;
     LabelGrille->setText(
         QString::fromStdString(MotGrille + TexteLabelGrille(index, etat_.Vue.PasGrillePerso, SeparateurDecimal())));
+    PlacerLabelsParams();
 }
 
 void Tobrik::LabelGrilleADJ2()

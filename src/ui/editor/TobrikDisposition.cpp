@@ -1,6 +1,7 @@
 #include "ui/editor/Tobrik.h"
 
 #include "core/editor/DispositionTobrik.h"
+#include "core/editor/TextesAffichage.h"
 #include "core/editor/TextesLabelPositionLongs.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/ElargirPourTextes.h"
@@ -131,15 +132,31 @@ void Tobrik::CreerControles()
     const DispositionTobrik conception = DispositionConception();
     for (std::size_t i = 0; i < ImModeSouris->size(); ++i)
         Placer(*(*ImModeSouris)[i], conception.ImModeSouris[i], *this);
-    Placer(*LabelZoom, conception.LabelZoom, *this);
-    Placer(*LabelGrille, conception.LabelGrille, *this);
-    for (std::size_t i = 0; i < LabelLayer.size(); ++i)
-        Placer(*LabelLayer[i], conception.LabelLayer[i], *this);
-    Placer(*LabelPosition, conception.LabelPosition, *this);
-    ElargirPourTextes(*LabelPosition, TextesLabelPositionLongs(SeparateurDecimal()));
+    PlacerLabelsParams();
     PlacerZonesVariables(conception);
     zoneClient_->installEventFilter(this);
     ModeSourisADJ();
+}
+
+void Tobrik::PlacerLabelsParams()
+{
+    const DispositionTobrik conception = DispositionConception();
+    Placer(*LabelZoom, conception.LabelZoom, *this);
+    Placer(*LabelGrille, conception.LabelGrille, *this);
+    std::vector<std::string> textesGrille;
+    for (int16_t index = 0; index <= IndexGrillePerso; ++index)
+        textesGrille.push_back(MotGrille + TexteLabelGrille(index, etat_.Vue.PasGrillePerso, SeparateurDecimal()));
+    const int largeurConception = LabelGrille->width();
+    ElargirPourTextes(*LabelGrille, textesGrille);
+    const int surplus = LabelGrille->width() - largeurConception;
+    const auto placerApres = [&](QWidget& label, const RectangleTwips& place) {
+        Placer(label, place, *this);
+        label.move(label.x() + surplus, label.y());
+    };
+    for (std::size_t i = 0; i < LabelLayer.size(); ++i)
+        placerApres(*LabelLayer[i], conception.LabelLayer[i]);
+    placerApres(*LabelPosition, conception.LabelPosition);
+    ElargirPourTextes(*LabelPosition, TextesLabelPositionLongs(SeparateurDecimal()));
 }
 
 void Tobrik::PlacerZonesVariables(const DispositionTobrik& disposition)

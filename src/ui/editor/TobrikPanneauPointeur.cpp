@@ -4,6 +4,7 @@
 #include "core/editor/TexteCoefPast.h"
 #include "core/model/EtatApplication.h"
 #include "ui/common/CreerControle.h"
+#include "ui/common/ElargirPourTextes.h"
 #include "ui/common/FiltreEvenement.h"
 #include "ui/common/SeparateurDecimal.h"
 #include "ui/common/Twips.h"
@@ -117,6 +118,8 @@ void Tobrik::RemplirFacesPointeur(FacesPointeur faces, int16_t face, const QStri
         RemplirFaces(*MR_Face);
     MR_Face->setToolTip(bulle);
     MR_Face->setCurrentIndex(face - 1);
+    // The panels are as wide as the component panel's faces need.
+    ElargirPourContenu(*MR_Face);
 }
 
 void Tobrik::MontrerPrisePointeur(const Piste& pist)

@@ -52,10 +52,9 @@ template <std::size_t N>
 std::array<QRadioButton*, N> Options(QWidget* cadre, const char* nom, const std::array<const char*, N>& legendes)
 {
     std::array<QRadioButton*, N> options{};
-    for (std::size_t i = 0; i < N; ++i) {
-        options[i] = new QRadioButton(QString::fromUtf8(legendes[i]), cadre);
-        options[i]->setObjectName(Nom(nom, static_cast<int>(i + 1)));
-    }
+    for (std::size_t i = 0; i < N; ++i)
+        options[i] = CreerControle<QRadioButton>(cadre, qPrintable(Nom(nom, static_cast<int>(i + 1))),
+                                                 QString::fromUtf8(legendes[i]));
     options[0]->setChecked(true);
     return options;
 }
@@ -148,10 +147,10 @@ MacroEdit::MacroEdit(const ServicesFenetres& services, QWidget* parent)
     CreerPage2();
     CreerPage3();
 
-    auto* bas = new QWidget(this);
-    bas->setGeometry(RectanglePixels(RectangleTwips{0, HauteurPage, LargeurPage, HauteurFenetre - HauteurPage}, *this));
-    auto* ligne = new QHBoxLayout(bas);
-    auto* faces = new QWidget(bas);
+    bas_ = new QWidget(this);
+    bas_->setGeometry(RectanglePixels(RectangleTwips{0, HauteurPage, LargeurPage, HauteurFenetre - HauteurPage}, *this));
+    auto* ligne = new QHBoxLayout(bas_);
+    auto* faces = new QWidget(bas_);
     auto* ligneFaces = new QHBoxLayout(faces);
     ligneFaces->setContentsMargins(0, 0, 0, 0);
     Face = Options<2>(faces, "Face", {"Face 1", "Face 2"});
@@ -161,8 +160,8 @@ MacroEdit::MacroEdit(const ServicesFenetres& services, QWidget* parent)
     }
     ligne->addWidget(faces);
     ligne->addStretch(1);
-    ButAnnuler = CreerControle<QPushButton>(bas, "ButAnnuler", "Annuler");
-    ButOK = CreerControle<QPushButton>(bas, "ButOK", "OK");
+    ButAnnuler = CreerControle<QPushButton>(bas_, "ButAnnuler", "Annuler");
+    ButOK = CreerControle<QPushButton>(bas_, "ButOK", "OK");
     ButAnnuler->setAutoDefault(false);
     ButOK->setDefault(true);
     ligne->addWidget(ButAnnuler);
@@ -326,7 +325,20 @@ void MacroEdit::Show1(int16_t NumMacro)
     DessinerExemple();
     for (QRadioButton* face : Face)
         face->setVisible(MacroCourante != 3);
+    AjusterLargeur();
     afficheur_.Afficher(*this);
+}
+
+void MacroEdit::AjusterLargeur()
+{
+    const int conception = PixelsX(LargeurPage, *this);
+    int largeur = conception;
+    for (const QFrame* page : CadreMacro)
+        largeur = std::max(largeur, page->minimumSizeHint().width());
+    for (QWidget* zone : {static_cast<QWidget*>(CadreMacro[0]), static_cast<QWidget*>(CadreMacro[1]),
+                          static_cast<QWidget*>(CadreMacro[2]), bas_})
+        zone->resize(largeur, zone->height());
+    setFixedWidth(PixelsX(LargeurFenetre, *this) + largeur - conception);
 }
 
 double MacroEdit::Lire(const QLineEdit* champ) const

@@ -92,10 +92,15 @@ private:
     // A page's unit frame, its two options and their handler.
     QGroupBox* Unites(QWidget* page, const char* nomCadre, const char* nomOptions,
                       std::array<QRadioButton*, 2>& unites, void (MacroEdit::*clic)(int));
+    // Each page, and the window with them, as wide as its frames' captions
+    // need in the language loaded, and at least as wide as designed.
+    void AjusterLargeur();
     double Lire(const QLineEdit* champ) const;
     void Convertir(std::initializer_list<QLineEdit*> champs, int index);
     ResultatMacro Calculer();
 
+    // The faces and the buttons under the pages.
+    QWidget* bas_ = nullptr;
     EtatApplication& etat_;
     BoiteMessage& boite_;
     AfficheurModal& afficheur_;

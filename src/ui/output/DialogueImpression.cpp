@@ -103,6 +103,13 @@ void DialogueImpression::ChargerPapier()
     PosFace2Y = m.ZoneHauteur + m.ZoneHaut - c.TailleY / 1000.0;
 }
 
+void DialogueImpression::NommerImprimantes()
+{
+    const std::vector<std::string> noms = imprimantes_.Noms();
+    for (int i = 0; i < ChoixImpr->count() && i < static_cast<int>(noms.size()); ++i)
+        ChoixImpr->setItemText(i, QString::fromStdString(noms[static_cast<std::size_t>(i)]));
+}
+
 void DialogueImpression::ImprChange()
 {
     imprimantes_.Choisir(ChoixImpr->currentIndex());

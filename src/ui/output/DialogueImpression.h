@@ -67,6 +67,9 @@ protected:
     // Fills the printer and rotation lists, measures the printer chosen last
     // and puts the faces at the corners of the printable area.
     void ChargerPapier();
+    // Names the printers of the list again, the chosen one kept: the first,
+    // the PDF file, is named in the language loaded.
+    void NommerImprimantes();
     // Shrinks the scratch picture to nothing and yields.
     void ViderBrouillon();
     // One job on the current printer: `dessiner` draws every face through the

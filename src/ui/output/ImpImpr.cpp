@@ -149,6 +149,7 @@ void ImpImpr::Form_Load()
 void ImpImpr::Show1()
 {
     Charger();
+    NommerImprimantes();
     const int16_t taille = services_.Etat.Reglages.Menu_TexteT;
     if (taille >= TailleTexteMin && taille < TailleTexteMin + LdTxt->count())
         LdTxt->setCurrentIndex(taille - TailleTexteMin);

@@ -197,6 +197,7 @@ void TypImpr::Form_Load()
 void TypImpr::Show1()
 {
     Charger();
+    NommerImprimantes();
     Etape = 1;
     Actu();
     services_.Afficheur.Afficher(*this);

@@ -5,6 +5,7 @@
 #include "core/model/Couches.h"
 #include "core/model/EtatApplication.h"
 #include "ui/common/CreerControle.h"
+#include "ui/common/ElargirPourTextes.h"
 #include "ui/common/EntreesMenu.h"
 #include "ui/common/Mess.h"
 #include "ui/common/OuvrirManuel.h"
@@ -78,7 +79,16 @@ TypeCompoEdit::~TypeCompoEdit() = default;
 
 std::string TypeCompoEdit::Mot(const char* cle) const { return services_.Etat.Langue.MessageLangue("TypeCompoEdit", cle); }
 
-void TypeCompoEdit::DefinirTitre(const std::string& texte) { setWindowTitle(QString::fromStdString(texte)); }
+void TypeCompoEdit::LegendesADJ()
+{
+    for (const char* nom : {"Label1", "Label2", "Label17"})
+        ReduirePourTexte(*findChild<QLabel*>(nom));
+}
+
+void TypeCompoEdit::TitreADJ()
+{
+    setWindowTitle(QString::fromStdString(NomFichierKRT.empty() ? Mot("MeCaption2") : Mot("MeCaption") + NomFichierKRT));
+}
 
 bool TypeCompoEdit::Bilingue() const { return M_Bilingue->isChecked(); }
 
@@ -394,10 +404,11 @@ void TypeCompoEdit::Form_Load()
     ReglerEtatInitial();
     TraduireFeuille(services_.Etat.Langue, "TypeCompoEdit");
     AppliquerLangueFeuille(services_.Etat.Langue, *this);
+    LegendesADJ();
     Bi_Adj();
     DCIAC = false;
     NomFichierKRT.clear();
-    DefinirTitre(Mot("MeCaption2"));
+    TitreADJ();
     M_FichierEnregistrer->setEnabled(false);
     PlacerFenetre(*this, 1, 0, 0, services_.Etat.Espace.EspaceTravail);
     show();

@@ -306,7 +306,12 @@ private:
     void CreerBoutonsPastille(QWidget& zone);
     void CreerZoneSolides(QWidget& zone);
     void ReglerEtatInitial();
-    void DefinirTitre(const std::string& texte);
+    // The caption: the editor's name and the library's file, or the words
+    // of a new library, in the language loaded.
+    void TitreADJ();
+    // The captions left of the fields, whose places the design fixes, in a
+    // font small enough for their texts in the language loaded.
+    void LegendesADJ();
     std::string Mot(const char* cle) const;
     // True when nothing unsaved is lost or the user answers Yes; No is the
     // default, so that Enter keeps the library.

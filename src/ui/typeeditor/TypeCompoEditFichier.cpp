@@ -49,7 +49,7 @@ void TypeCompoEdit::M_FichierNouveau_Click()
     RemplirControle(*Choix_Pastille, {});
     NomFichierKRT.clear();
     M_FichierEnregistrer->setEnabled(true);
-    DefinirTitre(Mot("MeCaption2"));
+    TitreADJ();
 }
 
 void TypeCompoEdit::M_FichierOuvrir_Click()
@@ -82,7 +82,7 @@ void TypeCompoEdit::M_FichierOuvrir_Click()
     }
     NomFichierKRT = chemin;
     M_FichierEnregistrer->setEnabled(false);
-    DefinirTitre(Mot("MeCaption") + NomFichierKRT);
+    TitreADJ();
 }
 
 void TypeCompoEdit::M_FichierEnregistrer_Click()
@@ -115,7 +115,7 @@ void TypeCompoEdit::SauveKRT(const std::filesystem::path& chemin)
     case IssueEcritureKRT::Ecrite:
         NomFichierKRT = chemin.string();
         M_FichierEnregistrer->setEnabled(false);
-        DefinirTitre(Mot("MeCaption") + NomFichierKRT);
+        TitreADJ();
         break;
     case IssueEcritureKRT::TropDElements:
         // The counts read back as 16 bits: such a library would not open.

@@ -212,6 +212,8 @@ void TypeCompoEdit::LangueChangee()
     if (couleurSolide_)
         Choix_SCouleur3D->setToolTip(Q(langue.MessageLangue("TypeCompoEdit", "ChoixSCouleur3D.TTT") + " [" +
                                        NomCouleur(*couleurSolide_, langue) + "]"));
+    TitreADJ();
+    LegendesADJ();
     Actu_TypeCompo();
     Actu_Solide();
     Bi_Adj();

@@ -5,6 +5,7 @@
 #include "core/language/Langue.h"
 #include "ui/common/AfficheurModal.h"
 #include "ui/common/CreerControle.h"
+#include "ui/common/ElargirPourTextes.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/ReglerControle.h"
 #include "ui/common/Twips.h"
@@ -182,7 +183,11 @@ void TypeCompoEditNouv::Show1(bool ProposerEtirable, bool BiLingue)
         controle->setVisible(ProposerEtirable);
     for (QWidget* controle : std::initializer_list<QWidget*>{Traduire, Label4, Label5})
         controle->setVisible(BiLingue);
-    setFixedSize(PixelsX(LargeurFenetre - CadreLarge, *this), PixelsY(hauteur_ - CadreHaut, *this));
+    // The check box's caption, in the language loaded, may need more than
+    // its column: the window grows with it.
+    Traduire->resize(PixelsX(LargeurUneLangue, *this), Traduire->height());
+    const int surplus = ElargirPourContenu(*Traduire);
+    setFixedSize(PixelsX(LargeurFenetre - CadreLarge, *this) + surplus, PixelsY(hauteur_ - CadreHaut, *this));
 
     setWindowTitle(QString::fromStdString(
         langue_.MessageLangue("TypeCompoEditNouv", ProposerEtirable ? "TitreNouveau" : "TitreModifier")));

@@ -27,6 +27,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void showEvent(QShowEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
 
 private:

@@ -245,7 +245,11 @@ TEST_F(TobrikTest, ThePositionLabelAndTheFaceListShowTheirLongestTextsWholeWhere
 {
     Tobrik& tobrik = Demarrer({});
     const DispositionTobrik conception = DispositionConception();
-    EXPECT_EQ(Controles(tobrik).LabelPosition->pos(), RectanglePixels(conception.LabelPosition, tobrik).topLeft());
+    // After the grid's label, moved over by what its captions made it grow.
+    const int surplusGrille =
+        Controles(tobrik).LabelGrille->width() - RectanglePixels(conception.LabelGrille, tobrik).width();
+    EXPECT_EQ(Controles(tobrik).LabelPosition->pos(),
+              RectanglePixels(conception.LabelPosition, tobrik).topLeft() + QPoint(surplusGrille, 0));
     const QFontMetrics mesuresLabel = Controles(tobrik).LabelPosition->fontMetrics();
     for (const char* texte : {"6300 * 4300 (160.02 * 109.22 mm)", "-29999 * -29999 (-761.97 * -761.97 mm)",
                               "-299.99 * -299.99 (-761.97 x -761.97 mm)"})

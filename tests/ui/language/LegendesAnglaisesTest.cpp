@@ -1,29 +1,30 @@
 #include "core/common/CodePage1252.h"
 #include "core/language/ChargerFichierLangue.h"
 #include "core/language/Langue.h"
-#include "support/AfficheurModalProgramme.h"
-#include "support/BoiteMessageEnregistree.h"
-#include "support/DossierProgramme.h"
-#include "support/LancerMenus.h"
-#include "support/OuvreurPagesEnregistre.h"
+#include "support/DemarrageTobrik.h"
+#include "support/ProgrammeEnLangue.h"
+#include "support/ToutesFenetres.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/Tobrik.h"
-#include "ui/typeeditor/TypeCompoEdit.h"
-#include "ui/typeeditor/TypeCompoEditTrad.h"
+#include "ui/language/LNG_Choix.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -62,9 +63,43 @@ QString InfoBulle(const QObject& controle)
 // Controls whose text the program writes while it runs, from values or from
 // messages: the document's name, the pointer's place, the grid and zoom, the
 // panels' explanations, colour values, the solid fields of the type editor,
-// the dossier wizard's scroll-bar values and printing advice.
+// the dossier wizard's scroll-bar values and printing advice, the pad
+// coefficients, the property dialog's tooltips, the macro's and the 3D
+// viewer's captions, the 3D viewer's values and explanation; and the 3D
+// viewer's axis names and signs, the same in every language.
 const std::set<std::string> EcritsParLeProgramme = {
     "Tobrik",
+    "ChoixCoefPast Valeur",
+    "MacroEdit",
+    "Props Ref",
+    "Props Valeur",
+    "TypImpr LabelCoeff",
+    "TypImpr LabelCoeffPiste",
+    "TypImpr LblEcartPlanMasse",
+    "Visu3D",
+    "Visu3D Explications",
+    "Visu3D LabelLAX",
+    "Visu3D LabelLAY",
+    "Visu3D LabelLI",
+    "Visu3D LabelRAR",
+    "Visu3D LabelRAX",
+    "Visu3D LabelRAY",
+    "Visu3D LabelX",
+    "Visu3D LabelY",
+    "Visu3D LabelVue1",
+    "Visu3D LabelVue2",
+    "Visu3D LabelVue3",
+    "Visu3D LabelVue5",
+    "Visu3D D_M",
+    "Visu3D D_P",
+    "Visu3D K_M",
+    "Visu3D K_P",
+    "Visu3D VueXP",
+    "Visu3D VueX_M",
+    "Visu3D VueY_M",
+    "Visu3D VueY_P",
+    "Visu3D VueZ_M",
+    "Visu3D VueZ_P",
     "Tobrik LabelGrille",
     "Tobrik LabelPosition",
     "Tobrik LabelZoom",
@@ -133,42 +168,14 @@ void ParcourirControles(const QObject& parent, Visiteur&& visiter)
     }
 }
 
-// The program started in French with its type editor open and every command
-// of both windows' menus run once, each dialog it shows hidden at once as
-// its cancel would, so that every window made so far stands loaded.
-class LegendesAnglaisesTest : public ::testing::Test {
-protected:
-    LegendesAnglaisesTest()
-    {
-        fs::copy_file(fs::path(TOBRIK_TEST_DATA_DIR) / "reglages" / "PremierDemarrage.LND",
-                      programme.Chemin() / "Tobrik.LND");
-        afficheur.reponse = [](QDialog& dialogue) { dialogue.hide(); };
-    }
-
-    DossierProgramme programme;
-    BoiteMessageEnregistree boite;
-    AfficheurModalProgramme afficheur;
-    // The help and donation commands would otherwise open real pages.
-    OuvreurPagesEnregistre pages;
-    ApplicationTobrik application{programme.Chemin(), boite, afficheur, nullptr, &pages};
-};
-
 } // namespace
 
-TEST_F(LegendesAnglaisesTest, EveryCaptionAndTooltipOfEveryWindowHasItsEnglishRecord)
+// The program started in French with every window of it opened once.
+TEST(LegendesAnglaises, EveryCaptionAndTooltipOfEveryWindowHasItsEnglishRecord)
 {
-    ASSERT_EQ(application.Demarrer({}), SuiteProgramme::Continuer);
-    Tobrik& tobrik = *application.FenetrePrincipale();
-    tobrik.Sortie().Terminer = [] {};
-    LancerMenus(tobrik, {"Menu_FichierQuitter", "Menu_LangueChanger"});
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (auto* editeur = qobject_cast<TypeCompoEdit*>(fenetre)) {
-            LancerMenus(*editeur, {"M_FichierFermer"});
-            // The quick translation opens only on a library; its windows
-            // are made here.
-            editeur->Traduction().ChoixLangue();
-            editeur->Traduction().ChoixCategorie();
-        }
+    ProgrammeEnLangue programme("TobrikFR.LNG");
+    DemarrerTobrik(programme.application, {});
+    ToutesFenetres(programme.application, programme.afficheur).Ouvrir([](QWidget&) {});
 
     Langue anglais;
     ASSERT_TRUE(ChargerFichierLangue(anglais, fs::path(TOBRIK_PROGRAM_DIR) / "TobrikEN.LNG"));
@@ -198,4 +205,98 @@ TEST_F(LegendesAnglaisesTest, EveryCaptionAndTooltipOfEveryWindowHasItsEnglishRe
     for (const std::string& manquant : manquants)
         liste += manquant + "\n";
     EXPECT_TRUE(manquants.empty()) << liste;
+}
+
+namespace {
+
+using TextesFenetres = std::map<std::string, std::string>;
+
+// The window's caption and, for each of its named controls on screen and
+// each of its commands, its caption, its tooltip and the entries of its
+// lists.
+void ReleverTextes(QWidget& fenetre, TextesFenetres& textes, const std::string& quand)
+{
+    const std::string nom = quand + fenetre.objectName().toStdString();
+    textes[nom] = fenetre.windowTitle().toStdString();
+    ParcourirControles(fenetre, [&](QObject& controle) {
+        const auto* widget = qobject_cast<const QWidget*>(&controle);
+        if (controle.objectName().isEmpty() || (widget && !widget->isVisible()))
+            return;
+        const std::string cle = nom + " " + controle.objectName().toStdString();
+        textes[cle] = (Legende(controle) + " | " + InfoBulle(controle)).toStdString();
+        QStringList entrees;
+        if (const auto* liste = qobject_cast<const QComboBox*>(&controle))
+            for (int i = 0; i < liste->count(); ++i)
+                entrees << liste->itemText(i);
+        if (const auto* liste = qobject_cast<const QListWidget*>(&controle))
+            for (int i = 0; i < liste->count(); ++i)
+                entrees << liste->item(i)->text();
+        if (!entrees.isEmpty())
+            textes[cle + " entries"] = entrees.join(" / ").toStdString();
+    });
+}
+
+// The texts of every window of a program started in `depart`, whose
+// windows were all opened, then which changed its language to each of
+// `changements` in turn through its chooser: those of the windows open at
+// the last change, then those of every window opened again.
+TextesFenetres TextesApresChangements(const char* depart, const std::vector<QString>& changements)
+{
+    ProgrammeEnLangue programme(depart);
+    ApplicationTobrik& application = programme.application;
+    AfficheurModalProgramme& afficheur = programme.afficheur;
+    Tobrik& tobrik = DemarrerTobrik(application, {});
+    ToutesFenetres(application, afficheur).Ouvrir([](QWidget&) {});
+    for (const QString& langue : changements) {
+        afficheur.reponse = [&langue](QDialog& dialogue) {
+            auto* choix = qobject_cast<LNG_Choix*>(&dialogue);
+            if (!choix) {
+                dialogue.hide();
+                return;
+            }
+            choix->Liste_LNG->setCurrentItem(choix->Liste_LNG->findItems(langue, Qt::MatchExactly).value(0));
+            QTest::mouseClick(choix->Cmd_OK, Qt::LeftButton);
+        };
+        tobrik.findChild<QAction*>("Menu_LangueChanger")->trigger();
+        EXPECT_EQ(application.langue.NomLangue(), langue.toStdString());
+    }
+    TextesFenetres textes;
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->isVisible() && !fenetre->objectName().isEmpty() && !qobject_cast<QMenu*>(fenetre))
+            ReleverTextes(*fenetre, textes, "open at the change: ");
+    ToutesFenetres(application, afficheur).Ouvrir([&textes](QWidget& fenetre) {
+        ReleverTextes(fenetre, textes, "opened again: ");
+    });
+    return textes;
+}
+
+// The texts, each as `attendus` has it, that `textes` shows otherwise or
+// lacks.
+std::string Differences(const TextesFenetres& textes, const TextesFenetres& attendus)
+{
+    std::string liste;
+    for (const auto& [cle, attendu] : attendus) {
+        const auto trouve = textes.find(cle);
+        const std::string vu = trouve == textes.end() ? "(none)" : trouve->second;
+        if (vu != attendu)
+            liste += cle + ": \"" + vu + "\" instead of \"" + attendu + "\"\n";
+    }
+    return liste;
+}
+
+} // namespace
+
+// A language reached while the program runs shows, in every window, the
+// texts that a start in that language shows after the same steps: the
+// reference runs change to the language they already speak.
+TEST(LegendesApresChangement, EveryWindowSpeaksTheLanguageChosenWhileTheProgramRuns)
+{
+    const QString francais = "Français";
+    const QString anglais = "English";
+    EXPECT_EQ(Differences(TextesApresChangements("TobrikEN.LNG", {francais}),
+                          TextesApresChangements("TobrikFR.LNG", {francais})),
+              "");
+    EXPECT_EQ(Differences(TextesApresChangements("TobrikEN.LNG", {francais, anglais}),
+                          TextesApresChangements("TobrikEN.LNG", {anglais, anglais})),
+              "");
 }
