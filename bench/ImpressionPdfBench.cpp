@@ -1,5 +1,6 @@
 #include "ApplicationBench.h"
 #include "CircuitDense.h"
+#include "core/common/RemplacementFichier.h"
 #include "core/render/CadreRendu.h"
 #include "core/render/ErreurRendu.h"
 #include "core/render/RenduImplantation.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 // The dense board (20000 x 15000 mil) printed to a 1200-dpi PDF printer as the
 // print dialogs print it: both artwork faces side by side at "100 %" and
@@ -67,11 +69,10 @@ double ImprimerPdf(Impression& impression, double echelle, int faces, const Dess
     imprimante.setFullPage(true);
     imprimante.setPageSize(QPageSize(QSizeF(faces * etendue.Largeur / 1200.0 + 1, etendue.Hauteur / 1200.0 + 1),
                                      QPageSize::Inch));
-    std::filesystem::path temporaire = fichier;
-    temporaire += ".tmp~";
-    imprimante.setOutputFileName(QString::fromStdString(temporaire.string()));
+    auto remplacement = std::make_unique<RemplacementFichier>(fichier);
+    imprimante.setOutputFileName(QString::fromStdString(remplacement->Temporaire().string()));
     const double temps = Secondes([&] {
-        TravailImpressionQt travail(imprimante, TravailImpressionQt::FichierPdf{temporaire, fichier});
+        TravailImpressionQt travail(imprimante, std::move(remplacement));
         PageQt page(travail.Peintre());
         ImageQt brouillon(0, 0);
         ImpressionBandes sortie(page, brouillon, Ecran, {});

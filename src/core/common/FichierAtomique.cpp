@@ -1,22 +1,11 @@
 #include "core/common/FichierAtomique.h"
 
-#include "core/common/FichierDisque.h"
-
-FichierAtomique::FichierAtomique(const std::filesystem::path& cible)
-    : Cible(cible), Temporaire(FichierTemporaireDe(cible))
+FichierAtomique::FichierAtomique(const std::filesystem::path& cible) : Remplacement(cible)
 {
-    std::error_code erreur;
-    const auto etat = std::filesystem::status(Cible, erreur);
-    if (etat.type() != std::filesystem::file_type::not_found && etat.type() != std::filesystem::file_type::regular)
+    if (!Remplacement.Possible())
         return;
-    Flux.open(Temporaire, std::ios::binary | std::ios::trunc);
+    Flux.open(Remplacement.Temporaire(), std::ios::binary | std::ios::trunc);
     Ouvert_ = EnCours = Flux.is_open();
-}
-
-FichierAtomique::~FichierAtomique()
-{
-    if (EnCours)
-        Abandonner();
 }
 
 bool FichierAtomique::Ecrire(const char* octets, size_t taille)
@@ -42,7 +31,7 @@ bool FichierAtomique::Valider()
         return false;
     }
     EnCours = false;
-    return !RemplacerParTemporaire(Temporaire, Cible, {});
+    return !Remplacement.Remplacer();
 }
 
 void FichierAtomique::Abandonner()
@@ -50,6 +39,5 @@ void FichierAtomique::Abandonner()
     EnCours = false;
     if (Flux.is_open())
         Flux.close();
-    std::error_code ignore;
-    std::filesystem::remove(Temporaire, ignore);
+    Remplacement.Abandonner();
 }

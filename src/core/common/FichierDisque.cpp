@@ -53,25 +53,6 @@ std::optional<std::string> LireFichierEntier(const std::filesystem::path& chemin
     return std::move(contenu.Octets);
 }
 
-std::filesystem::path FichierTemporaireDe(const std::filesystem::path& cible)
-{
-    std::filesystem::path temporaire = cible;
-    temporaire += ".tmp~";
-    return temporaire;
-}
-
-std::error_code RemplacerParTemporaire(const std::filesystem::path& temporaire, const std::filesystem::path& cible,
-                                       std::error_code erreur)
-{
-    if (!erreur)
-        std::filesystem::rename(temporaire, cible, erreur);
-    if (erreur) {
-        std::error_code ignore;
-        std::filesystem::remove(temporaire, ignore);
-    }
-    return erreur;
-}
-
 std::error_code EcrireFichierAtomique(const std::filesystem::path& cible, std::string_view octets)
 {
     FichierAtomique fichier(cible);

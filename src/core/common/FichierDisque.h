@@ -33,16 +33,9 @@ ContenuFichier LireDebutFichier(const std::filesystem::path& chemin, size_t limi
 // reason.
 std::optional<std::string> LireFichierEntier(const std::filesystem::path& chemin);
 
-// Writes the bytes to a temporary file beside the target, flushes it and
-// renames it over the target. Returns an empty code on success; on failure
-// the target keeps its previous content and the temporary file is removed.
+// Writes the bytes to a temporary file beside the target, flushes it to the
+// disk and renames it over the target (RemplacementFichier says how links,
+// permissions and read-only files are treated). Returns an empty code on
+// success; on failure the target keeps its previous content and the
+// temporary file is removed.
 std::error_code EcrireFichierAtomique(const std::filesystem::path& cible, std::string_view octets);
-
-// Where a file is written before it replaces its target: beside it.
-std::filesystem::path FichierTemporaireDe(const std::filesystem::path& cible);
-
-// Ends a write made to `temporaire`: unless `erreur` says it failed, renames
-// it over the target; on any failure removes it and gives the error, the
-// target keeping its previous content.
-std::error_code RemplacerParTemporaire(const std::filesystem::path& temporaire, const std::filesystem::path& cible,
-                                       std::error_code erreur = {});

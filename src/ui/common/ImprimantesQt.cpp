@@ -1,7 +1,7 @@
 #include "ui/common/ImprimantesQt.h"
 
 #include "core/common/ChoixFichier.h"
-#include "core/common/FichierDisque.h"
+#include "core/common/RemplacementFichier.h"
 #include "core/language/Langue.h"
 #include "ui/common/TravailImpressionQt.h"
 
@@ -76,15 +76,17 @@ MesurePapier ImprimantesQt::Mesurer()
 Imprimantes::Debut ImprimantesQt::Commencer()
 {
     QPrinter& imprimante = Imprimante();
-    std::optional<TravailImpressionQt::FichierPdf> pdf;
+    std::unique_ptr<RemplacementFichier> pdf;
     if (nomCourant_.empty()) {
         const std::string chemin = fichiers_.SFichier(2, "*.pdf");
         if (chemin.empty())
             return {};
-        pdf = TravailImpressionQt::FichierPdf{FichierTemporaireDe(chemin), chemin};
-        imprimante.setOutputFileName(QString::fromStdString(pdf->Temporaire.string()));
+        pdf = std::make_unique<RemplacementFichier>(chemin);
+        if (!pdf->Possible())
+            return {nullptr, true};
+        imprimante.setOutputFileName(QString::fromStdString(pdf->Temporaire().string()));
     }
-    auto travail = std::make_unique<TravailImpressionQt>(imprimante, pdf);
+    auto travail = std::make_unique<TravailImpressionQt>(imprimante, std::move(pdf));
     if (!travail->Commence())
         return {nullptr, true};
     return {std::move(travail), false};

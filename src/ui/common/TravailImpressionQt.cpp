@@ -1,12 +1,10 @@
 #include "ui/common/TravailImpressionQt.h"
 
-#include "core/common/FichierDisque.h"
+#include "core/common/RemplacementFichier.h"
 
 #include <QPrinter>
 
-#include <system_error>
-
-TravailImpressionQt::TravailImpressionQt(QPrinter& imprimante, std::optional<FichierPdf> pdf)
+TravailImpressionQt::TravailImpressionQt(QPrinter& imprimante, std::unique_ptr<RemplacementFichier> pdf)
     : imprimante_(imprimante), pdf_(std::move(pdf))
 {
     commence_ = peintre_.begin(&imprimante_);
@@ -32,11 +30,13 @@ bool TravailImpressionQt::NouvellePage() { return imprimante_.newPage(); }
 bool TravailImpressionQt::Terminer()
 {
     fini_ = true;
-    bool reussi = peintre_.end() && imprimante_.printerState() != QPrinter::Error;
-    if (pdf_)
-        reussi = !RemplacerParTemporaire(pdf_->Temporaire, pdf_->Cible,
-                                         reussi ? std::error_code{} : std::make_error_code(std::errc::io_error));
-    return reussi;
+    const bool envoye = peintre_.end() && imprimante_.printerState() != QPrinter::Error;
+    if (!pdf_)
+        return envoye;
+    if (envoye)
+        return !pdf_->Remplacer();
+    pdf_->Abandonner();
+    return false;
 }
 
 void TravailImpressionQt::Abandonner()
@@ -46,8 +46,6 @@ void TravailImpressionQt::Abandonner()
         imprimante_.abort();
         peintre_.end();
     }
-    if (pdf_) {
-        std::error_code ignore;
-        std::filesystem::remove(pdf_->Temporaire, ignore);
-    }
+    if (pdf_)
+        pdf_->Abandonner();
 }

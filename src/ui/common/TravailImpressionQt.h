@@ -4,22 +4,18 @@
 
 #include <QPainter>
 
-#include <filesystem>
-#include <optional>
+#include <memory>
 
 class QPrinter;
+class RemplacementFichier;
 
-// A job on a QPrinter. A PDF job writes beside its target and renames the
-// file over it only once the page is complete.
+// A job on a QPrinter. A PDF job writes to the temporary file of `pdf` and
+// puts it in place of its target only once the job has ended.
 class TravailImpressionQt : public TravailImpression {
 public:
-    struct FichierPdf {
-        std::filesystem::path Temporaire;
-        std::filesystem::path Cible;
-    };
-
-    // Begins the painter; Commence tells whether it could.
-    TravailImpressionQt(QPrinter& imprimante, std::optional<FichierPdf> pdf);
+    // Begins the painter; Commence tells whether it could. `pdf` is empty
+    // for a job sent to a printer.
+    TravailImpressionQt(QPrinter& imprimante, std::unique_ptr<RemplacementFichier> pdf);
     ~TravailImpressionQt() override;
 
     bool Commence() const { return commence_; }
@@ -30,7 +26,7 @@ public:
 
 private:
     QPrinter& imprimante_;
-    std::optional<FichierPdf> pdf_;
+    std::unique_ptr<RemplacementFichier> pdf_;
     QPainter peintre_;
     bool commence_ = false;
     bool fini_ = false;

@@ -76,7 +76,7 @@ TEST_F(ImpressionPdfDialogueTest, BothFacesMakeOnePdfPageInOneJob)
     ASSERT_TRUE(octets);
     EXPECT_EQ(octets->rfind("%PDF", 0), 0u);
     EXPECT_EQ(Pages(*octets), 1u);
-    EXPECT_FALSE(std::filesystem::exists(FichierTemporaireDe(fichier)));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()), {}), 1) << "no temporary left";
     EXPECT_TRUE(boite.appels.empty());
 }
 

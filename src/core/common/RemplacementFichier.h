@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <system_error>
+
+// Puts a file written apart in place of its target in one step, so that a
+// save either replaces the whole file or leaves it as it was.
+//
+// A target that is a symbolic link is saved through the link: the file it
+// leads to is replaced and the link stays. The new file keeps the target's
+// permission bits. A target the user may not write is refused: for the
+// system, or marked read-only by its owner's write bit, which the program
+// honours even for the superuser (whom the system lets write anything), as
+// the read-only mark of the file managers.
+//
+// The temporary file lies beside the target under a hidden name that the
+// program owns and that holds its process number, so that it never collides
+// with a user's file nor with the temporary of another running copy of the
+// program. A temporary for the same target left by a process that no longer
+// runs (a save cut off by a crash) is removed when the next save begins.
+class RemplacementFichier {
+public:
+    explicit RemplacementFichier(const std::filesystem::path& cible);
+    // Removes the temporary file unless it replaced the target.
+    ~RemplacementFichier();
+    RemplacementFichier(const RemplacementFichier&) = delete;
+    RemplacementFichier& operator=(const RemplacementFichier&) = delete;
+
+    // False when the target may not be replaced: anything but a plain file,
+    // a file the user may not write, a loop of links. Nothing is written then.
+    bool Possible() const { return Possible_; }
+    // The file the replacing content is written to.
+    const std::filesystem::path& Temporaire() const { return Temporaire_; }
+
+    // Flushes the temporary file to the disk, gives it the target's
+    // permissions and renames it over the target. On failure removes it and
+    // gives the error, the target keeping its previous content.
+    std::error_code Remplacer();
+    // Removes the temporary file; the target keeps its previous content.
+    void Abandonner();
+
+private:
+    // The target, or the file its links lead to.
+    std::filesystem::path Cible_;
+    std::filesystem::path Temporaire_;
+    bool Possible_ = false;
+    bool EnCours = false;
+};

@@ -1,0 +1,206 @@
+#include "core/common/FichierAtomique.h"
+#include "core/common/FichierDisque.h"
+#include "core/common/NomTemporaire.h"
+#include "core/common/RemplacementFichier.h"
+#include "support/DossierTemporaire.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Noms(const fs::path& dossier)
+{
+    std::vector<std::string> noms;
+    for (const auto& entree : fs::directory_iterator(dossier))
+        noms.push_back(entree.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+}
+
+// The number of a process that has ended.
+long ProcessusTermine()
+{
+    const pid_t enfant = ::fork();
+    if (enfant == 0)
+        ::_exit(0);
+    ::waitpid(enfant, nullptr, 0);
+    return static_cast<long>(enfant);
+}
+
+fs::perms Droits(const fs::path& fichier) { return fs::status(fichier).permissions() & fs::perms::mask; }
+
+} // namespace
+
+TEST(RemplacementFichier, ALinkIsSavedThroughAndStays)
+{
+    DossierTemporaire dossier;
+    fs::create_directories(dossier.Chemin() / "reel");
+    fs::create_directories(dossier.Chemin() / "liens");
+    const fs::path reel = dossier.Ecrire("reel/carte.krb", "ancien");
+    const fs::path liens = dossier.Chemin() / "liens";
+    const struct {
+        const char* cas;
+        fs::path lien;
+        fs::path vers;
+    } cas[] = {
+        {"relative", liens / "relatif.krb", "../reel/carte.krb"},
+        {"absolute", liens / "absolu.krb", reel},
+        {"a link to a link", liens / "chaine.krb", "relatif.krb"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        fs::create_symlink(c.vers, c.lien);
+        EXPECT_FALSE(EcrireFichierAtomique(c.lien, c.cas));
+        EXPECT_TRUE(fs::is_symlink(c.lien));
+        EXPECT_EQ(fs::read_symlink(c.lien), c.vers);
+        EXPECT_EQ(LireFichierEntier(reel), c.cas);
+    }
+    EXPECT_EQ(Noms(dossier.Chemin() / "reel"), std::vector<std::string>{"carte.krb"}) << "no temporary left";
+
+    // A link to a file not made yet makes it.
+    fs::create_symlink("../reel/neuve.krb", liens / "neuve.krb");
+    EXPECT_FALSE(EcrireFichierAtomique(liens / "neuve.krb", "neuve"));
+    EXPECT_TRUE(fs::is_symlink(liens / "neuve.krb"));
+    EXPECT_EQ(LireFichierEntier(dossier.Chemin() / "reel" / "neuve.krb"), "neuve");
+
+    // A loop of links is no file.
+    fs::create_symlink("boucle2.krb", liens / "boucle1.krb");
+    fs::create_symlink("boucle1.krb", liens / "boucle2.krb");
+    EXPECT_TRUE(EcrireFichierAtomique(liens / "boucle1.krb", "x"));
+    EXPECT_TRUE(fs::is_symlink(liens / "boucle1.krb"));
+}
+
+TEST(RemplacementFichier, TheTargetKeepsItsPermissions)
+{
+    DossierTemporaire dossier;
+    for (const fs::perms droits : {fs::perms::owner_read | fs::perms::owner_write,
+                                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                                   fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read}) {
+        SCOPED_TRACE(static_cast<int>(droits));
+        const fs::path cible = dossier.Ecrire("carte.krb", "ancien");
+        fs::permissions(cible, droits);
+        EXPECT_FALSE(EcrireFichierAtomique(cible, "nouveau"));
+        EXPECT_EQ(LireFichierEntier(cible), "nouveau");
+        EXPECT_EQ(Droits(cible), droits);
+        fs::remove(cible);
+    }
+}
+
+// The owner's write bit is the program's own rule, so the case holds for the
+// superuser too, whom the system lets write anything.
+TEST(RemplacementFichier, AFileMarkedReadOnlyIsAFailedSaveAndStaysAsItWas)
+{
+    DossierTemporaire dossier;
+    for (const fs::perms droits : {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                                   fs::perms::owner_read | fs::perms::owner_exec,
+                                   fs::perms::owner_read | fs::perms::group_all | fs::perms::others_all}) {
+        SCOPED_TRACE(static_cast<int>(droits));
+        const fs::path cible = dossier.Ecrire("protege.krb", "ancien");
+        fs::permissions(cible, droits);
+        EXPECT_TRUE(EcrireFichierAtomique(cible, "nouveau"));
+        EXPECT_EQ(LireFichierEntier(cible), "ancien");
+        EXPECT_EQ(Droits(cible), droits);
+        EXPECT_EQ(Noms(dossier.Chemin()), std::vector<std::string>{"protege.krb"});
+
+        // Through a link as well.
+        fs::create_symlink(cible, dossier.Chemin() / "lien.krb");
+        EXPECT_TRUE(EcrireFichierAtomique(dossier.Chemin() / "lien.krb", "nouveau"));
+        EXPECT_EQ(LireFichierEntier(cible), "ancien");
+        fs::remove(dossier.Chemin() / "lien.krb");
+        fs::permissions(cible, fs::perms::owner_all);
+        fs::remove(cible);
+    }
+}
+
+TEST(RemplacementFichier, ATemporaryThatCannotBeFlushedToDiskReplacesNothing)
+{
+    DossierTemporaire dossier;
+    const fs::path cible = dossier.Ecrire("carte.krb", "ancien");
+    RemplacementFichier remplacement(cible);
+    ASSERT_TRUE(remplacement.Possible());
+    // A device takes any write but refuses to be flushed.
+    fs::create_symlink("/dev/null", remplacement.Temporaire());
+    EXPECT_TRUE(remplacement.Remplacer());
+    EXPECT_EQ(LireFichierEntier(cible), "ancien");
+    EXPECT_FALSE(fs::is_symlink(cible));
+    EXPECT_EQ(Noms(dossier.Chemin()), std::vector<std::string>{"carte.krb"});
+}
+
+TEST(RemplacementFichier, TheTemporaryBearsANameOfTheProgramsOwn)
+{
+    DossierTemporaire dossier;
+    // What a user may well name a file, and the temporary of other programs.
+    const fs::path cible = dossier.Ecrire("carte.krb", "ancien");
+    for (const char* nom : {"carte.krb.tmp", "carte.krb.tmp~", "carte.krb~", ".carte.krb.swp", "carte.tmp"})
+        dossier.Ecrire(nom, nom);
+    RemplacementFichier remplacement(cible);
+    const std::string temporaire = remplacement.Temporaire().filename().string();
+    EXPECT_EQ(remplacement.Temporaire().parent_path(), dossier.Chemin()) << "beside the target, on its disk";
+    EXPECT_EQ(ProcessusDuTemporaire(temporaire, "carte.krb"), static_cast<long>(::getpid()));
+    EXPECT_FALSE(fs::exists(remplacement.Temporaire()));
+    remplacement.Abandonner();
+
+    EXPECT_FALSE(EcrireFichierAtomique(cible, "nouveau"));
+    for (const char* nom : {"carte.krb.tmp", "carte.krb.tmp~", "carte.krb~", ".carte.krb.swp", "carte.tmp"})
+        EXPECT_EQ(LireFichierEntier(dossier.Chemin() / nom), nom);
+}
+
+TEST(RemplacementFichier, OnlyTheTemporaryPatternOfThatTargetIsRecognised)
+{
+    const long autre = 4242;
+    EXPECT_EQ(ProcessusDuTemporaire(NomTemporaire("carte.krb", autre), "carte.krb"), autre);
+    const std::string noms[] = {"carte.krb", NomTemporaire("carte.krb2", autre), NomTemporaire("carte.kr", autre),
+                                ".carte.krb.tobrik-.tmp", ".carte.krb.tobrik-12a.tmp", ".carte.krb.tobrik--12.tmp",
+                                ".carte.krb.tobrik-0.tmp", ".carte.krb.tobrik-12.tmp~", "carte.krb.tobrik-12.tmp",
+                                ".carte.krb.tobrik-12"};
+    for (const std::string& nom : noms) {
+        SCOPED_TRACE(nom);
+        EXPECT_FALSE(ProcessusDuTemporaire(nom, "carte.krb"));
+    }
+}
+
+TEST(RemplacementFichier, ASaveCutOffLeavesATemporaryThatTheNextSaveRemoves)
+{
+    DossierTemporaire dossier;
+    const fs::path cible = dossier.Ecrire("carte.krb", "ancien");
+    // A copy of the program killed in the middle of a save.
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        FichierAtomique fichier(cible);
+        fichier.Ecrire("moit", 4);
+        ::_exit(0);  // no destructor runs, as after a kill
+    }
+    ::waitpid(enfant, nullptr, 0);
+    const fs::path abandonne = dossier.Chemin() / NomTemporaire("carte.krb", enfant);
+    ASSERT_TRUE(fs::exists(abandonne));
+    EXPECT_EQ(LireFichierEntier(cible), "ancien");
+
+    // Beside it: what no save of this target may touch.
+    const long mort = ProcessusTermine();
+    const std::vector<std::string> gardes{
+        NomTemporaire("autre.krb", mort),                // another target's
+        NomTemporaire("carte.krb", 1),                   // a process that runs
+        ".carte.krb.tobrik-" + std::to_string(mort) + ".tmp~",  // not the pattern
+    };
+    for (const std::string& nom : gardes)
+        dossier.Ecrire(nom, nom);
+    fs::create_directory(dossier.Chemin() / NomTemporaire("carte.krb", mort));  // a folder
+    dossier.Ecrire(NomTemporaire("carte.krb", ::getpid()), "this process's own, left by an earlier save");
+
+    EXPECT_FALSE(EcrireFichierAtomique(cible, "nouveau"));
+    EXPECT_EQ(LireFichierEntier(cible), "nouveau");
+    std::vector<std::string> attendus = gardes;
+    attendus.push_back("carte.krb");
+    attendus.push_back(NomTemporaire("carte.krb", mort));
+    std::sort(attendus.begin(), attendus.end());
+    EXPECT_EQ(Noms(dossier.Chemin()), attendus);
+}
