@@ -1,6 +1,7 @@
 #include "ui/common/TravailImpressionQt.h"
 
 #include "core/common/RemplacementFichier.h"
+#include "core/output/PdfEntier.h"
 
 #include <QPrinter>
 
@@ -33,7 +34,7 @@ bool TravailImpressionQt::Terminer()
     const bool envoye = peintre_.end() && imprimante_.printerState() != QPrinter::Error;
     if (!pdf_)
         return envoye;
-    if (envoye)
+    if (envoye && PdfEntier(pdf_->Temporaire()))
         return !pdf_->Remplacer();
     pdf_->Abandonner();
     return false;

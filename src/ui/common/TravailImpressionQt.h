@@ -10,7 +10,8 @@ class QPrinter;
 class RemplacementFichier;
 
 // A job on a QPrinter. A PDF job writes to the temporary file of `pdf` and
-// puts it in place of its target only once the job has ended.
+// puts it in place of its target only once the job has ended and the file
+// is whole: the PDF writer does not tell when the disk refuses its bytes.
 class TravailImpressionQt : public TravailImpression {
 public:
     // Begins the painter; Commence tells whether it could. `pdf` is empty
