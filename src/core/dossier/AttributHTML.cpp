@@ -13,6 +13,15 @@ void AjouterEchappe(std::string& sortie, char c)
     }
 }
 
+void AjouterPourcent(std::string& sortie, char c)
+{
+    constexpr char Hexa[] = "0123456789ABCDEF";
+    const auto octet = static_cast<unsigned char>(c);
+    sortie += '%';
+    sortie += Hexa[octet >> 4];
+    sortie += Hexa[octet & 0xF];
+}
+
 } // namespace
 
 std::string ValeurAttributHTML(std::string_view texte)
@@ -29,12 +38,10 @@ std::string NomFichierAttributHTML(std::string_view nom)
     std::string sortie;
     sortie.reserve(nom.size());
     for (char c : nom) {
-        switch (c) {
-        case '%': sortie += "%25"; break;
-        case '#': sortie += "%23"; break;
-        case '?': sortie += "%3F"; break;
-        default: AjouterEchappe(sortie, c); break;
-        }
+        if (c == '%' || c == '#' || c == '?' || static_cast<unsigned char>(c) >= 0x80)
+            AjouterPourcent(sortie, c);
+        else
+            AjouterEchappe(sortie, c);
     }
     return sortie;
 }

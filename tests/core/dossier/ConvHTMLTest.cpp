@@ -95,6 +95,8 @@ TEST(AttributHTML, AucunTexteNeFermeSonAttribut)
         {"pour cent", "100%.txt", "100%25.txt"},
         {"requête", "quoi?.txt", "quoi%3F.txt"},
         {"guillemet et balises", "a\"<b>.txt", "a&quot;&lt;b&gt;.txt"},
+        {"octets UTF-8 hors d'ASCII", "\u03A9mega \u00E9t\u00E9.gif", "%CE%A9mega %C3%A9t%C3%A9.gif"},
+        {"hors du plan de base", "\U0001F600.txt", "%F0%9F%98%80.txt"},
     };
     for (const CasConversion& c : noms)
         EXPECT_EQ(NomFichierAttributHTML(c.texte), c.attendu) << c.nom;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -234,6 +235,36 @@ TEST(PageDossier, AucunTexteDeLUtilisateurNeSortDeSaPlace)
     EXPECT_EQ(page.find("<B>Gras"), std::string::npos);
     EXPECT_EQ(essai.Contenu(),
               (std::vector<std::string>{"100%.pdf", "R&D.html", "R&D.krb", "quoi?&.txt", "vue#1.gif"}));
+}
+
+TEST(PageDossier, ChaqueLienTrouveSonFichierQuelQueSoitLAlphabetDeSonNom)
+{
+    EssaiDossier essai;
+    Html_Data& h = essai.reglages.Html;
+    h.Txt6_Racine = "\u03A9mega";  // Greek: outside Windows-1252
+    h.Chk2_Schema = 1;
+    h.Txt2_FApercu = essai.utilisateur.Ecrire("\u00E9t\u00E9 #1.gif", "GIF").string();  // inside it
+    h.Chk2_ImSchema = 0;
+    h.Opt2_CNon = true;
+    h.Opt2_CT = false;
+    h.Chk4_Typon = 1;
+    h.Chk3_Implantation = 1;
+    h.Chk5_Telechargement = 1;
+    h.Chk5_KRT = 0;
+    h.Chk5_Plus = 1;
+    h.Txt5_FPlus = essai.utilisateur.Ecrire("\u041F\u0440\u0438\u0432\u0435\u0442.txt", "Cyrillic").string();
+    ASSERT_TRUE(essai.Generer());
+
+    const std::string page = essai.Lire("\u03A9mega.html");
+    const std::vector<std::string> lies = FichiersLies(page);
+    EXPECT_GE(lies.size(), 8u);
+    for (const std::string& nom : lies)
+        EXPECT_TRUE(fs::is_regular_file(essai.destination.Chemin() / nom)) << nom;
+    for (const char* nom : {"\u03A9mega.krb", "\u03A9megaapcb1.gif", "\u03A9megaimp.gif",
+                            "\u041F\u0440\u0438\u0432\u0435\u0442.txt", "\u00E9t\u00E9 #1.gif"})
+        EXPECT_NE(std::find(lies.begin(), lies.end(), std::string(nom)), lies.end()) << nom;
+    // The visible texts keep the page's conversion.
+    EXPECT_NE(page.find("html26??????.txt (1 ko)"), std::string::npos);
 }
 
 } // namespace
