@@ -9,12 +9,17 @@
 
 namespace {
 
+bool MemeFichierDisque(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code erreur;
+    return std::filesystem::equivalent(a, b, erreur);
+}
+
 bool MemeFichier(const FichierDossier& a, const FichierDossier& b)
 {
     if (a.Source.empty() || b.Source.empty())
         return false;
-    std::error_code erreur;
-    return a.Source == b.Source || std::filesystem::equivalent(a.Source, b.Source, erreur);
+    return a.Source == b.Source || MemeFichierDisque(a.Source, b.Source);
 }
 
 } // namespace
@@ -58,6 +63,19 @@ std::vector<std::string> FichiersRemplaces(const std::vector<FichierDossier>& fi
             remplaces.push_back(fichier.Nom);
     }
     return remplaces;
+}
+
+std::optional<FichierDossier> FichierSurDocument(const std::vector<FichierDossier>& fichiers,
+                                                 const std::filesystem::path& dossier,
+                                                 const std::filesystem::path& document)
+{
+    if (document.empty())
+        return std::nullopt;
+    for (const FichierDossier& fichier : fichiers)
+        if (MemeFichierDisque(dossier / fichier.Nom, document) &&
+            (fichier.Source.empty() || !MemeFichierDisque(fichier.Source, document)))
+            return fichier;
+    return std::nullopt;
 }
 
 std::optional<std::pair<FichierDossier, FichierDossier>> ConflitNoms(const std::vector<FichierDossier>& fichiers)

@@ -29,6 +29,14 @@ std::vector<FichierDossier> FichiersDuDossier(const ReglagesDossier& reglages, c
 std::vector<std::string> FichiersRemplaces(const std::vector<FichierDossier>& fichiers,
                                            const std::filesystem::path& dossier);
 
+// The first of those files that the run would write over `document`, the
+// open document's own file: the same file for the system, whatever the path
+// says (links, a file system that ignores case). A copy of that very file
+// onto itself is no such write. Nothing for a document without a file.
+std::optional<FichierDossier> FichierSurDocument(const std::vector<FichierDossier>& fichiers,
+                                                 const std::filesystem::path& dossier,
+                                                 const std::filesystem::path& document);
+
 // Two different files that would take the same name in the folder (case does
 // not count, as on the systems the dossier is read on); the same file chosen
 // twice is no clash.

@@ -39,6 +39,19 @@ bool RefuserConflit(const std::vector<FichierDossier>& fichiers, const ContexteD
     return true;
 }
 
+// The run would write over the open document's own file: with the document
+// still modified, its file would hold the edits and the old dossier settings.
+bool RefuserEcraserDocument(const std::vector<FichierDossier>& fichiers, const TravailDossier& travail)
+{
+    const ContexteDossier& contexte = travail.Contexte;
+    const std::filesystem::path document = contexte.Document.NomFichierKRB;
+    if (!FichierSurDocument(fichiers, travail.Dossier, document))
+        return false;
+    contexte.Boite.Afficher(Message(contexte, "TermErrDocument") + "\r\n\r\n" + document.string(),
+                            Message(contexte, "TermErrT"), BoutonsMessage::OK);
+    return true;
+}
+
 // Creates the new sub-folder, or asks before replacing the files that the
 // existing folder holds. False when the user declined.
 bool PreparerDossier(const TravailDossier& travail, const std::vector<FichierDossier>& fichiers)
@@ -124,7 +137,7 @@ bool GenererDossier(const ReglagesDossier& reglages, const ContexteDossier& cont
                                                        contexte.Hote);
     const std::vector<FichierDossier> fichiers =
         FichiersDuDossier(reglages, travail.Noms, travail.Bibliotheques, contexte.DossierProgramme);
-    if (RefuserConflit(fichiers, contexte))
+    if (RefuserConflit(fichiers, contexte) || RefuserEcraserDocument(fichiers, travail))
         return false;
     try {
         if (!PreparerDossier(travail, fichiers))

@@ -344,6 +344,83 @@ TEST(GenerateurDossier, DeuxFichiersDifferentsDuMemeNomSontRefusesAvantToutEcrit
     }
 }
 
+TEST(GenerateurDossier, LeFichierDuDocumentOuvertNEstJamaisRemplace)
+{
+    struct Cas {
+        const char* nom;
+        // Places the open document's file and sets the run; gives the path
+        // the document is known by.
+        std::function<fs::path(EssaiDossier&)> preparer;
+        bool refuse;
+    };
+    const Cas cas[] = {
+        {"la copie du document sur lui-même",
+         [](EssaiDossier& essai) { return essai.destination.Ecrire("carte.krb", "document"); }, true},
+        {"le document connu par un lien",
+         [](EssaiDossier& essai) {
+             const fs::path fichier = essai.destination.Ecrire("carte.krb", "document");
+             fs::create_symlink(fichier, essai.utilisateur.Chemin() / "lien.krb");
+             return essai.utilisateur.Chemin() / "lien.krb";
+         },
+         true},
+        {"un chemin détourné",
+         [](EssaiDossier& essai) {
+             essai.destination.Ecrire("carte.krb", "document");
+             return essai.destination.Chemin() / "." / "carte.krb";
+         },
+         true},
+        {"un fichier supplémentaire du même nom",
+         [](EssaiDossier& essai) {
+             essai.reglages.Html.Chk5_KRB = 0;
+             essai.reglages.Html.Chk5_Plus = 1;
+             essai.reglages.Html.Txt5_FPlus = essai.utilisateur.Ecrire("carte.krb", "autre").string();
+             return essai.destination.Ecrire("carte.krb", "document");
+         },
+         true},
+        {"le document lui-même offert en plus",
+         [](EssaiDossier& essai) {
+             essai.reglages.Html.Chk5_KRB = 0;
+             essai.reglages.Html.Chk5_Plus = 1;
+             const fs::path fichier = essai.destination.Ecrire("carte.krb", "document");
+             essai.reglages.Html.Txt5_FPlus = fichier.string();
+             return fichier;
+         },
+         false},
+        {"un autre nom racine",
+         [](EssaiDossier& essai) {
+             essai.reglages.Html.Txt6_Racine = "copie";
+             return essai.destination.Ecrire("carte.krb", "document");
+         },
+         false},
+        {"le sous-dossier",
+         [](EssaiDossier& essai) {
+             essai.reglages.Html.Chk6_SsDossier = 1;
+             return essai.destination.Ecrire("carte.krb", "document");
+         },
+         false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EssaiDossier essai;
+        Html_Data& h = essai.reglages.Html;
+        h.Chk5_Telechargement = 1;
+        h.Chk5_KRT = 0;
+        essai.document.infos.Projet = "modifié";
+        essai.document.modifie = true;
+        const fs::path document = c.preparer(essai);
+        essai.document.nomFichier = document.string();
+        essai.boite.reponses = {ReponseMessage::Oui};
+        EXPECT_EQ(essai.Generer(), !c.refuse);
+        EXPECT_EQ(LireFichierEntier(essai.destination.Chemin() / "carte.krb"), "document");
+        if (c.refuse) {
+            ASSERT_EQ(essai.boite.appels.size(), 1u) << "no question about replacing files";
+            EXPECT_EQ(essai.boite.appels[0].texte, "TermErrDocument\r\n\r\n" + document.string());
+            EXPECT_EQ(essai.boite.appels[0].titre, "TermErrT");
+            EXPECT_EQ(essai.Contenu(), std::vector<std::string>{"carte.krb"}) << "nothing written";
+        }
+    }
+}
+
 TEST(GenerateurDossier, UnFichierDejaDansLeDossierNEstPasCopieSurLuiMeme)
 {
     EssaiDossier essai;
