@@ -37,6 +37,17 @@ std::optional<std::filesystem::path> CheminFichierDAT(const std::filesystem::pat
     return chemin;
 }
 
+bool EstFichierDATProgramme(const std::filesystem::path& chemin, const std::filesystem::path& dossierProgramme)
+{
+    std::error_code erreur;
+    const std::filesystem::path dossier = chemin.has_parent_path() ? chemin.parent_path() : ".";
+    if (EgalSansCasse(chemin.filename().string(), "Tobrik.DAT") &&
+        std::filesystem::equivalent(dossier, dossierProgramme, erreur))
+        return true;
+    const std::optional<std::filesystem::path> integre = CheminFichierDAT(dossierProgramme);
+    return integre && std::filesystem::equivalent(chemin, *integre, erreur);
+}
+
 std::vector<std::filesystem::path> ListerFichiersKRT(const std::filesystem::path& dossier)
 {
     auto fichiers = FichiersDuDossier(dossier, [](const std::string& nom) {

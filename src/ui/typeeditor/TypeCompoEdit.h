@@ -317,6 +317,9 @@ private:
     // default, so that Enter keeps the library.
     bool ConfirmerPerte(const char* texte, const char* titre);
     void SauveKRT(const std::filesystem::path& chemin);
+    // The built-in library may be opened to read, never written: the program
+    // would not start again. True, with a message, for that file.
+    bool RefuserFichierDAT(const std::filesystem::path& chemin);
     // Fills both ID lists from the library without running their handlers.
     void RemplirListesID();
     // Appends the type to the library and both ID lists and makes it current.

@@ -3,6 +3,7 @@
 #include "core/common/BoiteMessage.h"
 #include "core/common/ChoixFichier.h"
 #include "core/documents/EcritureKRT.h"
+#include "core/documents/FichiersBibliotheques.h"
 #include "core/documents/LireFichierKRT.h"
 #include "core/language/SignalerEchecEcriture.h"
 #include "core/model/EtatApplication.h"
@@ -87,7 +88,7 @@ void TypeCompoEdit::M_FichierOuvrir_Click()
 
 void TypeCompoEdit::M_FichierEnregistrer_Click()
 {
-    if (NomFichierKRT.empty()) {
+    if (NomFichierKRT.empty() || RefuserFichierDAT(NomFichierKRT)) {
         M_FichierEnregistrerSous_Click();
         return;
     }
@@ -105,8 +106,16 @@ void TypeCompoEdit::M_FichierEnregistrer_Click()
 void TypeCompoEdit::M_FichierEnregistrerSous_Click()
 {
     const std::string chemin = services_.Fichiers->SFichier(2, "*.krt");
-    if (!chemin.empty())
+    if (!chemin.empty() && !RefuserFichierDAT(chemin))
         SauveKRT(chemin);
+}
+
+bool TypeCompoEdit::RefuserFichierDAT(const std::filesystem::path& chemin)
+{
+    if (!EstFichierDATProgramme(chemin, services_.DossierProgramme))
+        return false;
+    services_.Boite.Afficher(Mot("FichierDATMsg"), Mot("FichierDATTitre"), BoutonsMessage::OK);
+    return true;
 }
 
 void TypeCompoEdit::SauveKRT(const std::filesystem::path& chemin)

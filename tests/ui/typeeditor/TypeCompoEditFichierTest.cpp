@@ -184,3 +184,52 @@ TEST_F(TypeCompoEditFichierTest, ALibrarySavedAsDatOpensAgain)
     EXPECT_EQ(editeur.Liste_TypeCompoEdit.size(), 3u);
     EXPECT_EQ(editeur.NomFichierKRT, cible.string());
 }
+
+TEST_F(TypeCompoEditFichierTest, TheBuiltInLibraryOpensToReadButIsNeverSavedOver)
+{
+    // The program's folder is the test's folder.
+    std::string integre(BibliothequeEssai);
+    integre.replace(integre.find("\"KRT\""), 5, "\"DAT\"");
+    const auto dat = Ouvrir(integre, "Tobrik.DAT");
+    EXPECT_EQ(editeur.Liste_TypeCompoEdit.size(), 3u) << "it opens to read";
+    editeur.Retourner_Click();
+    ASSERT_TRUE(Modifiee());
+
+    // Save says why, then asks for another name.
+    const auto copie = dossier.Chemin() / "copie.krt";
+    fichiers.reponses.push_back(copie.string());
+    editeur.M_FichierEnregistrer_Click();
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte, "FichierDATMsg");
+    EXPECT_EQ(boite.appels[0].titre, "FichierDATTitre");
+    EXPECT_EQ(fichiers.questions.size(), 2u) << "Save As follows";
+    EXPECT_TRUE(std::filesystem::exists(copie));
+    EXPECT_EQ(editeur.NomFichierKRT, copie.string());
+
+    // Save As refuses it under any name that leads to it.
+    std::filesystem::create_directory(dossier.Chemin() / "ailleurs");
+    std::filesystem::create_symlink(dat, dossier.Chemin() / "ailleurs" / "lien.krt");
+    for (const std::filesystem::path& cible : {dat, dossier.Chemin() / "TOBRIK.dat",
+                                               dossier.Chemin() / "ailleurs" / ".." / "Tobrik.DAT",
+                                               dossier.Chemin() / "ailleurs" / "lien.krt"}) {
+        SCOPED_TRACE(cible.string());
+        boite.appels.clear();
+        editeur.Retourner_Click();
+        fichiers.reponses.push_back(cible.string());
+        editeur.M_FichierEnregistrerSous_Click();
+        ASSERT_EQ(boite.appels.size(), 1u);
+        EXPECT_EQ(boite.appels[0].texte, "FichierDATMsg");
+        EXPECT_EQ(LireFichierEntier(dat), integre);
+        EXPECT_FALSE(std::filesystem::exists(dossier.Chemin() / "TOBRIK.dat"));
+        EXPECT_EQ(editeur.NomFichierKRT, copie.string());
+        EXPECT_TRUE(Modifiee());
+    }
+
+    // A library of that name in another folder is no built-in library.
+    boite.appels.clear();
+    fichiers.reponses.push_back((dossier.Chemin() / "ailleurs" / "Tobrik.DAT").string());
+    editeur.M_FichierEnregistrerSous_Click();
+    EXPECT_TRUE(boite.appels.empty());
+    EXPECT_TRUE(std::filesystem::exists(dossier.Chemin() / "ailleurs" / "Tobrik.DAT"));
+    EXPECT_FALSE(Modifiee());
+}
