@@ -1,6 +1,7 @@
 #include "ImpressionEssai.h"
 #include "core/common/FichierDisque.h"
 #include "support/ChoixFichierProgramme.h"
+#include "support/DisquePlein.h"
 #include "support/DossierTemporaire.h"
 #include "ui/common/ImprimantesQt.h"
 #include "ui/output/ImpImpr.h"
@@ -11,37 +12,10 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <functional>
 
 namespace {
-
-// While it lives, no file of this process grows past `octets`: a write
-// beyond fails as on a full disk, where the PDF writer of Qt goes on and
-// tells nothing.
-class DisquePlein {
-public:
-    explicit DisquePlein(rlim_t octets)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &avant_);
-        signal_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limite{std::min(octets, avant_.rlim_cur), avant_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~DisquePlein()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &avant_);
-        std::signal(SIGXFSZ, signal_);
-    }
-    DisquePlein(const DisquePlein&) = delete;
-    DisquePlein& operator=(const DisquePlein&) = delete;
-
-private:
-    rlimit avant_{};
-    void (*signal_)(int) = SIG_DFL;
-};
 
 class ImpressionPdfDisquePleinTest : public ::testing::Test, protected ImpressionEssai {
 protected:
