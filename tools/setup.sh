@@ -9,7 +9,7 @@ tobrik_packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
-  xvfb xauth
+  xvfb xauth openbox
 )
 
 tobrik_install_missing() {

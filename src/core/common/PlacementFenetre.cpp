@@ -51,6 +51,17 @@ RectangleTwips PlacerFixe(RectangleTwips fenetre, int16_t mode, const RectangleT
     }
 }
 
+// A frame that started above or left of the area would hide its title bar,
+// and with it the only handle to move the window.
+RectangleTwips GarderCoinDansEspace(RectangleTwips fenetre, const RectangleTwips& espace)
+{
+    if (fenetre.Left < espace.Left)
+        fenetre.Left = espace.Left;
+    if (fenetre.Top < espace.Top)
+        fenetre.Top = espace.Top;
+    return fenetre;
+}
+
 } // namespace
 
 RectangleTwips CalculerPlacement(const FenetreAPlacer& fenetre, int16_t mode, double w, double h,
@@ -59,6 +70,6 @@ RectangleTwips CalculerPlacement(const FenetreAPlacer& fenetre, int16_t mode, do
     if (!fenetre.EtatNormal)
         return fenetre.Rectangle;
     if (fenetre.Redimensionnable)
-        return PlacerRedimensionnable(fenetre.Rectangle, mode, w, h, espace);
-    return PlacerFixe(fenetre.Rectangle, mode, espace);
+        return GarderCoinDansEspace(PlacerRedimensionnable(fenetre.Rectangle, mode, w, h, espace), espace);
+    return GarderCoinDansEspace(PlacerFixe(fenetre.Rectangle, mode, espace), espace);
 }

@@ -22,6 +22,8 @@ struct FenetreAPlacer {
 //   only when the area exceeds w and h by more than 1000; any other mode fills
 //   the area;
 // - a fixed window keeps its size: mode 1 top-left corner, mode 2 bottom-right
-//   corner, any other mode centred.
+//   corner, any other mode centred;
+// - whatever the mode, a window that moves never starts above or left of the
+//   area.
 RectangleTwips CalculerPlacement(const FenetreAPlacer& fenetre, int16_t mode, double w, double h,
                                  const RectangleTwips& espace);

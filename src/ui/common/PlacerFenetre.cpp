@@ -1,6 +1,7 @@
 #include "ui/common/PlacerFenetre.h"
 
 #include "core/common/PlacementFenetre.h"
+#include "ui/common/AttenteCadre.h"
 #include "ui/common/Twips.h"
 
 #include <QGuiApplication>
@@ -20,6 +21,29 @@ bool Plausible(const RectangleTwips& r)
         if (!std::isfinite(valeur) || std::fabs(valeur) > TwipsMaximum)
             return false;
     return r.Width >= 1 && r.Height >= 1;
+}
+
+// Places the frame with the margins known now: none before the window
+// system has framed the window.
+void PlacerCadre(QWidget& fenetre, int16_t mode, double w, double h, const RectangleTwips& espaceTravail)
+{
+    FenetreAPlacer aPlacer;
+    aPlacer.Rectangle = RectangleEnTwips(AttenteCadre::Cadre(fenetre), fenetre);
+    aPlacer.Redimensionnable = fenetre.minimumSize() != fenetre.maximumSize();
+    aPlacer.EtatNormal = !(fenetre.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (!aPlacer.EtatNormal)
+        return;
+
+    const RectangleTwips place = CalculerPlacement(aPlacer, mode, w, h, espaceTravail);
+    if (!Plausible(place))
+        return;
+    // Moved even to where it is: a window that was never moved is placed by
+    // the window manager at its first showing.
+    const QRect pixels = RectanglePixels(place, fenetre);
+    fenetre.move(pixels.topLeft());
+    if (aPlacer.Redimensionnable)
+        // Qt sizes the inside of a window; the frame adds its own margins.
+        fenetre.resize(pixels.marginsRemoved(AttenteCadre::Marges(fenetre)).size().expandedTo(QSize(1, 1)));
 }
 
 } // namespace
@@ -44,21 +68,8 @@ MesuresEcran LireMesuresEcran(const QScreen* ecran)
 
 void PlacerFenetre(QWidget& fenetre, int16_t mode, double w, double h, const RectangleTwips& espaceTravail)
 {
-    const QRect cadre = fenetre.frameGeometry();
-    const QRect interieur = fenetre.geometry();
-    FenetreAPlacer aPlacer;
-    aPlacer.Rectangle = RectangleEnTwips(cadre, fenetre);
-    aPlacer.Redimensionnable = fenetre.minimumSize() != fenetre.maximumSize();
-    aPlacer.EtatNormal = !(fenetre.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-
-    const RectangleTwips place = CalculerPlacement(aPlacer, mode, w, h, espaceTravail);
-    if (place == aPlacer.Rectangle || !Plausible(place))
-        return;
-    const QRect pixels = RectanglePixels(place, fenetre);
-    fenetre.move(pixels.topLeft());
-    if (aPlacer.Redimensionnable) {
-        // Qt sizes the inside of a window; the frame adds its own margins.
-        const QSize marges = cadre.size() - interieur.size();
-        fenetre.resize((pixels.size() - marges).expandedTo(QSize(1, 1)));
-    }
+    PlacerCadre(fenetre, mode, w, h, espaceTravail);
+    AttenteCadre::ApresCadreConnu(fenetre, "PlacerFenetre", [&fenetre, mode, w, h, espaceTravail] {
+        PlacerCadre(fenetre, mode, w, h, espaceTravail);
+    });
 }

@@ -52,6 +52,9 @@ ExportImage::~ExportImage() = default;
 void ExportImage::Form_Load()
 {
     AppliquerLangueFeuille(Etat.Langue, *this);
+    // Its layout fixes its size: applied now, the window is placed as the
+    // fixed one it is.
+    adjustSize();
     PlacerFenetre(*this, 0, 0, 0, espaceTravail_);
 }
 

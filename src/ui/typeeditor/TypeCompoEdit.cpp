@@ -9,6 +9,7 @@
 #include "ui/common/EntreesMenu.h"
 #include "ui/common/Mess.h"
 #include "ui/common/OuvrirManuel.h"
+#include "ui/common/AttenteCadre.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/ReglerControle.h"
 #include "ui/common/Twips.h"
@@ -414,6 +415,8 @@ void TypeCompoEdit::Form_Load()
     show();
     AfficherVues();
     PlacerVues();
+    // The views dock to the editor's frame, known only once it is framed.
+    AttenteCadre::ApresCadreConnu(*this, "PlacerVues", [this] { PlacerVues(); });
     Actu_TypeCompo();
 }
 

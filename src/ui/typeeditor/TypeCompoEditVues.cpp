@@ -5,6 +5,7 @@
 #include "core/render/DessinTypeCompo.h"
 #include "core/view3d/ReglagesVisu3D.h"
 #include "core/view3d/Scenes3D.h"
+#include "ui/common/AttenteCadre.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/Twips.h"
 #include "ui/common/BoiteImage.h"
@@ -87,7 +88,7 @@ void TypeCompoEdit::AfficherVues()
 void TypeCompoEdit::PlacerVues()
 {
     for (Vue vue : {VueDessus, VueFace, VueGauche}) {
-        const QRect cadre = frameGeometry();
+        const QRect cadre = AttenteCadre::Cadre(*this);
         PlacerFenetre(FenetreVue(vue), Vues[vue].mode, TwipsX(cadre.width(), *this), TwipsY(cadre.height(), *this),
                       services_.Etat.Espace.EspaceTravail);
         Vues_Resize(vue);

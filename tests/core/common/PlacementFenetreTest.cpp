@@ -40,6 +40,12 @@ TEST(PlacerFenetre, ModesAsATable)
         {"sizable, mode 6 area exactly 1000 higher", sizable, 6, 8000, 11000, Fenetre},
         {"maximised, any mode", {Fenetre, true, false}, 0, 0, 0, Fenetre},
         {"minimised fixed window", {Fenetre, false, false}, 1, 0, 0, Fenetre},
+        {"fixed window taller than the area, centred: top on the area's top",
+         {{0, 0, 6000, 13000}, false, true}, 0, 0, 0, {7300, 150, 6000, 13000}},
+        {"fixed window wider than the area, bottom-right: left on the area's left",
+         {{0, 0, 21000, 4000}, false, true}, 2, 0, 0, {300, 8150, 21000, 4000}},
+        {"sizable, mode 3 larger than the area", sizable, 3, 22000, 4000, {300, 4150, 22000, 4000}},
+        {"sizable, mode 7 beside a window taller than wide", sizable, 7, 4000, 5000, {300, 5150, 5000, 7000}},
     };
     for (const CasPlacement& c : cas) {
         SCOPED_TRACE(c.nom);

@@ -40,3 +40,25 @@ TEST(PlacerFenetre, AMaximisedWindowOrAnImpossibleAreaLeavesTheWindowWhereItIs)
     PlacerFenetre(fenetre, 0, 0, 0, {0, 0, -5, 3000});
     EXPECT_EQ(fenetre.geometry(), place);
 }
+
+// Before its first showing a window has no frame yet: it is placed again once
+// it has one, so that the frame, not the inside, fills the area or stands at
+// its corner.
+TEST(PlacerFenetre, AWindowPlacedBeforeItIsFramedIsPlacedAgainOnceItIs)
+{
+    const RectangleTwips espace{1500, 750, 9000, 6000};
+    QDialog sizable;
+    PlacerFenetre(sizable, 0, 0, 0, espace);
+    sizable.show();
+    const QRect zone = RectanglePixels(espace, sizable);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sizable.frameGeometry() == zone; }, 2000))
+        << sizable.frameGeometry().x() << "," << sizable.frameGeometry().y() << " "
+        << sizable.frameGeometry().width() << "x" << sizable.frameGeometry().height();
+
+    QDialog fixe;
+    fixe.setFixedSize(300, 200);
+    PlacerFenetre(fixe, 2, 0, 0, espace);
+    fixe.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fixe.frameGeometry().bottomRight() == zone.bottomRight(); }, 2000))
+        << "bottom-right corner of the frame on the area's";
+}

@@ -7,14 +7,17 @@
 #include "support/DossierTemporaire.h"
 #include "support/ImprimantesPage.h"
 #include "support/OuvreurPagesEnregistre.h"
+#include "ui/common/AttenteCadre.h"
 #include "ui/common/ServicesFenetres.h"
 #include "ui/typeeditor/TypeCompoEdit.h"
 #include "ui/typeeditor/TypeCompoEditNouv.h"
+#include "ui/typeeditor/TypeCompoEditVue.h"
 #include "ui/view3d/Fenetres3D.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTest>
 
 #include <string>
 #include <string_view>
@@ -61,6 +64,17 @@ public:
     {
         etat.Espace.EspaceTravail = {0, 0, 15360, 10800};
         editeur.Form_Load();
+        // Once the editor's frame is known its views dock again, as they do
+        // on screen just after the opening, before a user can act.
+        QTest::qWaitFor([this] { return !PlacementEnAttente(); }, 2000);
+    }
+
+    bool PlacementEnAttente()
+    {
+        for (TypeCompoEdit::Vue vue : {TypeCompoEdit::VueFace, TypeCompoEdit::VueDessus, TypeCompoEdit::VueGauche})
+            if (editeur.VueExiste(vue) && AttenteCadre::EnAttente(editeur.FenetreVue(vue)))
+                return true;
+        return AttenteCadre::EnAttente(editeur);
     }
 
     // Opens the library of these bytes, written to `nom`.

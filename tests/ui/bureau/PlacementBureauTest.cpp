@@ -1,0 +1,184 @@
+// Where the windows land under a window manager that frames them, as every
+// desktop does. CTest runs these checks through tests/bureau/lancer.sh, which
+// starts a display and an openbox of their own; elsewhere they are skipped.
+#include "support/AccesTobrik.h"
+#include "support/AfficheurModalProgramme.h"
+#include "support/BoiteMessageEnregistree.h"
+#include "support/DemarrageTobrik.h"
+#include "support/DossierProgramme.h"
+#include "ui/common/AttenteCadre.h"
+#include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/Tobrik.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Texte(const QRect& r)
+{
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
+}
+
+// The frame once the window manager has framed the window and the program
+// has placed it: the first frame that stays the same for a quarter second.
+QRect CadreFinal(QWidget& fenetre)
+{
+    EXPECT_TRUE(QTest::qWaitFor([&] { return AttenteCadre::CadreConnu(fenetre); }, 5000))
+        << fenetre.objectName().toStdString() << " never framed";
+    QRect cadre = AttenteCadre::Cadre(fenetre);
+    for (int stable = 0, essais = 0; stable < 5 && essais < 100; ++essais) {
+        QTest::qWait(50);
+        const QRect maintenant = AttenteCadre::Cadre(fenetre);
+        stable = maintenant == cadre ? stable + 1 : 0;
+        cadre = maintenant;
+    }
+    return cadre;
+}
+
+QWidget* FenetreVisible(const char* nom)
+{
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->isVisible() && fenetre->objectName() == nom)
+            return fenetre;
+    return nullptr;
+}
+
+// The program started in English on the test board, as a user starts it:
+// the main window fills the screen area. Each modal dialog's frame is read
+// and the dialog cancelled.
+class PlacementBureau : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs a display with a window manager (tests/bureau/lancer.sh)";
+        fs::copy_file(fs::path(TOBRIK_TEST_DATA_DIR) / "reglages" / "Version1.LND", programme.Chemin() / "Tobrik.LND");
+        documents.Copier(fs::path(TOBRIK_TEST_DATA_DIR) / "editor" / "carte.krb", "carte.krb");
+        afficheur.reponse = [this](QDialog& dialogue) {
+            cadres[dialogue.objectName().toStdString()].push_back(CadreFinal(dialogue));
+            // The 3D options lead to the 3D viewer.
+            if (auto* ok = dialogue.findChild<QPushButton*>("BoutonOK"); ok && dialogue.objectName() == "Params3D")
+                ok->click();
+            else
+                dialogue.reject();
+        };
+    }
+
+    Tobrik& Demarrer() { return DemarrerTobrik(application, {(documents.Chemin() / "carte.krb").string()}); }
+
+    // Shows a window that is not modal, reads its frame and closes it.
+    QRect OuvrirFermer(QAction* entree, const char* nom)
+    {
+        entree->trigger();
+        QWidget* fenetre = FenetreVisible(nom);
+        if (!fenetre) {
+            ADD_FAILURE() << nom << " not shown";
+            return {};
+        }
+        const QRect cadre = CadreFinal(*fenetre);
+        fenetre->close();
+        QTest::qWait(100);
+        return cadre;
+    }
+
+    void VerifierDansEspace(const std::string& nom, const QRect& cadre) const
+    {
+        EXPECT_TRUE(espace.contains(cadre)) << nom << " frame " << Texte(cadre) << " leaves the area " << Texte(espace);
+    }
+
+    DossierProgramme programme;
+    DossierTemporaire documents;
+    BoiteMessageEnregistree boite;
+    AfficheurModalProgramme afficheur;
+    ApplicationTobrik application{programme.Chemin(), boite, afficheur};
+    std::map<std::string, std::vector<QRect>> cadres;
+    QRect espace;
+};
+
+TEST_F(PlacementBureau, EveryWindowLiesInsideTheScreenAreaAndOpensAsItDidTheFirstTime)
+{
+    Tobrik& tobrik = Demarrer();
+    espace = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect principale = CadreFinal(tobrik);
+    EXPECT_EQ(principale, espace) << "the main window fills the area, frame included: " << Texte(principale);
+
+    ControlesTobrik& menus = Controles(tobrik);
+    const std::pair<QAction*, const char*> dialogues[] = {
+        {menus.M_EditionInfos, "InfoProjet"},
+        {menus.Menu_AffichageEcran, "EspaceEcran"},
+        {menus.Lanceurs.Menu_FichierEnregistrerGIF, "Sauver_Gif"},
+        {menus.Lanceurs.Menu_FichierEnregistrerTyponGIF, "Sauver_TyponGif"},
+        {menus.Lanceurs.Menu_FichierImprimerTyp, "TypImpr"},
+        {menus.Lanceurs.Menu_FichierImprimerImp, "ImpImpr"},
+        {menus.Lanceurs.Menu_FichierImprimerInfos, "InfosImpr"},
+        {menus.Menu_AffichageNomenclature, "Nomenclature"},
+    };
+    for (const auto& [entree, nom] : dialogues) {
+        entree->trigger();
+        entree->trigger();
+    }
+    const std::pair<QAction*, const char*> fenetres[] = {
+        {menus.Lanceurs.Menu_FichierGestionnaire, "Gestionnaire"},
+        {menus.Lanceurs.Menu_FichierGestionnaireKRT, "GestionnaireKRT"},
+        {menus.Menu_AffichageVue3D, "Visu3D"},
+    };
+    for (const auto& [entree, nom] : fenetres)
+        for (int fois = 0; fois < 2; ++fois)
+            cadres[nom].push_back(OuvrirFermer(entree, nom));
+
+    std::vector<std::string> noms{"Params3D"};
+    for (const auto& [entree, nom] : dialogues)
+        noms.push_back(nom);
+    for (const auto& [entree, nom] : fenetres)
+        noms.push_back(nom);
+    for (const std::string& nom : noms) {
+        SCOPED_TRACE(nom);
+        const std::vector<QRect>& vus = cadres[nom];
+        ASSERT_EQ(vus.size(), 2u);
+        VerifierDansEspace(nom, vus[0]);
+        EXPECT_EQ(vus[0], vus[1]) << "first opening " << Texte(vus[0]) << ", second " << Texte(vus[1]);
+    }
+}
+
+TEST_F(PlacementBureau, TheTypeEditorsViewsDockBesideItFromTheFirstOpening)
+{
+    Tobrik& tobrik = Demarrer();
+    espace = QGuiApplication::primaryScreen()->availableGeometry();
+    const char* noms[] = {"TypeCompoEdit", "TypeCompoEditVDessus", "TypeCompoEditVFace", "TypeCompoEditVGauche"};
+    std::vector<QRect> ouvertures[2];
+    for (auto& vus : ouvertures) {
+        Controles(tobrik).M_EditionEditeurTypeCompo->trigger();
+        for (const char* nom : noms) {
+            QWidget* fenetre = FenetreVisible(nom);
+            ASSERT_NE(fenetre, nullptr) << nom;
+            vus.push_back(CadreFinal(*fenetre));
+        }
+        FenetreVisible("TypeCompoEdit")->close();
+        QTest::qWait(100);
+    }
+    for (std::size_t i = 0; i < std::size(noms); ++i) {
+        SCOPED_TRACE(noms[i]);
+        VerifierDansEspace(noms[i], ouvertures[0][i]);
+        EXPECT_EQ(ouvertures[0][i], ouvertures[1][i])
+            << "first opening " << Texte(ouvertures[0][i]) << ", second " << Texte(ouvertures[1][i]);
+        if (i > 0)
+            EXPECT_FALSE(ouvertures[0][i].intersects(ouvertures[0][0]))
+                << Texte(ouvertures[0][i]) << " covers the editor " << Texte(ouvertures[0][0]);
+    }
+    EXPECT_EQ(ouvertures[0][0].topLeft(), espace.topLeft()) << "the editor's frame at the area's corner";
+}
+
+} // namespace
