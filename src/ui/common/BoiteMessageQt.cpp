@@ -1,11 +1,14 @@
 #include "ui/common/BoiteMessageQt.h"
 
+#include "ui/common/RattacherFenetre.h"
+
 #include <QMessageBox>
 
 ReponseMessage BoiteMessageQt::Afficher(const std::string& texte, const std::string& titre, BoutonsMessage boutons,
                                         IconeMessage icone)
 {
     const std::unique_ptr<QMessageBox> boite = Preparer(texte, titre, boutons, icone);
+    RattacherAFenetreActive(*boite);
     boite->exec();
     return Reponse(boutons, *boite);
 }

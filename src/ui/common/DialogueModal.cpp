@@ -1,5 +1,9 @@
 #include "ui/common/DialogueModal.h"
 
+#include "ui/common/RattacherFenetre.h"
+
+#include <QShowEvent>
+
 DialogueModal::DialogueModal(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -18,6 +22,10 @@ void DialogueModal::showEvent(QShowEvent* evenement)
 {
     // Loaded before Qt centres a window that has not placed itself.
     Charger();
+    // Opened from a window the main window shares it with, the dialog stays
+    // above that window and gives it back the focus.
+    if (!evenement->spontaneous())
+        RattacherAFenetreActive(*this);
     QDialog::showEvent(evenement);
 }
 

@@ -6,14 +6,17 @@
 #include "core/view3d/Scenes3D.h"
 #include "ui/common/AfficheurModal.h"
 #include "ui/common/PlacerFenetre.h"
+#include "ui/common/RattacherFenetre.h"
 #include "ui/common/ReglerControle.h"
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/view3d/Params3D.h"
 #include "ui/view3d/Visu3D.h"
 #include "ui/view3d/Visu3D2.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollBar>
 
 Fenetres3D::Fenetres3D(const ServicesFenetres& services, QWidget* parent) : services_(services), parent_(parent) {}
@@ -38,6 +41,8 @@ void Fenetres3D::AfficherScene(const std::function<void(ListeObjets3D&, bool, bo
 {
     if (visu_ && visu_->isVisible())
         return;
+    // The 3D windows belong to the window whose command opened them.
+    const QPointer<QWidget> proprietaire = QApplication::activeWindow();
     Params3D& params = Params();
     services_.Afficheur.Afficher(params);
     const bool ok = params.Tag == "OK";
@@ -55,6 +60,9 @@ void Fenetres3D::AfficherScene(const std::function<void(ListeObjets3D&, bool, bo
     visu.RAR->setValue(depart.RAR);
     ReglerControle(*visu.K, depart.K);
     ReglerControle(*visu.AffAuto, true);
+    RattacherFenetre(visu, proprietaire);
+    if (visu2_)
+        RattacherFenetre(*visu2_, proprietaire);
     visu.show();
 }
 
