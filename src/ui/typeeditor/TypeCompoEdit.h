@@ -249,6 +249,10 @@ public:
     QLineEdit& ChampDe(ChampPastille champ) const;
     // The shape chooser, created at its first use.
     TypeCompoEditChoixImg& ChoixImg();
+    // Where the chooser's frame opens for a click on `image`: the editor's
+    // frame corner moved by the picture's place inside the window's client
+    // area, so above and left of the picture by the caption, menu and border.
+    QPoint CoinChoixImg(const QWidget& image) const;
 
     // ---- Solid area.
     QListWidget* Choix_Solide;

@@ -6,6 +6,7 @@
 #include "core/typeeditor/IconesTypeCompo.h"
 #include "core/typeeditor/MotsTypeCompoEdit.h"
 #include "ui/common/AfficheurModal.h"
+#include "ui/common/AttenteCadre.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/Twips.h"
 #include "ui/common/BoiteImage.h"
@@ -62,7 +63,9 @@ int TypeCompoEditChoixImg::Choisir(bool pastilles, const QPoint& coin)
         const CleMessage& cle = (pastilles ? ClesFormesPastille : ClesPrimitivesSolide)[i];
         Choix[i]->setToolTip(QString::fromStdString(langue_.MessageLangue(cle)));
     }
+    // The corner is the frame's, known only once the window is framed.
     move(coin);
+    AttenteCadre::ApresCadreConnu(*this, "Choisir", [this, coin] { move(coin); });
     Tag = "-1";
     afficheur_.Afficher(*this);
     bool nombre = false;

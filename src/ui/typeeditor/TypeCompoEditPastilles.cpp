@@ -4,6 +4,7 @@
 #include "core/model/EtatApplication.h"
 #include "core/typeeditor/IconesTypeCompo.h"
 #include "core/typeeditor/ReglesPastille.h"
+#include "ui/common/AttenteCadre.h"
 #include "ui/common/BoiteImage.h"
 #include "ui/common/CreerControle.h"
 #include "ui/typeeditor/TypeCompoEditChoixImg.h"
@@ -252,13 +253,18 @@ TypeCompoEditChoixImg& TypeCompoEdit::ChoixImg()
     return *choixImg_;
 }
 
+QPoint TypeCompoEdit::CoinChoixImg(const QWidget& image) const
+{
+    return AttenteCadre::Cadre(*this).topLeft() + image.mapTo(zoneClient_, QPoint(0, 0));
+}
+
 void TypeCompoEdit::Choix_PTyp_Click()
 {
     SelRapide_Liste_LostFocus();
     Pastille* pastille = PastilleCourant();
     if (!pastille)
         return;
-    const int forme = ChoixImg().Choisir(true, Choix_PTyp->mapToGlobal(QPoint(0, 0)));
+    const int forme = ChoixImg().Choisir(true, CoinChoixImg(*Choix_PTyp));
     if (forme < 0)
         return;
     pastille->Typ = static_cast<int16_t>(forme);

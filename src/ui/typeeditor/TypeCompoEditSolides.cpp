@@ -287,7 +287,7 @@ void TypeCompoEdit::Choix_STyp_Click()
     Solide* solide = SolideCourant();
     if (!solide)
         return;
-    const int typ = ChoixImg().Choisir(false, Choix_STyp->mapToGlobal(QPoint(0, 0)));
+    const int typ = ChoixImg().Choisir(false, CoinChoixImg(*Choix_STyp));
     if (typ < 0)
         return;
     const auto change = ChangerPrimitive(*solide, static_cast<int16_t>(typ));

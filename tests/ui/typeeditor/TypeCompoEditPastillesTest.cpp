@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -255,6 +256,24 @@ TEST_F(TypeCompoEditPastillesTest, TheShapeChooserSetsTheShapeOrChangesNothing)
     EXPECT_TRUE(Modifie());
     EXPECT_FALSE(editeur.Choix_PCalT->isVisibleTo(&editeur));
     EXPECT_FALSE(editeur.CD_Pastille_Bouger_TPlus->isVisibleTo(&editeur));
+}
+
+// Its frame's corner is the editor's frame corner moved by the picture's
+// place in the client area: above the picture by the caption and the menu.
+TEST_F(TypeCompoEditPastillesTest, TheShapeChooserOpensAboveThePictureByTheEditorsCaptionAndMenu)
+{
+    editeur.Choix_ID->setCurrentIndex(0);
+    editeur.Choix_Pastille->setCurrentRow(0);
+    editeur.Choix_Pastille_Click();
+    QPoint coin;
+    afficheur.reponse = [&coin](QDialog& dialogue) {
+        coin = dialogue.frameGeometry().topLeft();
+        dialogue.close();
+    };
+    QTest::mouseClick(editeur.Choix_PTyp, Qt::LeftButton);
+    const QPoint attendu = editeur.frameGeometry().topLeft() + editeur.Choix_PTyp->mapTo(editeur.centralWidget(), QPoint());
+    EXPECT_EQ(coin, attendu);
+    EXPECT_LT(coin.y(), editeur.Choix_PTyp->mapToGlobal(QPoint()).y() - editeur.menuBar()->height());
 }
 
 TEST_F(TypeCompoEditPastillesTest, AStretchableTypeKeepsItsTwoPadsWhereTheyAre)
