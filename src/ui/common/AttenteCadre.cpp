@@ -75,13 +75,19 @@ QRect AttenteCadre::Cadre(const QWidget& fenetre) { return fenetre.geometry().ma
 bool AttenteCadre::CadreConnu(const QWidget& fenetre)
 {
     // Shown but not yet exposed, the window is still being framed, maybe
-    // again since an earlier showing. Qt places a window by its frame corner
-    // with the margins it read itself: only once they agree with the window
-    // manager's is a place given to Qt the frame's.
-    const QMargins marges = Marges(fenetre);
+    // again since an earlier showing.
     const QWindow* fenetreSysteme = fenetre.windowHandle();
-    return fenetre.isVisible() && fenetreSysteme && fenetreSysteme->isExposed() && !marges.isNull() &&
-           fenetre.geometry().topLeft() - fenetre.frameGeometry().topLeft() == QPoint(marges.left(), marges.top());
+    return fenetre.isVisible() && fenetreSysteme && fenetreSysteme->isExposed() && !Marges(fenetre).isNull();
+}
+
+void AttenteCadre::PlacerCoin(QWidget& fenetre, const QPoint& coin)
+{
+    // Qt puts the inside at the corner plus the margins it read itself,
+    // which may be those of a frame still being built: the difference from
+    // the window manager's is made up.
+    const QMargins marges = Marges(fenetre);
+    const QPoint margesQt = fenetre.geometry().topLeft() - fenetre.frameGeometry().topLeft();
+    fenetre.move(coin + QPoint(marges.left(), marges.top()) - margesQt);
 }
 
 bool AttenteCadre::EnAttente(const QWidget& fenetre)

@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 
 #include <functional>
@@ -30,6 +31,9 @@ public:
 
     // True once the window is shown inside a frame whose margins are known.
     static bool CadreConnu(const QWidget& fenetre);
+
+    // Moves the window's frame corner to `coin`.
+    static void PlacerCoin(QWidget& fenetre, const QPoint& coin);
 
     // Runs `action` once the window's frame is known, unless it is known
     // already (the caller has then done what it meant). A later call under

@@ -40,7 +40,7 @@ void PlacerCadre(QWidget& fenetre, int16_t mode, double w, double h, const Recta
     // Moved even to where it is: a window that was never moved is placed by
     // the window manager at its first showing.
     const QRect pixels = RectanglePixels(place, fenetre);
-    fenetre.move(pixels.topLeft());
+    AttenteCadre::PlacerCoin(fenetre, pixels.topLeft());
     if (aPlacer.Redimensionnable)
         // Qt sizes the inside of a window; the frame adds its own margins.
         fenetre.resize(pixels.marginsRemoved(AttenteCadre::Marges(fenetre)).size().expandedTo(QSize(1, 1)));

@@ -64,8 +64,8 @@ int TypeCompoEditChoixImg::Choisir(bool pastilles, const QPoint& coin)
         Choix[i]->setToolTip(QString::fromStdString(langue_.MessageLangue(cle)));
     }
     // The corner is the frame's, known only once the window is framed.
-    move(coin);
-    AttenteCadre::ApresCadreConnu(*this, "Choisir", [this, coin] { move(coin); });
+    AttenteCadre::PlacerCoin(*this, coin);
+    AttenteCadre::ApresCadreConnu(*this, "Choisir", [this, coin] { AttenteCadre::PlacerCoin(*this, coin); });
     Tag = "-1";
     afficheur_.Afficher(*this);
     bool nombre = false;

@@ -6,7 +6,10 @@
 #include "ui/common/BoiteImage.h"
 
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QPalette>
+
+#include <algorithm>
 
 TypeCompoEditVue::TypeCompoEditVue(const char* nom, const QString& legende, const RectangleTwips& place,
                                    QWidget* parent)
@@ -33,6 +36,14 @@ void TypeCompoEditVue::resizeEvent(QResizeEvent* evenement)
     QWidget::resizeEvent(evenement);
     if (isMinimized())
         return;
+    if (!evenement->spontaneous()) {
+        demandees_.push_back(size());
+    } else if (!demandees_.empty()) {
+        if (size() == demandees_.back())
+            demandees_.clear();
+        else if (std::find(demandees_.begin(), demandees_.end(), size()) != demandees_.end())
+            return;
+    }
     ImageVue->Placer(rect());
     if (Form_Resize)
         Form_Resize();

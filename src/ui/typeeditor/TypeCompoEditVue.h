@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class BoiteImage;
 struct RectangleTwips;
@@ -25,4 +26,10 @@ public:
 protected:
     void resizeEvent(QResizeEvent* evenement) override;
     void closeEvent(QCloseEvent* evenement) override;
+
+private:
+    // Sizes the program gave the window that the window manager has not yet
+    // answered with the latest of them. Its answers to the earlier ones come
+    // after the program has moved on, and are not sizes of the user's.
+    std::vector<QSize> demandees_;
 };
