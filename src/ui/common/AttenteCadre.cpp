@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -37,14 +38,15 @@ std::optional<QMargins> MargesDuGestionnaire(const QWidget& fenetre)
         constexpr char Nom[] = "_NET_FRAME_EXTENTS";
         xcb_intern_atom_reply_t* reponse =
             xcb_intern_atom_reply(connexion, xcb_intern_atom(connexion, 0, sizeof Nom - 1, Nom), nullptr);
-        const xcb_atom_t atome = reponse ? reponse->atom : XCB_ATOM_NONE;
+        const xcb_atom_t atome = reponse ? reponse->atom : xcb_atom_t{XCB_ATOM_NONE};
         std::free(reponse);
         return atome;
     }();
     if (Extents == XCB_ATOM_NONE)
         return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(fenetre.internalWinId());
     xcb_get_property_reply_t* reponse = xcb_get_property_reply(
-        connexion, xcb_get_property(connexion, 0, static_cast<xcb_window_t>(fenetre.internalWinId()), Extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+        connexion, xcb_get_property(connexion, 0, id, Extents, XCB_ATOM_CARDINAL, 0, 4), nullptr);
     std::optional<QMargins> marges;
     if (reponse && reponse->format == 32 && xcb_get_property_value_length(reponse) == 16) {
         const auto* valeurs = static_cast<const uint32_t*>(xcb_get_property_value(reponse));
@@ -141,21 +143,21 @@ bool AttenteCadre::eventFilter(QObject* objet, QEvent* evenement)
 void AttenteCadre::Executer()
 {
     prevue_ = false;
-    confirmations_ = std::move(actions_);
-    actions_.clear();
-    for (auto& [cle, action] : confirmations_)
-        action();
+    // An action may ask for another one: the list is taken before it runs.
+    const auto actions = std::exchange(actions_, {});
     // An X11 window manager may still answer requests made while it framed
     // the window, and move it back: once it has, the same work is done again.
-    if (QGuiApplication::platformName() != "xcb") {
-        confirmations_.clear();
+    const bool confirmer = QGuiApplication::platformName() == "xcb";
+    if (confirmer)
+        confirmations_ = actions;
+    for (const auto& [cle, action] : actions)
+        action();
+    if (!confirmer)
         return;
-    }
     QTimer::singleShot(DelaiConfirmation, this, [this] {
-        auto confirmations = std::move(confirmations_);
-        confirmations_.clear();
+        const auto confirmations = std::exchange(confirmations_, {});
         if (fenetre_.isVisible())
-            for (auto& [cle, action] : confirmations)
+            for (const auto& [cle, action] : confirmations)
                 action();
     });
 }
