@@ -7,8 +7,8 @@
 #include "core/model/EtatApplication.h"
 
 AiguillageSouris::AiguillageSouris(EtatApplication& app, FenetreSouris& fenetre, BoiteMessage& boite)
-    : Selection(Souris, app, fenetre), Pointeur(Souris, app, fenetre, Placer.Placement, Trace.Trace),
-      Placer(Souris, app, fenetre), Trace(Souris, app, fenetre), app_(app), fenetre_(fenetre), boite_(boite),
+    : Selection(Souris, app, fenetre), Placer(Souris, app, fenetre), Trace(Souris, app, fenetre),
+      Pointeur(Souris, app, fenetre, Placer.Placement, Trace.Trace), app_(app), fenetre_(fenetre), boite_(boite),
       origine_(Souris, app.Vue, fenetre), texteCu_(Souris, app, fenetre)
 {
 }

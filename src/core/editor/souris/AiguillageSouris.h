@@ -31,9 +31,11 @@ public:
 
     EtatSouris Souris;
     ModeSelection Selection;
-    ModePointeur Pointeur;
+    // Built before the pointer mode, which keeps their floating component
+    // and track.
     ModePlacer Placer;
     ModeTrace Trace;
+    ModePointeur Pointeur;
 
     // The mode of a value of ModeSouris (0 to 3).
     ModeEdition& Mode(int16_t mode);
