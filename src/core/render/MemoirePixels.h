@@ -57,6 +57,9 @@ private:
     // four a whole-picture fill took two and a half times a plain fill.
     static constexpr int32_t PlageLongue = 32;
     static void EcrireLongue(uint32_t* pixels, int32_t nombre, uint32_t mot, bool nonXor);
+    // EcrireLongue's work, built twice and chosen by the processor at start:
+    // called from its own file only, where clang also sees how to choose.
+    static void EcrireParHuit(uint32_t* pixels, int32_t nombre, uint32_t mot, bool nonXor);
 
     // A pixel or a block of pixels given its new value in place (a vector
     // wider than the build's baseline may not be passed by value).

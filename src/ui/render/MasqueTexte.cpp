@@ -184,10 +184,11 @@ void MasqueTexte::EcrireRangees(const MemoirePixels& memoire, int64_t x, int64_t
 
 // Built for processors with 256-bit vectors and for any other, the rows
 // inlined into each: a byte's eight pixels are then one register.
-__attribute__((target_clones("avx2", "default"))) void MasqueTexte::Ecrire(const MemoirePixels& memoire, int64_t x,
-                                                                           int64_t y, uint32_t couleur,
-                                                                           std::optional<uint32_t> fond,
-                                                                           bool nonXor) const
+__attribute__((target_clones("avx2", "default"))) void MasqueTexte::EcrireParHuit(const MemoirePixels& memoire,
+                                                                                  int64_t x, int64_t y,
+                                                                                  uint32_t couleur,
+                                                                                  std::optional<uint32_t> fond,
+                                                                                  bool nonXor) const
 {
     if (!Touche(x, y, memoire.Largeur, memoire.Hauteur))
         return;
@@ -197,4 +198,10 @@ __attribute__((target_clones("avx2", "default"))) void MasqueTexte::Ecrire(const
         EcrireRangees<true>(memoire, x, y, couleur, fond, coupe);
     else
         EcrireRangees<false>(memoire, x, y, couleur, fond, coupe);
+}
+
+void MasqueTexte::Ecrire(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t couleur,
+                         std::optional<uint32_t> fond, bool nonXor) const
+{
+    EcrireParHuit(memoire, x, y, couleur, fond, nonXor);
 }

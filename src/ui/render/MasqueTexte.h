@@ -63,6 +63,10 @@ private:
     // Whether any pixel of the text, its corner at (x, y), lies on a picture
     // of that size.
     bool Touche(int64_t x, int64_t y, int32_t largeur, int32_t hauteur) const;
+    // Ecrire's work, built twice and chosen by the processor at start: called
+    // from its own file only, where clang also sees how to choose.
+    void EcrireParHuit(const MemoirePixels& memoire, int64_t x, int64_t y, uint32_t couleur,
+                       std::optional<uint32_t> fond, bool nonXor) const;
     void AjouterRangees(const QImage& image, int32_t gauche, int32_t haut);
     // `coupe`: some block of the rows lies off the picture, the few pixels
     // beyond a row's last one included.
