@@ -33,7 +33,8 @@ ImageQt::ImageQt(int32_t largeur, int32_t hauteur)
 void ImageQt::Redimensionner(int32_t largeur, int32_t hauteur)
 {
     QImage nouvelle = Nouvelle(largeur, hauteur, BackColor());
-    const int32_t l = std::min(largeur, Tampon.width()), h = std::min(hauteur, Tampon.height());
+    // A picture of no width has no rows to copy into.
+    const int32_t l = std::min(largeur, Tampon.width()), h = l > 0 ? std::min(hauteur, Tampon.height()) : 0;
     for (int32_t y = 0; y < h; ++y)
         std::memcpy(nouvelle.scanLine(y), Tampon.constScanLine(PeintreTampon->Rangee(y)), static_cast<size_t>(l) * 4);
     Tampon = std::move(nouvelle);
