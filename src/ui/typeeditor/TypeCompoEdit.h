@@ -225,7 +225,9 @@ public:
 
     // ---- Pad area.
     QListWidget* Choix_Pastille;
-    BoiteImage* Choix_PTyp;
+    // Compared by eventFilter with every event, those of the controls being
+    // made included.
+    BoiteImage* Choix_PTyp = nullptr;
     QLabel* Label_PX;
     QLabel* Label_PY;
     QLineEdit* Choix_PX;
