@@ -178,13 +178,13 @@ TEST_F(ApplicationTobrikTest, AChosenFileThatCannotBeReadIsReportedInTheLanguage
     std::vector<std::pair<const char*, std::function<void()>>> cas = {{"missing", [&] { fs::remove(francais); }}};
     for (const FichierIllisible& f : FichiersIllisibles())
         cas.emplace_back(f.cas, [&francais, f] { f.Creer(francais); });
-    for (const auto& [nom, remplacer] : cas) {
-        SCOPED_TRACE(nom);
+    for (const auto& unCas : cas) {
+        SCOPED_TRACE(unCas.first);
         fs::remove_all(francais);
         fs::copy_file(fs::path(TOBRIK_PROGRAM_DIR) / "TobrikFR.LNG", francais);
         boite.appels.clear();
         afficheur.reponse = [&](QDialog& dialogue) {
-            remplacer();
+            unCas.second();
             auto& choix = static_cast<LNG_Choix&>(dialogue);
             choix.Liste_LNG->setCurrentRow(1);
             QTest::mouseClick(choix.Cmd_OK, Qt::LeftButton);

@@ -302,9 +302,11 @@ TEST_F(TypeCompoEditSolidesTest, TheColourChooserSetsTheColourOnlyAfterOK)
         {"Escape", [](ChoixCouleur& d) { d.ImageCouleurP_Click(8); QTest::keyClick(&d, Qt::Key_Escape); }},
         {"close box", [](ChoixCouleur& d) { d.ImageCouleurP_Click(8); d.close(); }},
     };
-    for (const auto& [nom, reponse] : annulations) {
-        SCOPED_TRACE(nom);
-        afficheur.reponse = [&reponse](QDialog& dialogue) { reponse(*qobject_cast<ChoixCouleur*>(&dialogue)); };
+    for (const auto& annulation : annulations) {
+        SCOPED_TRACE(annulation.first);
+        afficheur.reponse = [&annulation](QDialog& dialogue) {
+            annulation.second(*qobject_cast<ChoixCouleur*>(&dialogue));
+        };
         QTest::mouseClick(editeur.Choix_SCouleur3D, Qt::LeftButton);
         EXPECT_FALSE(editeur.DialogueCouleur().isVisible());
         EXPECT_EQ(Courant().Couleur3D, avant);
