@@ -13,9 +13,10 @@ tobrik_packages=(
   xvfb xauth openbox
 )
 
+# tobrik_install_missing [extra packages...]
 tobrik_install_missing() {
   local missing=()
-  for package in "${tobrik_packages[@]}"; do
+  for package in "${tobrik_packages[@]}" "$@"; do
     dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds everything with clang, AddressSanitizer and UndefinedBehaviorSanitizer
+# in build-sanitize/ and runs every test through CTest; a sanitizer report
+# fails the test it comes from. Not part of test.sh, whose tests it runs three
+# times slower. Extra arguments go to ctest, e.g. tools/sanitize.sh -R Aiguillage
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/setup.sh
+tobrik_install_missing clang libclang-rt-14-dev
+# Configured once; set CMAKE_CXX_COMPILER_LAUNCHER=ccache in the environment
+# to cache the compiles.
+if [ ! -f build-sanitize/build.ninja ]; then
+  CXX=clang++ CXXFLAGS="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -gline-tables-only" \
+    LDFLAGS="-fsanitize=address,undefined" \
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+fi
+cmake --build build-sanitize
+UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" "$@"
