@@ -69,6 +69,18 @@ double TempsLecture(const fs::path& chemin, const Langue& langue, BoiteMuette& b
     return Secondes([&] { benchmark::DoNotOptimize(LireTypesFichierKRT(chemin, true, langue, boite).Types.size()); });
 }
 
+// The mean time of the measured step, the floor of reading the file alone, and
+// their ratio, which is the figure that holds from one machine to the next.
+void NoterRapport(benchmark::State& state, const std::string& nom, double total, const fs::path& chemin,
+                  const Langue& langue, BoiteMuette& boite)
+{
+    const double moyenne = total / static_cast<double>(state.iterations());
+    const double plancher = TempsLecture(chemin, langue, boite);
+    state.counters[nom + "_ms"] = moyenne * 1e3;
+    state.counters["lecture_ms"] = plancher * 1e3;
+    state.counters["rapport_lecture"] = moyenne / plancher;
+}
+
 } // namespace
 
 static void BM_AjouterBibliotheque(benchmark::State& state)
@@ -83,10 +95,7 @@ static void BM_AjouterBibliotheque(benchmark::State& state)
         state.SetIterationTime(secondes);
         total += secondes;
     }
-    const double plancher = TempsLecture(chemin, langue, boite);
-    state.counters["ajout_ms"] = total / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["lecture_ms"] = plancher * 1e3;
-    state.counters["rapport_lecture"] = total / static_cast<double>(state.iterations()) / plancher;
+    NoterRapport(state, "ajout", total, chemin, langue, boite);
     fs::remove(chemin);
 }
 BENCHMARK(BM_AjouterBibliotheque)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
@@ -104,10 +113,7 @@ static void BM_RelireBibliotheque(benchmark::State& state)
         state.SetIterationTime(secondes);
         total += secondes;
     }
-    const double plancher = TempsLecture(chemin, langue, boite);
-    state.counters["relecture_ms"] = total / static_cast<double>(state.iterations()) * 1e3;
-    state.counters["lecture_ms"] = plancher * 1e3;
-    state.counters["rapport_lecture"] = total / static_cast<double>(state.iterations()) / plancher;
+    NoterRapport(state, "relecture", total, chemin, langue, boite);
     fs::remove(chemin);
 }
 BENCHMARK(BM_RelireBibliotheque)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
