@@ -8,7 +8,7 @@ ReponseMessage BoiteMessageQt::Afficher(const std::string& texte, const std::str
                                         IconeMessage icone)
 {
     const std::unique_ptr<QMessageBox> boite = Preparer(texte, titre, boutons, icone);
-    RattacherAFenetreActive(*boite);
+    RattacherModal(*boite);
     boite->exec();
     return Reponse(boutons, *boite);
 }

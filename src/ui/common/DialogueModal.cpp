@@ -23,9 +23,10 @@ void DialogueModal::showEvent(QShowEvent* evenement)
     // Loaded before Qt centres a window that has not placed itself.
     Charger();
     // Opened from a window the main window shares it with, the dialog stays
-    // above that window and gives it back the focus.
+    // above that window and gives it back the focus; it is never left
+    // minimised while it waits.
     if (!evenement->spontaneous())
-        RattacherAFenetreActive(*this);
+        RattacherModal(*this);
     QDialog::showEvent(evenement);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/common/RattacherFenetre.h"
 
+#include "ui/common/ModalNonReductible.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
@@ -20,4 +22,8 @@ void RattacherFenetre(QWidget& fenetre, const QWidget* proprietaire)
     fenetreSysteme->setTransientParent(cadre->windowHandle());
 }
 
-void RattacherAFenetreActive(QWidget& fenetre) { RattacherFenetre(fenetre, QApplication::activeWindow()); }
+void RattacherModal(QWidget& fenetre)
+{
+    RattacherFenetre(fenetre, QApplication::activeWindow());
+    ModalNonReductible::Garder(fenetre);
+}

@@ -11,5 +11,7 @@ class QWidget;
 // nothing.
 void RattacherFenetre(QWidget& fenetre, const QWidget* proprietaire);
 
-// The same with the window that has the focus now as the owner.
-void RattacherAFenetreActive(QWidget& fenetre);
+// A modal window, as it is shown: it belongs to the window that has the
+// focus now, and it is never left minimised (ModalNonReductible). Every modal
+// dialog and message box of the program passes here.
+void RattacherModal(QWidget& fenetre);

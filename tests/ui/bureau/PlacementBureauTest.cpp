@@ -8,16 +8,25 @@
 #include "support/DossierProgramme.h"
 #include "ui/common/AttenteCadre.h"
 #include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/ChoixTaille.h"
 #include "ui/editor/Tobrik.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
+#include <qguiapplication_platform.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +55,67 @@ QRect CadreFinal(QWidget& fenetre)
         cadre = maintenant;
     }
     return cadre;
+}
+
+xcb_connection_t* ConnexionX() { return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
+
+xcb_atom_t Atome(const char* nom)
+{
+    xcb_intern_atom_reply_t* reponse = xcb_intern_atom_reply(
+        ConnexionX(), xcb_intern_atom(ConnexionX(), 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr);
+    const xcb_atom_t atome = reponse ? reponse->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reponse);
+    return atome;
+}
+
+// The ICCCM's states of a window that the window manager manages.
+constexpr uint32_t EtatNormal = 1;
+constexpr uint32_t EtatIcone = 3;
+
+// What a title bar's minimise button does: the client asks the window
+// manager, through the root window, to make the window an icon.
+void Reduire(const QWidget& fenetre)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(fenetre.winId());
+    message.type = Atome("WM_CHANGE_STATE");
+    message.data.data32[0] = EtatIcone;
+    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(ConnexionX())).data->root;
+    xcb_send_event(ConnexionX(), 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(ConnexionX());
+}
+
+// The window's state as the window manager leaves it (WM_STATE), 0 when it
+// has left none.
+uint32_t EtatGestionnaire(const QWidget& fenetre)
+{
+    const xcb_atom_t wmState = Atome("WM_STATE");
+    const auto id = static_cast<xcb_window_t>(fenetre.winId());
+    xcb_get_property_reply_t* reponse = xcb_get_property_reply(
+        ConnexionX(), xcb_get_property(ConnexionX(), 0, id, wmState, wmState, 0, 1), nullptr);
+    uint32_t etat = 0;
+    if (reponse && reponse->format == 32 && xcb_get_property_value_length(reponse) >= 4)
+        etat = *static_cast<const uint32_t*>(xcb_get_property_value(reponse));
+    std::free(reponse);
+    return etat;
+}
+
+bool Affichee(const QWidget& fenetre)
+{
+    xcb_get_window_attributes_reply_t* reponse = xcb_get_window_attributes_reply(
+        ConnexionX(), xcb_get_window_attributes(ConnexionX(), static_cast<xcb_window_t>(fenetre.winId())), nullptr);
+    const bool affichee = reponse && reponse->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reponse);
+    return affichee;
+}
+
+// Shown on the screen in its normal state, for the window manager and for Qt.
+bool Normale(const QWidget& fenetre)
+{
+    return EtatGestionnaire(fenetre) == EtatNormal && Affichee(fenetre) && !fenetre.isMinimized();
 }
 
 QWidget* FenetreVisible(const char* nom)
@@ -182,3 +252,31 @@ TEST_F(PlacementBureau, TheTypeEditorsViewsDockBesideItFromTheFirstOpening)
 }
 
 } // namespace
+
+TEST_F(PlacementBureau, AModalDialogMinimisedComesBackAtOnceWithItsOwnerAndStillTakesItsAnswer)
+{
+    Tobrik& tobrik = Demarrer();
+    CadreFinal(tobrik);
+    std::vector<std::string> montres;
+    afficheur.reponse = [&](QDialog& dialogue) {
+        montres.push_back(dialogue.objectName().toStdString());
+        auto* choix = qobject_cast<ChoixTaille*>(&dialogue);
+        ASSERT_NE(choix, nullptr);
+        CadreFinal(dialogue);
+        bool reduit = false;
+        QObject::connect(dialogue.windowHandle(), &QWindow::windowStateChanged, &dialogue,
+                         [&reduit](Qt::WindowState etat) { reduit = reduit || etat == Qt::WindowMinimized; });
+        Reduire(dialogue);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reduit; }, 5000)) << "the window manager never minimised the dialog";
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return Normale(dialogue) && Normale(tobrik) && QApplication::activeWindow() == &dialogue; }, 5000))
+            << "dialog: state " << EtatGestionnaire(dialogue) << (Affichee(dialogue) ? ", shown" : ", not shown")
+            << "; main window: state " << EtatGestionnaire(tobrik) << (Affichee(tobrik) ? ", shown" : ", not shown");
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialogue);
+        choix->Textes[Longueur]->setText("6000");
+        QTest::mouseClick(choix->BoutonOK, Qt::LeftButton);
+    };
+    Controles(tobrik).Menu_EditionTaille->trigger();
+    EXPECT_EQ(montres, std::vector<std::string>{"ChoixTaille"});
+    EXPECT_EQ(application.etat.Circuit.TailleX, 400 + 6000 + 400) << "the dialog's answer reaches the board";
+}
