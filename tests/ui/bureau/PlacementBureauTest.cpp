@@ -19,14 +19,17 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -253,30 +256,60 @@ TEST_F(PlacementBureau, TheTypeEditorsViewsDockBesideItFromTheFirstOpening)
 
 } // namespace
 
-TEST_F(PlacementBureau, AModalDialogMinimisedComesBackAtOnceWithItsOwnerAndStillTakesItsAnswer)
+// Minimised, a dialog comes back with every window that the window manager
+// minimised with it: the main window, or the type editor and its views.
+TEST_F(PlacementBureau, AModalDialogMinimisedComesBackAtOnceWithItsOwnersAndStillTakesItsAnswer)
 {
     Tobrik& tobrik = Demarrer();
     CadreFinal(tobrik);
+    std::vector<const char*> proprietaires;
+    std::function<void(QDialog&)> repondre;
     std::vector<std::string> montres;
     afficheur.reponse = [&](QDialog& dialogue) {
         montres.push_back(dialogue.objectName().toStdString());
-        auto* choix = qobject_cast<ChoixTaille*>(&dialogue);
-        ASSERT_NE(choix, nullptr);
         CadreFinal(dialogue);
+        std::vector<QWidget*> fenetres{&dialogue};
+        for (const char* nom : proprietaires)
+            fenetres.push_back(FenetreVisible(nom));
+        ASSERT_THAT(fenetres, ::testing::Not(::testing::Contains(nullptr)));
         bool reduit = false;
         QObject::connect(dialogue.windowHandle(), &QWindow::windowStateChanged, &dialogue,
                          [&reduit](Qt::WindowState etat) { reduit = reduit || etat == Qt::WindowMinimized; });
         Reduire(dialogue);
         ASSERT_TRUE(QTest::qWaitFor([&] { return reduit; }, 5000)) << "the window manager never minimised the dialog";
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return Normale(dialogue) && Normale(tobrik) && QApplication::activeWindow() == &dialogue; }, 5000))
-            << "dialog: state " << EtatGestionnaire(dialogue) << (Affichee(dialogue) ? ", shown" : ", not shown")
-            << "; main window: state " << EtatGestionnaire(tobrik) << (Affichee(tobrik) ? ", shown" : ", not shown");
+            [&] {
+                return std::ranges::all_of(fenetres, [](const QWidget* fenetre) { return Normale(*fenetre); }) &&
+                       QApplication::activeWindow() == &dialogue;
+            },
+            5000));
+        for (const QWidget* fenetre : fenetres)
+            EXPECT_TRUE(Normale(*fenetre))
+                << fenetre->objectName().toStdString() << ": state " << EtatGestionnaire(*fenetre)
+                << (Affichee(*fenetre) ? ", shown" : ", not shown");
         EXPECT_EQ(QApplication::activeModalWidget(), &dialogue);
-        choix->Textes[Longueur]->setText("6000");
-        QTest::mouseClick(choix->BoutonOK, Qt::LeftButton);
+        repondre(dialogue);
+        EXPECT_FALSE(dialogue.isVisible());
+    };
+
+    proprietaires = {"Tobrik"};
+    repondre = [](QDialog& dialogue) {
+        auto& choix = dynamic_cast<ChoixTaille&>(dialogue);
+        choix.Textes[Longueur]->setText("6000");
+        QTest::mouseClick(choix.BoutonOK, Qt::LeftButton);
     };
     Controles(tobrik).Menu_EditionTaille->trigger();
-    EXPECT_EQ(montres, std::vector<std::string>{"ChoixTaille"});
     EXPECT_EQ(application.etat.Circuit.TailleX, 400 + 6000 + 400) << "the dialog's answer reaches the board";
+
+    Controles(tobrik).M_EditionEditeurTypeCompo->trigger();
+    QWidget* editeur = FenetreVisible("TypeCompoEdit");
+    ASSERT_NE(editeur, nullptr);
+    CadreFinal(*editeur);
+    proprietaires = {"TypeCompoEdit", "TypeCompoEditVDessus", "TypeCompoEditVFace", "TypeCompoEditVGauche"};
+    repondre = [](QDialog& dialogue) {
+        QTest::mouseClick(dialogue.findChild<QPushButton*>("Cmd_Annuler"), Qt::LeftButton);
+    };
+    QTest::mouseClick(editeur->findChild<QPushButton*>("CD_TypeCompo_Nouveau"), Qt::LeftButton);
+
+    EXPECT_EQ(montres, (std::vector<std::string>{"ChoixTaille", "TypeCompoEditNouv"}));
 }
