@@ -345,6 +345,8 @@ private:
     void Vues_Resize(Vue origine);
     void PlacerVues();
     void AfficherVues();
+    // Shows the view in its normal state, or hides it.
+    void MontrerVue(Vue vue, bool visible);
     QAction*& EntreeVue(Vue vue);
     void BasculerVue(Vue vue);
     bool Bilingue() const;

@@ -76,12 +76,22 @@ QAction*& TypeCompoEdit::EntreeVue(Vue vue)
 void TypeCompoEdit::AfficherVues()
 {
     // Minimised, the editor hides its views; otherwise each shows as ticked.
-    for (Vue vue : {VueDessus, VueGauche, VueFace}) {
-        const bool visible = !isMinimized() && EntreeVue(vue)->isChecked();
-        if (visible)
-            FenetreVue(vue).show();
-        else if (VueExiste(vue))
-            FenetreVue(vue).hide();
+    for (Vue vue : {VueDessus, VueGauche, VueFace})
+        MontrerVue(vue, !isMinimized() && EntreeVue(vue)->isChecked());
+}
+
+void TypeCompoEdit::MontrerVue(Vue vue, bool visible)
+{
+    if (visible) {
+        // The window manager minimises the views with the editor before the
+        // editor hides them, and Qt keeps that state while they are hidden:
+        // shown so, a view would be mapped as an icon, and the window manager
+        // would minimise the editor again with it.
+        TypeCompoEditVue& fenetre = FenetreVue(vue);
+        fenetre.setWindowState(fenetre.windowState() & ~Qt::WindowMinimized);
+        fenetre.show();
+    } else if (VueExiste(vue)) {
+        FenetreVue(vue).hide();
     }
 }
 
@@ -129,10 +139,7 @@ void TypeCompoEdit::Vues_Resize(Vue origine)
 void TypeCompoEdit::BasculerVue(Vue vue)
 {
     // Qt has already moved the check mark. Neither showing nor hiding draws.
-    if (EntreeVue(vue)->isChecked())
-        FenetreVue(vue).show();
-    else if (VueExiste(vue))
-        FenetreVue(vue).hide();
+    MontrerVue(vue, EntreeVue(vue)->isChecked());
 }
 
 void TypeCompoEdit::M_VueFace_Click() { BasculerVue(VueFace); }

@@ -91,6 +91,24 @@ void Reduire(const QWidget& fenetre)
     xcb_flush(ConnexionX());
 }
 
+// What a task list does when its entry is clicked: it asks the window
+// manager, through the root window, to make the window the active one, and
+// says it speaks for the user (source indication 2).
+void Activer(const QWidget& fenetre)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(fenetre.winId());
+    message.type = Atome("_NET_ACTIVE_WINDOW");
+    message.data.data32[0] = 2;
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(ConnexionX())).data->root;
+    xcb_send_event(ConnexionX(), 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(ConnexionX());
+}
+
 // The window's state as the window manager leaves it (WM_STATE), 0 when it
 // has left none.
 uint32_t EtatGestionnaire(const QWidget& fenetre)
@@ -252,6 +270,58 @@ TEST_F(PlacementBureau, TheTypeEditorsViewsDockBesideItFromTheFirstOpening)
                 << Texte(ouvertures[0][i]) << " covers the editor " << Texte(ouvertures[0][0]);
     }
     EXPECT_EQ(ouvertures[0][0].topLeft(), espace.topLeft()) << "the editor's frame at the area's corner";
+}
+
+TEST_F(PlacementBureau, TheTypeEditorMinimisedAndRestoredBringsBackItsViewsDockedAndStaysActive)
+{
+    Tobrik& tobrik = Demarrer();
+    CadreFinal(tobrik);
+    // The board's report of its missing types is modal: while it is open, no
+    // other window of the program can be the active one.
+    if (QWidget* rapport = FenetreVisible("Mess"))
+        rapport->close();
+    Controles(tobrik).M_EditionEditeurTypeCompo->trigger();
+    const char* noms[] = {"TypeCompoEdit", "TypeCompoEditVDessus", "TypeCompoEditVFace", "TypeCompoEditVGauche"};
+    std::vector<QWidget*> fenetres;
+    std::vector<QRect> avant;
+    for (const char* nom : noms) {
+        fenetres.push_back(FenetreVisible(nom));
+        ASSERT_NE(fenetres.back(), nullptr) << nom;
+        avant.push_back(CadreFinal(*fenetres.back()));
+    }
+    QWidget& editeur = *fenetres[0];
+
+    // Twice: the first restoring must leave nothing behind that spoils the next.
+    for (int fois = 0; fois < 2; ++fois) {
+        SCOPED_TRACE(fois);
+        Reduire(editeur);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return editeur.isMinimized() && EtatGestionnaire(editeur) == EtatIcone &&
+                       std::ranges::none_of(fenetres.begin() + 1, fenetres.end(), &QWidget::isVisible);
+            },
+            5000))
+            << "the editor minimised hides its views";
+        EXPECT_TRUE(Normale(tobrik)) << "the main window stays";
+
+        Activer(editeur);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::ranges::all_of(fenetres, [](const QWidget* fenetre) { return Normale(*fenetre); }) &&
+                       QApplication::activeWindow() == &editeur;
+            },
+            5000))
+            << "the editor restored comes back active with its views";
+        for (std::size_t i = 0; i < fenetres.size(); ++i) {
+            SCOPED_TRACE(noms[i]);
+            const QRect cadre = CadreFinal(*fenetres[i]);
+            EXPECT_TRUE(Normale(*fenetres[i])) << "state " << EtatGestionnaire(*fenetres[i])
+                                               << (Affichee(*fenetres[i]) ? ", shown" : ", not shown");
+            EXPECT_EQ(cadre, avant[i]) << "back at " << Texte(cadre) << ", docked at " << Texte(avant[i]);
+        }
+        EXPECT_EQ(QApplication::activeWindow(), &editeur);
+        EXPECT_TRUE(Normale(tobrik));
+    }
 }
 
 } // namespace
