@@ -75,39 +75,29 @@ xcb_atom_t Atome(const char* nom)
 constexpr uint32_t EtatNormal = 1;
 constexpr uint32_t EtatIcone = 3;
 
-// What a title bar's minimise button does: the client asks the window
-// manager, through the root window, to make the window an icon.
-void Reduire(const QWidget& fenetre)
+// A request to the window manager about `fenetre`, sent as a client sends
+// it: through the root window.
+void DemanderAuGestionnaire(const QWidget& fenetre, const char* demande, uint32_t valeur0, uint32_t valeur1 = 0)
 {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = static_cast<xcb_window_t>(fenetre.winId());
-    message.type = Atome("WM_CHANGE_STATE");
-    message.data.data32[0] = EtatIcone;
+    message.type = Atome(demande);
+    message.data.data32[0] = valeur0;
+    message.data.data32[1] = valeur1;
     const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(ConnexionX())).data->root;
     xcb_send_event(ConnexionX(), 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(ConnexionX());
 }
 
-// What a task list does when its entry is clicked: it asks the window
-// manager, through the root window, to make the window the active one, and
-// says it speaks for the user (source indication 2).
-void Activer(const QWidget& fenetre)
-{
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(fenetre.winId());
-    message.type = Atome("_NET_ACTIVE_WINDOW");
-    message.data.data32[0] = 2;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(ConnexionX())).data->root;
-    xcb_send_event(ConnexionX(), 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
-    xcb_flush(ConnexionX());
-}
+// What a title bar's minimise button does: asks to make the window an icon.
+void Reduire(const QWidget& fenetre) { DemanderAuGestionnaire(fenetre, "WM_CHANGE_STATE", EtatIcone); }
+
+// What a task list does when its entry is clicked: asks to make the window
+// the active one, speaking for the user (source indication 2).
+void Activer(const QWidget& fenetre) { DemanderAuGestionnaire(fenetre, "_NET_ACTIVE_WINDOW", 2, XCB_CURRENT_TIME); }
 
 // The window's state as the window manager leaves it (WM_STATE), 0 when it
 // has left none.
