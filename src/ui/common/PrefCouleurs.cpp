@@ -93,6 +93,11 @@ void PrefCouleurs::Placer(QWidget& controle, int x, int y, int w, int h)
     controle.setGeometry(PixelsX(x, *this), PixelsY(y, *this), PixelsX(w, *this), PixelsY(h, *this));
 }
 
+void PrefCouleurs::PlacerLegende(QLabel& legende, int ligne)
+{
+    Placer(legende, 120, YNuances + ligne * PasLigne, XNuances - 240, TailleNuance);
+}
+
 void PrefCouleurs::CreerNuancier()
 {
     const char* colonnes[] = {"CU1", "CU2", "SOL", "TXT", "CU1 + CU2"};
@@ -113,7 +118,7 @@ void PrefCouleurs::CreerNuancier()
                             "Grille :"};
     for (int l = 0; l < NombreLignes; ++l) {
         auto* legende = CreerControle<QLabel>(this, qPrintable(QString("LabelLigne(%1)").arg(l)), lignes[l]);
-        Placer(*legende, 120, YNuances + l * PasLigne, XNuances - 240, TailleNuance);
+        PlacerLegende(*legende, l);
         legende->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
     CarreSelect = CreerControle<QLabel>(this, "CarreSelect");
@@ -277,7 +282,7 @@ void PrefCouleurs::Show1()
     // left.
     for (int l = 0; l < NombreLignes; ++l) {
         QLabel& legende = *findChild<QLabel*>(QString("LabelLigne(%1)").arg(l));
-        Placer(legende, 120, YNuances + l * PasLigne, XNuances - 240, TailleNuance);
+        PlacerLegende(legende, l);
         ElargirPourContenu(legende, Qt::RightEdge);
     }
     PlacerEntetes();

@@ -88,6 +88,9 @@ private:
 
     // Sets a control's place and size from twips.
     void Placer(QWidget& controle, int x, int y, int w, int h);
+    // A row's caption at its design place, right-aligned against the row's
+    // swatches.
+    void PlacerLegende(QLabel& legende, int ligne);
     void CreerNuancier();
     void CreerCurseurs();
     LignePasControles CreerLignePas(const char* legende, const char* nomMil, const char* nomMm, const char* nomBouton,
