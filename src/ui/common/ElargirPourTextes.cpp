@@ -30,6 +30,12 @@ int ElargirPourContenu(QWidget& controle, Qt::Edge bordFixe)
     return largeur - avant.width();
 }
 
+int ElargirDepuisConception(QWidget& controle, int largeurConception)
+{
+    controle.resize(largeurConception, controle.height());
+    return ElargirPourContenu(controle);
+}
+
 void ReduirePourTexte(QLabel& label)
 {
     label.setFont(QFont());

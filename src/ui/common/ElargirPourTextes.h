@@ -20,6 +20,12 @@ void ElargirPourTextes(QLabel& label, const std::vector<std::string>& textes);
 // pixels it grew by.
 int ElargirPourContenu(QWidget& controle, Qt::Edge bordFixe = Qt::LeftEdge);
 
+// Gives the control back its design width, `largeurConception` pixels, then
+// widens it from its left edge as above, so that a caption shorter in the
+// language now loaded lets it shrink again. Returns the pixels it is wider
+// than designed, for the window to grow with it.
+int ElargirDepuisConception(QWidget& controle, int largeurConception);
+
 // Makes the label's font smaller, by half points, until its text shows whole
 // in the label: for a caption whose neighbours the window's design places
 // where its text would need to be. A text that fits keeps the window's font.

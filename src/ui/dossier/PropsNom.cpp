@@ -63,8 +63,8 @@ void PropsNom::showEvent(QShowEvent* evenement)
     DialogueModal::showEvent(evenement);
     // The wide button's caption, in the language loaded, may need more than
     // its design width: the window grows with it.
-    BoutonOKVerif->resize(PixelsX(LargeurBoutonVerif, *this), BoutonOKVerif->height());
-    setFixedWidth(PixelsX(LargeurFenetre, *this) + ElargirPourContenu(*BoutonOKVerif));
+    setFixedWidth(PixelsX(LargeurFenetre, *this) +
+                  ElargirDepuisConception(*BoutonOKVerif, PixelsX(LargeurBoutonVerif, *this)));
 }
 
 void PropsNom::BoutonAnnuler_Click() { Masquer(""); }

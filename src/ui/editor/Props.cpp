@@ -139,8 +139,7 @@ bool Props::Montrer(float& WindowsCX, float& WindowsCY, double largeur)
 {
     // The faces' entries, in the language loaded, may need a wider list than
     // the column: the frame and the window's edge move over by what it grew.
-    Face->resize(PixelsX(LargeurColonne, *this), Face->height());
-    const int surplus = ElargirPourContenu(*Face);
+    const int surplus = ElargirDepuisConception(*Face, PixelsX(LargeurColonne, *this));
     CoefPast->move(PixelsX(GaucheCadre, *this) + surplus, CoefPast->y());
     setFixedWidth(PixelsX(largeur, *this) + surplus);
     WindowsCX = std::max(0.0f, WindowsCX);

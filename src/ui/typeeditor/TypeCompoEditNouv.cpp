@@ -185,8 +185,7 @@ void TypeCompoEditNouv::Show1(bool ProposerEtirable, bool BiLingue)
         controle->setVisible(BiLingue);
     // The check box's caption, in the language loaded, may need more than
     // its column: the window grows with it.
-    Traduire->resize(PixelsX(LargeurUneLangue, *this), Traduire->height());
-    const int surplus = ElargirPourContenu(*Traduire);
+    const int surplus = ElargirDepuisConception(*Traduire, PixelsX(LargeurUneLangue, *this));
     setFixedSize(PixelsX(LargeurFenetre - CadreLarge, *this) + surplus, PixelsY(hauteur_ - CadreHaut, *this));
 
     setWindowTitle(QString::fromStdString(

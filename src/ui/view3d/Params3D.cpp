@@ -57,10 +57,8 @@ void Params3D::showEvent(QShowEvent* evenement)
     // The boxes' captions, in the language loaded, may need more than their
     // design width: the window grows with the wider.
     int surplus = 0;
-    for (QCheckBox* caseACocher : {CheckP, CheckS}) {
-        caseACocher->resize(PixelsX(LargeurCase, *this), caseACocher->height());
-        surplus = std::max(surplus, ElargirPourContenu(*caseACocher));
-    }
+    for (QCheckBox* caseACocher : {CheckP, CheckS})
+        surplus = std::max(surplus, ElargirDepuisConception(*caseACocher, PixelsX(LargeurCase, *this)));
     setFixedWidth(PixelsX(LargeurFenetre, *this) + surplus);
 }
 
