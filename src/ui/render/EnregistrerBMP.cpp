@@ -1,20 +1,20 @@
 #include "ui/render/EnregistrerBMP.h"
 
-#include "core/common/RemplacementFichier.h"
+#include "core/common/FichierDisque.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
+
+#include <filesystem>
+#include <string_view>
 
 bool EnregistrerBMP(const QImage& image, const QString& chemin)
 {
-    RemplacementFichier remplacement(std::filesystem::path(chemin.toStdString()));
-    if (!remplacement.Possible())
+    QByteArray octets;
+    QBuffer tampon(&octets);
+    if (!tampon.open(QIODevice::WriteOnly) || !image.save(&tampon, "BMP"))
         return false;
-    QFile fichier(QString::fromStdString(remplacement.Temporaire().string()));
-    // A write that fails is noted by the file, not always by the image writer;
-    // closing would clear the note.
-    const bool ecrite = fichier.open(QIODevice::WriteOnly) && image.save(&fichier, "BMP") && fichier.flush() &&
-                        fichier.error() == QFileDevice::NoError;
-    fichier.close();
-    return ecrite && !remplacement.Remplacer();
+    return !EcrireFichierAtomique(std::filesystem::path(chemin.toStdString()),
+                                  std::string_view(octets.constData(), static_cast<size_t>(octets.size())));
 }
