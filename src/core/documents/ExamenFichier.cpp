@@ -78,10 +78,11 @@ IssueExamen ExaminerDebutBibliotheque(std::string octets, const CritereTexte& id
 IssueExamen ExaminerFichierParDebut(const std::filesystem::path& chemin, size_t limite,
                                     const std::function<IssueExamen(std::string)>& examiner)
 {
-    ContenuFichier debut = LireDebutFichier(chemin, std::min(TailleDebut, limite));
+    const size_t tailleDebut = std::min(TailleDebut, limite);
+    ContenuFichier debut = LireDebutFichier(chemin, tailleDebut);
     if (debut.Issue != IssueFichier::Lu)
         return IssueExamen::Ecarte;
-    const bool entier = debut.Octets.size() < std::min(TailleDebut, limite);
+    const bool entier = debut.Octets.size() < tailleDebut;
     IssueExamen issue = examiner(std::move(debut.Octets));
     if (issue == IssueExamen::Tronque && !entier && limite > TailleDebut) {
         ContenuFichier borne = LireDebutFichier(chemin, limite);

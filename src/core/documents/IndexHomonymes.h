@@ -21,7 +21,7 @@ public:
     explicit IndexHomonymes(const Liste<TypeCompo>& liste);
 
     // The position of the first type of the list, in list order, that shares
-    // either pair with `type`, as TrouverHomonyme gives it.
+    // either pair with `type`; nothing when none does.
     std::optional<size_t> Premier(const TypeCompo& type) const;
 
     // Indexes the type at that position (one just appended, or one withdrawn
