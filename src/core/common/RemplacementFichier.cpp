@@ -52,6 +52,19 @@ std::error_code Vidanger(const fs::path& fichier)
     return erreur;
 }
 
+// Writes the folder's entries through to the disk, so that a power cut right
+// after a save finds the new file under the target's name, not the old one
+// or none. The file is in place already: a file system that cannot flush a
+// folder (some refuse) makes no failed save.
+void VidangerDossier(const fs::path& dossier)
+{
+    const int descripteur = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descripteur < 0)
+        return;
+    ::fsync(descripteur);
+    ::close(descripteur);
+}
+
 } // namespace
 
 RemplacementFichier::RemplacementFichier(const fs::path& cible) : Cible_(FinDesLiens(cible))
@@ -93,6 +106,8 @@ std::error_code RemplacementFichier::Remplacer()
         fs::rename(Temporaire_, Cible_, erreur);
     if (erreur)
         Abandonner();
+    else
+        VidangerDossier(Cible_.parent_path());
     EnCours = false;
     return erreur;
 }

@@ -33,8 +33,9 @@ public:
     const std::filesystem::path& Temporaire() const { return Temporaire_; }
 
     // Flushes the temporary file to the disk, gives it the target's
-    // permissions and renames it over the target. On failure removes it and
-    // gives the error, the target keeping its previous content.
+    // permissions, renames it over the target and flushes the folder that
+    // holds them. On failure removes it and gives the error, the target
+    // keeping its previous content.
     std::error_code Remplacer();
     // Removes the temporary file; the target keeps its previous content.
     void Abandonner();
