@@ -18,7 +18,6 @@
 #include "ui/render/ImageGIFQt.h"
 #include "ui/render/ImageQt.h"
 
-#include <QString>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -89,7 +88,7 @@ public:
         const fs::path copie = chemin.string() + ".mesure";
         debut = Horloge::now();
         if (image.Bmp)
-            EnregistrerBMP(picture.Image(), QString::fromStdString(copie.string()));
+            EnregistrerBMP(picture.Image(), copie);
         else
             GIF().SaveGIF(ImageGIFDe(picture.Image()), copie);
         Sauvegardes[image.Nom] = Secondes(debut);

@@ -29,7 +29,7 @@ namespace {
 std::string OctetsTypes(const Liste<TypeCompo>& types)
 {
     const std::filesystem::path chemin = SousDossierFuzz("empreintes") / "types.krt";
-    Exiger(EcrireFichierKRT(chemin, types) == IssueEcritureKRT::Ecrite);
+    Exiger(!EcrireFichierKRT(chemin, types));
     return OctetsFichier(chemin);
 }
 
@@ -85,7 +85,7 @@ std::string OuvrirEtEnregistrer(const std::filesystem::path& chemin, bool& nomsI
     const TypesLusKRT lus = LireTypesFichierKRT(chemin, false, langue, boite);
     Exiger(lus.Etat == EtatLectureKRT::Lue && boite.appels.empty());
     nomsIntacts = NomsIntacts(lus.Types);
-    Exiger(EcrireFichierKRT(chemin, lus.Types) == IssueEcritureKRT::Ecrite);
+    Exiger(!EcrireFichierKRT(chemin, lus.Types));
     return OctetsFichier(chemin);
 }
 

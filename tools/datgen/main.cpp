@@ -45,8 +45,8 @@ int main(int argc, char** argv)
     std::error_code ignore;
     std::filesystem::create_directories(fichierDAT.parent_path(), ignore);
     std::filesystem::create_directories(entete.parent_path(), ignore);
-    if (EcrireFichierKRT(fichierDAT, types) != IssueEcritureKRT::Ecrite)
-        return Echec("cannot write " + fichierDAT.string());
+    if (const std::error_code erreur = EcrireFichierKRT(fichierDAT, types))
+        return Echec("cannot write " + fichierDAT.string() + ": " + erreur.message());
 
     // The values come from the file as it lies on disk, read back whole.
     const auto octets = LireFichierEntier(fichierDAT);
@@ -61,8 +61,9 @@ int main(int argc, char** argv)
     // Rewritten only when it changes, so that an unchanged library rebuilds
     // nothing that includes it.
     const std::string texte = TexteEnteteEmpreinte(CalculerEmpreinte(*octets));
-    if (LireFichierEntier(entete) != texte && EcrireFichierAtomique(entete, texte))
-        return Echec("cannot write " + entete.string());
+    if (LireFichierEntier(entete) != texte)
+        if (const std::error_code erreur = EcrireFichierAtomique(entete, texte))
+            return Echec("cannot write " + entete.string() + ": " + erreur.message());
     std::printf("tobrik_datgen: %zu types, %zu bytes\n", types.size(), octets->size());
     return 0;
 }

@@ -21,8 +21,8 @@ int main(int argc, char** argv)
         const SourceLangue langue = LireSourceLangue(argv[1]);
         // Atomic, so that a failed run never leaves a half-written file that
         // the build would take as up to date.
-        if (EcrireFichierAtomique(argv[2], OctetsFichierLangue(langue))) {
-            std::fprintf(stderr, "%s: cannot be written\n", argv[2]);
+        if (const std::error_code erreur = EcrireFichierAtomique(argv[2], OctetsFichierLangue(langue))) {
+            std::fprintf(stderr, "%s: cannot be written: %s\n", argv[2], erreur.message().c_str());
             return 1;
         }
     } catch (const ErreurSource& erreur) {

@@ -1,43 +1,98 @@
 #include "core/common/FichierAtomique.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t TailleTampon = 1 << 16;
+
+std::error_code ErreurSysteme() { return {errno, std::generic_category()}; }
+
+} // namespace
+
 FichierAtomique::FichierAtomique(const std::filesystem::path& cible) : Remplacement(cible)
 {
-    if (!Remplacement.Possible())
+    if (!Remplacement.Possible()) {
+        Erreur_ = Remplacement.Refus();
         return;
-    Flux.open(Remplacement.Temporaire(), std::ios::binary | std::ios::trunc);
-    Ouvert_ = EnCours = Flux.is_open();
+    }
+    Descripteur = ::open(Remplacement.Temporaire().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (Descripteur < 0) {
+        Erreur_ = ErreurSysteme();
+        Remplacement.Abandonner();
+        return;
+    }
+    Tampon.reserve(TailleTampon);
+    Ouvert_ = EnCours = true;
 }
+
+FichierAtomique::~FichierAtomique() { Fermer(); }
 
 bool FichierAtomique::Ecrire(const char* octets, size_t taille)
 {
     if (!EnCours)
         return false;
-    Flux.write(octets, static_cast<std::streamsize>(taille));
-    if (!Flux) {
-        Abandonner();
+    if (Tampon.size() + taille > TailleTampon && !Vider())
         return false;
-    }
+    if (taille >= TailleTampon)
+        return EcrireDirect(octets, taille);
+    Tampon.insert(Tampon.end(), octets, octets + taille);
     return true;
 }
 
 bool FichierAtomique::Valider()
 {
-    if (!EnCours)
+    if (!EnCours || !Vider())
         return false;
-    Flux.flush();
-    Flux.close();
-    if (Flux.fail()) {
-        Abandonner();
+    EnCours = false;
+    const int descripteur = Descripteur;
+    Descripteur = -1;
+    // A file system that stores late (over a network, under a quota) may
+    // report the failed write only here.
+    if (::close(descripteur) != 0) {
+        Echouer(ErreurSysteme());
         return false;
     }
-    EnCours = false;
-    return !Remplacement.Remplacer();
+    Erreur_ = Remplacement.Remplacer();
+    return !Erreur_;
 }
 
-void FichierAtomique::Abandonner()
+bool FichierAtomique::Vider()
 {
+    const bool ecrit = EcrireDirect(Tampon.data(), Tampon.size());
+    Tampon.clear();
+    return ecrit;
+}
+
+bool FichierAtomique::EcrireDirect(const char* octets, size_t taille)
+{
+    while (taille > 0) {
+        const ssize_t ecrits = ::write(Descripteur, octets, taille);
+        if (ecrits < 0 && errno == EINTR)
+            continue;
+        if (ecrits <= 0) {
+            Echouer(ecrits < 0 ? ErreurSysteme() : std::make_error_code(std::errc::io_error));
+            return false;
+        }
+        octets += ecrits;
+        taille -= static_cast<size_t>(ecrits);
+    }
+    return true;
+}
+
+void FichierAtomique::Echouer(std::error_code erreur)
+{
+    Erreur_ = erreur;
     EnCours = false;
-    if (Flux.is_open())
-        Flux.close();
+    Fermer();
     Remplacement.Abandonner();
+}
+
+void FichierAtomique::Fermer()
+{
+    if (Descripteur >= 0)
+        ::close(Descripteur);
+    Descripteur = -1;
 }

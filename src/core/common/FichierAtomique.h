@@ -4,7 +4,7 @@
 #include "core/common/SortieFichier.h"
 
 #include <filesystem>
-#include <fstream>
+#include <vector>
 
 // Writes beside the target under a temporary name and renames it over the
 // target when done, so a failed or abandoned save leaves the target intact.
@@ -13,21 +13,30 @@
 class FichierAtomique : public SortieFichier {
 public:
     explicit FichierAtomique(const std::filesystem::path& cible);
+    ~FichierAtomique() override;
     FichierAtomique(const FichierAtomique&) = delete;
     FichierAtomique& operator=(const FichierAtomique&) = delete;
 
     // False when the target was refused or the temporary file could not be
-    // created.
+    // created; Erreur says why.
     bool Ouvert() const { return Ouvert_; }
 
     bool Ecrire(const char* octets, size_t taille) override;
     bool Valider() override;
+    std::error_code Erreur() const override { return Erreur_; }
 
 private:
-    void Abandonner();
+    bool Vider();
+    bool EcrireDirect(const char* octets, size_t taille);
+    void Echouer(std::error_code erreur);
+    void Fermer();
 
     RemplacementFichier Remplacement;
-    std::ofstream Flux;
+    // Small writes gather here so that a picture written row by row or a
+    // header field by field costs few calls to the system.
+    std::vector<char> Tampon;
+    int Descripteur = -1;
+    std::error_code Erreur_;
     bool Ouvert_ = false;
     bool EnCours = false;
 };

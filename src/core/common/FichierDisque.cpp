@@ -56,7 +56,7 @@ std::optional<std::string> LireFichierEntier(const std::filesystem::path& chemin
 std::error_code EcrireFichierAtomique(const std::filesystem::path& cible, std::string_view octets)
 {
     FichierAtomique fichier(cible);
-    if (fichier.Ouvert() && fichier.Ecrire(octets.data(), octets.size()) && fichier.Valider())
-        return {};
-    return std::make_error_code(std::errc::io_error);
+    if (fichier.Ecrire(octets.data(), octets.size()))
+        fichier.Valider();
+    return fichier.Erreur();
 }

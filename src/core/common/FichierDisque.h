@@ -36,6 +36,7 @@ std::optional<std::string> LireFichierEntier(const std::filesystem::path& chemin
 // Writes the bytes to a temporary file beside the target, flushes it to the
 // disk and renames it over the target (RemplacementFichier says how links,
 // permissions and read-only files are treated). Returns an empty code on
-// success; on failure the target keeps its previous content and the
-// temporary file is removed.
+// success; on failure the system's reason (no space left, permission denied,
+// is a directory, too many levels of links...), the target keeping its
+// previous content and the temporary file removed.
 std::error_code EcrireFichierAtomique(const std::filesystem::path& cible, std::string_view octets);

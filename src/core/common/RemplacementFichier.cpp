@@ -2,6 +2,7 @@
 
 #include "core/common/NomTemporaire.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -26,16 +27,28 @@ fs::path FinDesLiens(fs::path chemin)
     return chemin;
 }
 
-// The system's answer for this user, and the owner's write bit, which the
-// system does not ask of the superuser.
-bool Inscriptible(const fs::path& fichier, fs::perms droits)
-{
-    return (droits & fs::perms::owner_write) != fs::perms::none && ::access(fichier.c_str(), W_OK) == 0;
-}
-
 std::error_code ErreurSysteme()
 {
     return {errno, std::generic_category()};
+}
+
+// The system's answer for this user, and the owner's write bit, which the
+// system does not ask of the superuser.
+std::error_code RefusEcriture(const fs::path& fichier, fs::perms droits)
+{
+    if (::access(fichier.c_str(), W_OK) != 0)
+        return ErreurSysteme();
+    if ((droits & fs::perms::owner_write) == fs::perms::none)
+        return std::make_error_code(std::errc::permission_denied);
+    return {};
+}
+
+// Why a target that is no plain file is refused: a folder says so; a device,
+// a pipe or a socket has no code of its own.
+std::error_code RefusPasUnFichier(fs::file_type sorte)
+{
+    return std::make_error_code(sorte == fs::file_type::directory ? std::errc::is_a_directory
+                                                                  : std::errc::invalid_argument);
 }
 
 // Writes the file's content through to the disk, so that the rename cannot
@@ -74,10 +87,13 @@ RemplacementFichier::RemplacementFichier(const fs::path& cible) : Cible_(FinDesL
     switch (etat.type()) {
     case fs::file_type::not_found: break;
     case fs::file_type::regular:
-        if (!Inscriptible(Cible_, etat.permissions()))
+        Refus_ = RefusEcriture(Cible_, etat.permissions());
+        if (Refus_)
             return;
         break;
-    default: return;
+    // A loop of links or a folder on the way that may not be searched gives
+    // the system's reason.
+    default: Refus_ = erreur ? erreur : RefusPasUnFichier(etat.type()); return;
     }
     RetirerTemporairesAbandonnes(Cible_);
     Temporaire_ = Cible_.parent_path() / NomTemporaire(Cible_.filename().string(), static_cast<long>(::getpid()));

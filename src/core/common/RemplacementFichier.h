@@ -29,6 +29,10 @@ public:
     // False when the target may not be replaced: anything but a plain file,
     // a file the user may not write, a loop of links. Nothing is written then.
     bool Possible() const { return Possible_; }
+    // Why it may not be, as the system would say it: permission denied (for
+    // a file marked read-only too), is a directory, too many levels of links.
+    // Empty when it may.
+    std::error_code Refus() const { return Refus_; }
     // The file the replacing content is written to.
     const std::filesystem::path& Temporaire() const { return Temporaire_; }
 
@@ -44,6 +48,7 @@ private:
     // The target, or the file its links lead to.
     std::filesystem::path Cible_;
     std::filesystem::path Temporaire_;
+    std::error_code Refus_;
     bool Possible_ = false;
     bool EnCours = false;
 };

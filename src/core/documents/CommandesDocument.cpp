@@ -5,6 +5,7 @@
 #include "core/documents/EcrivainDocument.h"
 #include "core/language/Langue.h"
 #include "core/language/SignalerEchecLecture.h"
+#include "core/language/TexteRaison.h"
 
 #include <utility>
 
@@ -32,9 +33,10 @@ bool Sauve(const std::filesystem::path& Fichier, bool AncienFormat, const PlaceD
         SignalerEchecSauvegarde(langue.MessageLangue("Tobrik", "EnregistrerRefuse"), langue, boite);
         return false;
     }
-    if (EcrireFichierAtomique(Fichier, ecrivain.Octets())) {
+    if (const std::error_code erreur = EcrireFichierAtomique(Fichier, ecrivain.Octets())) {
         SignalerEchecSauvegarde(langue.MessageLangue("Tobrik", "EnregistrerEchec1") + Fichier.string() +
-                                    langue.MessageLangue("Tobrik", "EnregistrerEchec2"),
+                                    langue.MessageLangue("Tobrik", "EnregistrerEchec2") + "\n\n" +
+                                    TexteRaison(erreur, langue),
                                 langue, boite);
         return false;
     }

@@ -37,12 +37,10 @@ std::optional<std::string> TexteFichierKRT(std::string_view sorte, const Liste<T
     return std::string(ecrivain.Octets());
 }
 
-IssueEcritureKRT EcrireFichierKRT(const std::filesystem::path& chemin, const Liste<TypeCompo>& types)
+std::error_code EcrireFichierKRT(const std::filesystem::path& chemin, const Liste<TypeCompo>& types)
 {
     const std::optional<std::string> octets = TexteFichierKRT(SorteBibliotheque(chemin), types);
     if (!octets)
-        return IssueEcritureKRT::TropDElements;
-    if (EcrireFichierAtomique(chemin, *octets))
-        return IssueEcritureKRT::EchecDisque;
-    return IssueEcritureKRT::Ecrite;
+        return std::make_error_code(std::errc::value_too_large);
+    return EcrireFichierAtomique(chemin, *octets);
 }

@@ -11,6 +11,6 @@ void EnregistrerNomenclature(const TableNomenclature& table, ChoixFichier& choix
     const std::string chemin = choix.SFichier(2, "*.txt");
     if (chemin.empty())
         return;
-    if (EcrireFichierAtomique(chemin, TexteNomenclature(table)))
-        SignalerEchecEcriture(chemin, langue, boite);
+    if (const std::error_code erreur = EcrireFichierAtomique(chemin, TexteNomenclature(table)))
+        SignalerEchecEcriture(chemin, erreur, langue, boite);
 }

@@ -2,9 +2,12 @@
 
 #include "core/common/BoiteMessage.h"
 #include "core/language/Langue.h"
+#include "core/language/TexteRaison.h"
 
-void SignalerEchecEcriture(const std::filesystem::path& chemin, const Langue& langue, BoiteMessage& boite)
+void SignalerEchecEcriture(const std::filesystem::path& chemin, const std::error_code& raison, const Langue& langue,
+                           BoiteMessage& boite)
 {
-    boite.Afficher(langue.MessageLangue("ModuleTobrik", "EcritureImpossibleMsg") + "\n\n" + chemin.string(),
+    boite.Afficher(langue.MessageLangue("ModuleTobrik", "EcritureImpossibleMsg") + "\n\n" + chemin.string() +
+                       "\n\n" + TexteRaison(raison, langue),
                    langue.MessageLangue("ModuleTobrik", "EcritureImpossibleTitre"), BoutonsMessage::OK);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <system_error>
 
 class BoiteMessage;
 class Langue;
 
-// Tells the user that a file could not be written (its previous content, if
-// any, is intact).
-void SignalerEchecEcriture(const std::filesystem::path& chemin, const Langue& langue, BoiteMessage& boite);
+// Tells the user that a file could not be written and why (its previous
+// content, if any, is intact).
+void SignalerEchecEcriture(const std::filesystem::path& chemin, const std::error_code& raison, const Langue& langue,
+                           BoiteMessage& boite);

@@ -77,21 +77,17 @@ IssueGIF GIF::SaveGIF(const ImageGIF& pic, const std::filesystem::path& sFileNam
 {
     if (Occupe)
         return IssueGIF::Occupe;
-    if (pic.Largeur < 0 || pic.Hauteur < 0 || pic.Largeur > CoteMax || pic.Hauteur > CoteMax)
+    if (pic.Largeur < 0 || pic.Hauteur < 0 || pic.Largeur > CoteMax || pic.Hauteur > CoteMax) {
+        Raison_ = std::make_error_code(std::errc::value_too_large);
         return IssueGIF::TropGrande;
+    }
     Occupe = true;
-    IssueGIF issue = IssueGIF::EcritureImpossible;
+    IssueGIF issue;
     {
-        std::unique_ptr<SortieFichier> sortie;
-        if (OuvrirSortie) {
-            sortie = OuvrirSortie(sFileName);
-        } else {
-            auto fichier = std::make_unique<FichierAtomique>(sFileName);
-            if (fichier->Ouvert())
-                sortie = std::move(fichier);
-        }
-        if (sortie)
-            issue = Ecrire(pic, *sortie, UseTrans, TransColor);
+        std::unique_ptr<SortieFichier> sortie =
+            OuvrirSortie ? OuvrirSortie(sFileName) : std::make_unique<FichierAtomique>(sFileName);
+        issue = Ecrire(pic, *sortie, UseTrans, TransColor);
+        Raison_ = sortie->Erreur();
     }
     Occupe = false;
     if (issue == IssueGIF::Enregistre) {

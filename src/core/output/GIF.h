@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <system_error>
 
 // How a save went.
 enum class IssueGIF {
@@ -38,8 +39,14 @@ public:
     IssueGIF SaveGIF(const ImageGIF& pic, const std::filesystem::path& sFileName, bool UseTrans = false,
                      uint32_t TransColor = 0);
 
+    // Why the last save ended TropGrande (value_too_large) or
+    // EcritureImpossible (the system's reason: no space left, permission
+    // denied...); empty after a save written.
+    std::error_code Raison() const { return Raison_; }
+
 private:
     IssueGIF Ecrire(const ImageGIF& pic, SortieFichier& sortie, bool UseTrans, uint32_t TransColor);
 
     bool Occupe = false;
+    std::error_code Raison_;
 };

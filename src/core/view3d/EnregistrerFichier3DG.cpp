@@ -16,6 +16,6 @@ void EnregistrerFichier3DG(EtatApplication& etat, ChoixFichier& choix, BoiteMess
         return;
     ListeObjets3D& scene = SceneCourante3D(etat);
     ConstruireScene3DExport(scene, etat.Circuit);
-    if (EcrireFichierAtomique(chemin, TexteFichier3DG(scene)))
-        SignalerEchecEcriture(chemin, etat.Langue, boite);
+    if (const std::error_code erreur = EcrireFichierAtomique(chemin, TexteFichier3DG(scene)))
+        SignalerEchecEcriture(chemin, erreur, etat.Langue, boite);
 }

@@ -130,8 +130,8 @@ void EspaceEcran::BtOK_Click()
         espace_.ModeEspace = 3;
         espace_.EspacePerso = BornerEspacePerso(RectangleEnTwips(frameGeometry(), *this), LireMesuresEcran(screen()));
     }
-    if (SauverEspaceTravail(dossierProgramme_, espace_))
-        SignalerEchecEcriture(dossierProgramme_ / NomFichierEspaceTravail, langue_, boite_);
+    if (const std::error_code erreur = SauverEspaceTravail(dossierProgramme_, espace_))
+        SignalerEchecEcriture(dossierProgramme_ / NomFichierEspaceTravail, erreur, langue_, boite_);
     Masquer("OK");
 }
 

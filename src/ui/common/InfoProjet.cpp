@@ -199,6 +199,6 @@ void InfoProjet::CD_Defaut_Click()
                             BoutonsMessage::OKAnnuler) != ReponseMessage::OK)
             return;
     }
-    if (SauverDefautsInfos(dossierProgramme_, LireTextes()))
-        SignalerEchecEcriture(chemin, etat_.Langue, boite_);
+    if (const std::error_code echec = SauverDefautsInfos(dossierProgramme_, LireTextes()))
+        SignalerEchecEcriture(chemin, echec, etat_.Langue, boite_);
 }

@@ -11,8 +11,6 @@
 #include "ui/render/ImageGIFQt.h"
 #include "ui/render/ImageQt.h"
 
-#include <QString>
-
 EtapeImageDossier::EtapeImageDossier(const CircuitRendu& rendu, BarreTacheDossier& barre, CederBoucle ceder)
     : rendu_(rendu), barre_(barre), ceder_(std::move(ceder))
 {
@@ -47,12 +45,10 @@ void EtapeImageDossier::ProduireImage(const ImageDossier& image, const std::file
         } else {
             DessinerImageDossier(*imagePCB2, ceder_, rendu_, image);
             Ceder(ceder_);
-            const QString nom = QString::fromStdString(chemin.string());
-            const bool ecrite = image.Bmp ? EnregistrerBMP(imagePCB2->Image(), nom)
-                                          : cGif->SaveGIF(ImageGIFDe(imagePCB2->Image()), chemin) ==
-                                                IssueGIF::Enregistre;
-            if (!ecrite)
-                echec = std::make_error_code(std::errc::io_error);
+            if (image.Bmp)
+                echec = EnregistrerBMP(imagePCB2->Image(), chemin);
+            else if (cGif->SaveGIF(ImageGIFDe(imagePCB2->Image()), chemin) != IssueGIF::Enregistre)
+                echec = cGif->Raison();
         }
     } catch (const ErreurRendu&) {
         // A side beyond the pictures' range: the run's checks refuse it first.

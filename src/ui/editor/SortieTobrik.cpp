@@ -26,8 +26,8 @@ bool SortieTobrik::QuitterTobrik()
     std::error_code ignore;
     std::filesystem::remove(dossierProgramme_ / NomPageDon, ignore);
 
-    if (SauverReglages(dossierProgramme_, etat_))
-        SignalerEchecEcriture(dossierProgramme_ / NomFichierReglages, etat_.Langue, boite_);
+    if (const std::error_code erreur = SauverReglages(dossierProgramme_, etat_))
+        SignalerEchecEcriture(dossierProgramme_ / NomFichierReglages, erreur, etat_.Langue, boite_);
 
     // Refused before the component-type editor is asked, so that it is not
     // closed for an exit that does not happen.

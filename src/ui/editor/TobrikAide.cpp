@@ -35,9 +35,9 @@ void Tobrik::Menu_FichierDon_Click()
     // A page that could not be written is not opened: the browser would show
     // an older page, or another's, as if it were this one.
     const std::filesystem::path page = dossierProgramme_ / NomPageDon;
-    if (EcrirePageDon(dossierProgramme_, etat_.Langue.NomLangue() == "English",
-                      LireParametresOperateur(dossierProgramme_))) {
-        SignalerEchecEcriture(page, etat_.Langue, boite_);
+    if (const std::error_code erreur = EcrirePageDon(dossierProgramme_, etat_.Langue.NomLangue() == "English",
+                                                     LireParametresOperateur(dossierProgramme_))) {
+        SignalerEchecEcriture(page, erreur, etat_.Langue, boite_);
         return;
     }
     ouvreurPages_.Ouvrir(QUrl::fromLocalFile(QString::fromStdString(page.string())));

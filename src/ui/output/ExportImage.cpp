@@ -123,10 +123,11 @@ void ExportImage::OK_Click()
 
     Occuper(true);
     Issue issue = Issue::TropGrande;
+    std::error_code raison;
     try {
         const QImage image = ProduireImage();
         Ceder(CederBoucleQt());
-        issue = Enregistrer(image, chemin, bmp);
+        issue = Enregistrer(image, chemin, bmp, raison);
     } catch (const ErreurRendu&) {
         // Only the picture's size can be refused: the renderers' limit.
     }
@@ -134,7 +135,7 @@ void ExportImage::OK_Click()
     Ceder(CederBoucleQt());
 
     if (issue == Issue::EcritureImpossible)
-        SignalerEchecEcriture(std::filesystem::path(chemin.toStdString()), langue, Boite);
+        SignalerEchecEcriture(std::filesystem::path(chemin.toStdString()), raison, langue, Boite);
     else if (issue == Issue::TropGrande)
         Boite.Afficher(langue.MessageLangue("ModuleTobrik", "RenduImageHorsLimites"),
                        langue.MessageLangue("Sauver_Gif", "SauverGifTitre1"), BoutonsMessage::OK);
@@ -148,15 +149,20 @@ void ExportImage::OK_Click()
     }
 }
 
-ExportImage::Issue ExportImage::Enregistrer(const QImage& image, const QString& chemin, bool bmp)
+ExportImage::Issue ExportImage::Enregistrer(const QImage& image, const QString& chemin, bool bmp,
+                                            std::error_code& raison)
 {
-    if (bmp)
-        return EnregistrerBMP(image, chemin) ? Issue::Enregistree : Issue::EcritureImpossible;
+    const std::filesystem::path fichier(chemin.toStdString());
+    if (bmp) {
+        raison = EnregistrerBMP(image, fichier);
+        return raison ? Issue::EcritureImpossible : Issue::Enregistree;
+    }
     cGif = std::make_unique<GIF>();
     cGif->Progress = [this](int16_t p) { cGif_Progress(p); };
     cGif->Finish = [this] { cGif_Finish(); };
     cGif->Ceder = CederBoucleQt();
-    const IssueGIF resultat = cGif->SaveGIF(ImageGIFDe(image), std::filesystem::path(chemin.toStdString()));
+    const IssueGIF resultat = cGif->SaveGIF(ImageGIFDe(image), fichier);
+    raison = cGif->Raison();
     cGif.reset();
     if (resultat == IssueGIF::Enregistre)
         return Issue::Enregistree;

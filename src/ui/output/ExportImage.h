@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <system_error>
 
 class AfficheurModal;
 class BoiteMessage;
@@ -80,7 +81,8 @@ protected:
 
 private:
     enum class Issue { Enregistree, EcritureImpossible, TropGrande };
-    Issue Enregistrer(const QImage& image, const QString& chemin, bool bmp);
+    // On EcritureImpossible `raison` says why.
+    Issue Enregistrer(const QImage& image, const QString& chemin, bool bmp, std::error_code& raison);
     void Occuper(bool occupe);
 
     AfficheurModal& afficheur_;

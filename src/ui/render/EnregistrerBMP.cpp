@@ -6,15 +6,15 @@
 #include <QByteArray>
 #include <QImage>
 
-#include <filesystem>
 #include <string_view>
 
-bool EnregistrerBMP(const QImage& image, const QString& chemin)
+std::error_code EnregistrerBMP(const QImage& image, const std::filesystem::path& chemin)
 {
     QByteArray octets;
     QBuffer tampon(&octets);
     if (!tampon.open(QIODevice::WriteOnly) || !image.save(&tampon, "BMP"))
-        return false;
-    return !EcrireFichierAtomique(std::filesystem::path(chemin.toStdString()),
-                                  std::string_view(octets.constData(), static_cast<size_t>(octets.size())));
+        // Refused by the picture writer itself (a picture of no pixels), the
+        // file untouched.
+        return std::make_error_code(std::errc::invalid_argument);
+    return EcrireFichierAtomique(chemin, std::string_view(octets.constData(), static_cast<size_t>(octets.size())));
 }

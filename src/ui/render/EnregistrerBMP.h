@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
+#include <system_error>
+
 class QImage;
-class QString;
 
 // Saves the picture as a BMP file through the program's one way of writing a
 // whole file (EcrireFichierAtomique), so that a failed save leaves any previous
-// file intact. False when the file could not be written.
-bool EnregistrerBMP(const QImage& image, const QString& chemin);
+// file intact. Returns an empty code once the file is in place, else why it
+// could not be written.
+std::error_code EnregistrerBMP(const QImage& image, const std::filesystem::path& chemin);

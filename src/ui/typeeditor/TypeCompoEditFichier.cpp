@@ -120,18 +120,15 @@ bool TypeCompoEdit::RefuserFichierDAT(const std::filesystem::path& chemin)
 
 void TypeCompoEdit::SauveKRT(const std::filesystem::path& chemin)
 {
-    switch (EcrireFichierKRT(chemin, Liste_TypeCompoEdit)) {
-    case IssueEcritureKRT::Ecrite:
+    const std::error_code erreur = EcrireFichierKRT(chemin, Liste_TypeCompoEdit);
+    if (erreur == std::errc::value_too_large) {
+        // The counts read back as 16 bits: such a library would not open.
+        services_.Boite.Afficher(Mot("TropDElementsMsg"), Mot("TropDElementsTitre"), BoutonsMessage::OK);
+    } else if (erreur) {
+        SignalerEchecEcriture(chemin, erreur, services_.Etat.Langue, services_.Boite);
+    } else {
         NomFichierKRT = chemin.string();
         M_FichierEnregistrer->setEnabled(false);
         TitreADJ();
-        break;
-    case IssueEcritureKRT::TropDElements:
-        // The counts read back as 16 bits: such a library would not open.
-        services_.Boite.Afficher(Mot("TropDElementsMsg"), Mot("TropDElementsTitre"), BoutonsMessage::OK);
-        break;
-    case IssueEcritureKRT::EchecDisque:
-        SignalerEchecEcriture(chemin, services_.Etat.Langue, services_.Boite);
-        break;
     }
 }

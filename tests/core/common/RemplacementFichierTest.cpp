@@ -2,7 +2,9 @@
 #include "core/common/FichierDisque.h"
 #include "core/common/NomTemporaire.h"
 #include "core/common/RemplacementFichier.h"
+#include "support/DisquePlein.h"
 #include "support/DossierTemporaire.h"
+#include "support/NomsFichiers.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,21 +12,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::vector<std::string> Noms(const fs::path& dossier)
-{
-    std::vector<std::string> noms;
-    for (const auto& entree : fs::directory_iterator(dossier))
-        noms.push_back(entree.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
-}
 
 // The number of a process that has ended.
 long ProcessusTermine()
@@ -64,7 +58,7 @@ TEST(RemplacementFichier, ALinkIsSavedThroughAndStays)
         EXPECT_EQ(fs::read_symlink(c.lien), c.vers);
         EXPECT_EQ(LireFichierEntier(reel), c.cas);
     }
-    EXPECT_EQ(Noms(dossier.Chemin() / "reel"), std::vector<std::string>{"carte.krb"}) << "no temporary left";
+    EXPECT_EQ(NomsFichiers(dossier.Chemin() / "reel"), std::vector<std::string>{"carte.krb"}) << "no temporary left";
 
     // A link to a file not made yet makes it.
     fs::create_symlink("../reel/neuve.krb", liens / "neuve.krb");
@@ -109,7 +103,7 @@ TEST(RemplacementFichier, AFileMarkedReadOnlyIsAFailedSaveAndStaysAsItWas)
         EXPECT_TRUE(EcrireFichierAtomique(cible, "nouveau"));
         EXPECT_EQ(LireFichierEntier(cible), "ancien");
         EXPECT_EQ(Droits(cible), droits);
-        EXPECT_EQ(Noms(dossier.Chemin()), std::vector<std::string>{"protege.krb"});
+        EXPECT_EQ(NomsFichiers(dossier.Chemin()), std::vector<std::string>{"protege.krb"});
 
         // Through a link as well.
         fs::create_symlink(cible, dossier.Chemin() / "lien.krb");
@@ -132,7 +126,7 @@ TEST(RemplacementFichier, ATemporaryThatCannotBeFlushedToDiskReplacesNothing)
     EXPECT_TRUE(remplacement.Remplacer());
     EXPECT_EQ(LireFichierEntier(cible), "ancien");
     EXPECT_FALSE(fs::is_symlink(cible));
-    EXPECT_EQ(Noms(dossier.Chemin()), std::vector<std::string>{"carte.krb"});
+    EXPECT_EQ(NomsFichiers(dossier.Chemin()), std::vector<std::string>{"carte.krb"});
 }
 
 TEST(RemplacementFichier, TheTemporaryBearsANameOfTheProgramsOwn)
@@ -202,5 +196,100 @@ TEST(RemplacementFichier, ASaveCutOffLeavesATemporaryThatTheNextSaveRemoves)
     attendus.push_back("carte.krb");
     attendus.push_back(NomTemporaire("carte.krb", mort));
     std::sort(attendus.begin(), attendus.end());
-    EXPECT_EQ(Noms(dossier.Chemin()), attendus);
+    EXPECT_EQ(NomsFichiers(dossier.Chemin()), attendus);
+}
+
+// Each save that cannot be made says why, in the system's words, and leaves
+// the target as it was with nothing beside it.
+TEST(RemplacementFichier, AFailedSaveGivesItsOwnReason)
+{
+    const struct {
+        const char* cas;
+        // Makes the fault in the folder and gives the target to save.
+        std::function<fs::path(const DossierTemporaire&)> preparer;
+        std::errc raison;
+        rlim_t disque = 0;
+    } cas[] = {
+        {"a folder at the name",
+         [](const DossierTemporaire& d) {
+             fs::create_directory(d.Chemin() / "page.html");
+             return d.Chemin() / "page.html";
+         },
+         std::errc::is_a_directory},
+        {"a loop of links",
+         [](const DossierTemporaire& d) {
+             fs::create_symlink("boucle2.krb", d.Chemin() / "boucle1.krb");
+             fs::create_symlink("boucle1.krb", d.Chemin() / "boucle2.krb");
+             return d.Chemin() / "boucle1.krb";
+         },
+         std::errc::too_many_symbolic_link_levels},
+        {"a file marked read-only",
+         [](const DossierTemporaire& d) {
+             const fs::path cible = d.Ecrire("protege.krb", "ancien");
+             fs::permissions(cible, fs::perms::owner_read | fs::perms::group_read);
+             return cible;
+         },
+         std::errc::permission_denied},
+        {"a link to a file marked read-only",
+         [](const DossierTemporaire& d) {
+             const fs::path cible = d.Ecrire("protege.krb", "ancien");
+             fs::permissions(cible, fs::perms::owner_read);
+             fs::create_symlink("protege.krb", d.Chemin() / "lien.krb");
+             return d.Chemin() / "lien.krb";
+         },
+         std::errc::permission_denied},
+        {"a folder that does not exist",
+         [](const DossierTemporaire& d) { return d.Chemin() / "absent" / "carte.krb"; },
+         std::errc::no_such_file_or_directory},
+        {"a full disk",
+         [](const DossierTemporaire& d) { return d.Ecrire("plein.krb", "ancien"); },
+         std::errc::file_too_large, 1000},
+    };
+    const std::string contenu(5000, 'n');
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        DossierTemporaire dossier;
+        const fs::path cible = c.preparer(dossier);
+        const std::vector<std::string> avant = NomsFichiers(dossier.Chemin());
+        std::error_code raison;
+        if (c.disque) {
+            DisquePlein disque(c.disque);
+            raison = EcrireFichierAtomique(cible, contenu);
+        } else {
+            raison = EcrireFichierAtomique(cible, contenu);
+        }
+        EXPECT_EQ(raison, c.raison) << raison.message();
+        EXPECT_EQ(NomsFichiers(dossier.Chemin()), avant);
+        EXPECT_NE(LireFichierEntier(cible), contenu);
+    }
+}
+
+// A file of another user that this one may not write: the system's refusal,
+// seen by a process that is not the superuser (the tests may run as root,
+// whom the system lets write anything).
+TEST(RemplacementFichier, AFileOfAnotherUserIsRefusedWithItsReason)
+{
+    DossierTemporaire dossier;
+    const fs::path cible = dossier.Ecrire("autre.krb", "ancien");
+    fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::others_read);
+    fs::permissions(dossier.Chemin(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+    if (::geteuid() != 0)
+        // Without the superuser's rights no file of another user can be made:
+        // a folder this user may not write refuses the temporary the same way.
+        fs::permissions(dossier.Chemin(), fs::perms::owner_write, fs::perm_options::remove);
+    const pid_t enfant = ::fork();
+    if (enfant == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(255);
+        ::_exit(EcrireFichierAtomique(cible, "nouveau").value());
+    }
+    int statut = 0;
+    ::waitpid(enfant, &statut, 0);
+    fs::permissions(dossier.Chemin(), fs::perms::owner_all, fs::perm_options::add);
+    ASSERT_TRUE(WIFEXITED(statut));
+    EXPECT_EQ(std::error_code(WEXITSTATUS(statut), std::generic_category()), std::errc::permission_denied);
+    EXPECT_EQ(LireFichierEntier(cible), "ancien");
+    EXPECT_EQ(NomsFichiers(dossier.Chemin()), std::vector<std::string>{"autre.krb"});
 }

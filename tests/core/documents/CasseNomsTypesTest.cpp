@@ -34,7 +34,7 @@ protected:
     std::filesystem::path Bibliotheque(const std::string& nom, const Liste<TypeCompo>& types)
     {
         const auto chemin = dossier.Chemin() / nom;
-        EXPECT_EQ(EcrireFichierKRT(chemin, types), IssueEcritureKRT::Ecrite);
+        EXPECT_FALSE(EcrireFichierKRT(chemin, types));
         return chemin;
     }
 

@@ -15,7 +15,7 @@ protected:
     std::string Ecrire(const std::string& nom, const Liste<TypeCompo>& types)
     {
         const auto chemin = dossier.Chemin() / nom;
-        EXPECT_EQ(EcrireFichierKRT(chemin, types), IssueEcritureKRT::Ecrite);
+        EXPECT_FALSE(EcrireFichierKRT(chemin, types));
         return LireFichierEntier(chemin).value_or("<absent>");
     }
 
@@ -115,8 +115,8 @@ TEST_F(EcritureKRTTest, AFailedWriteLeavesThePreviousFile)
 
     auto enorme = std::make_shared<TypeCompo>();
     enorme->Liste_Pastille.resize(32768);
-    EXPECT_EQ(EcrireFichierKRT(chemin, {enorme}), IssueEcritureKRT::TropDElements);
-    EXPECT_EQ(EcrireFichierKRT(dossier.Chemin() / "absent" / "lib.krt", {enorme}), IssueEcritureKRT::TropDElements);
-    EXPECT_EQ(EcrireFichierKRT(dossier.Chemin() / "absent" / "lib.krt", {}), IssueEcritureKRT::EchecDisque);
+    EXPECT_EQ(EcrireFichierKRT(chemin, {enorme}), std::errc::value_too_large);
+    EXPECT_EQ(EcrireFichierKRT(dossier.Chemin() / "absent" / "lib.krt", {enorme}), std::errc::value_too_large);
+    EXPECT_EQ(EcrireFichierKRT(dossier.Chemin() / "absent" / "lib.krt", {}), std::errc::no_such_file_or_directory);
     EXPECT_EQ(LireFichierEntier(chemin), avant);
 }

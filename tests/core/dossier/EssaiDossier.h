@@ -113,7 +113,7 @@ struct EssaiDossier {
         Liste<TypeCompo> liste;
         for (const auto& [categ, id] : types)
             liste.push_back(NouveauType(categ, id));
-        ASSERT_EQ(EcrireFichierKRT(programme.Chemin() / nom, liste), IssueEcritureKRT::Ecrite);
+        ASSERT_FALSE(EcrireFichierKRT(programme.Chemin() / nom, liste));
     }
 
     // The four extra placement pictures chosen, each a file of the user's

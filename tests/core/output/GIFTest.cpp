@@ -142,16 +142,22 @@ public:
         if (taille > Reste) {
             Fichier.Ecrire(octets, Reste);
             Reste = 0;
+            Plein = true;
             return false;
         }
         Reste -= taille;
         return Fichier.Ecrire(octets, taille);
     }
     bool Valider() override { return Fichier.Valider(); }
+    std::error_code Erreur() const override
+    {
+        return Plein ? std::make_error_code(std::errc::no_space_on_device) : Fichier.Erreur();
+    }
 
 private:
     FichierAtomique Fichier;
     size_t Reste;
+    bool Plein = false;
 };
 
 } // namespace
@@ -357,11 +363,13 @@ TEST_F(EcritureGIF, AWriteErrorAfterTheFirstRowsIsAFailureThatKeepsTheOldFile)
         gif.Finish = [&] { evenements.push_back(-1); };
         gif.OuvrirSortie = [limite](const fs::path& cible) { return std::make_unique<SortieDefaillante>(cible, limite); };
         EXPECT_EQ(gif.SaveGIF(image.Image, Fichier()), IssueGIF::EcritureImpossible);
+        EXPECT_EQ(gif.Raison(), std::errc::no_space_on_device);
         EXPECT_TRUE(evenements.empty() || evenements.back() != -1) << "no Finish";
         EXPECT_EQ(LireFichierEntier(Fichier()), "ancien contenu");
         EXPECT_EQ(std::distance(fs::directory_iterator(Dossier.Chemin()), fs::directory_iterator()), 1);
         gif.OuvrirSortie = nullptr;
         EXPECT_EQ(gif.SaveGIF(image.Image, Fichier()), IssueGIF::Enregistre) << "free again";
+        EXPECT_FALSE(gif.Raison());
         Dossier.Ecrire("image.gif", "ancien contenu");
     }
 }

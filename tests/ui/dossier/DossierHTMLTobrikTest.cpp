@@ -353,6 +353,8 @@ TEST_F(DossierHTMLTobrikTest, APictureThatCannotBeSavedEndsTheRunWithTheSettings
     EXPECT_TRUE(boite.appels[0].texte.starts_with(application.etat.Langue.MessageLangue("DossierHTML", "TermErrEchec") +
                                                   "\r\n\r\n" + (Dossier() / (Racine + "pcb1.gif")).string()))
         << boite.appels[0].texte;
+    EXPECT_TRUE(boite.appels[0].texte.ends_with(std::make_error_code(std::errc::is_a_directory).message()))
+        << "the reason, not a bare input/output error: " << boite.appels[0].texte;
     EXPECT_EQ(application.etat.HtmlData, avant);
     std::set<std::string> restes;
     for (const auto& entree : fs::directory_iterator(Dossier()))

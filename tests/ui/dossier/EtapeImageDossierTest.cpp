@@ -140,9 +140,9 @@ TEST(EtapeImageDossier, UnEchecNommeLeFichierEtSaRaisonSansRienLaisser)
         int16_t tailleX;
         std::errc raison;
     } const cas[] = {
-        {"dossier.gif", Typon(1, 0, false), 6700, std::errc::io_error},
-        {"dossier.bmp", Implantation(0, 0, true), 6700, std::errc::io_error},
-        {"absent/pcb1.gif", Typon(1, 0, false), 6700, std::errc::io_error},
+        {"dossier.gif", Typon(1, 0, false), 6700, std::errc::is_a_directory},
+        {"dossier.bmp", Implantation(0, 0, true), 6700, std::errc::is_a_directory},
+        {"absent/pcb1.gif", Typon(1, 0, false), 6700, std::errc::no_such_file_or_directory},
         // 30000 mil at 1.2 pixels per mil: 36000 pixels, beyond any picture.
         {"ancien.gif", Typon(1, 0, false), 30000, std::errc::value_too_large},
     };

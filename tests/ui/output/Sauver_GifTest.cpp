@@ -6,6 +6,7 @@
 #include "support/FichiersIllisibles.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
+#include "support/DisquePlein.h"
 #include "support/DossierTemporaire.h"
 #include "ui/common/ServicesFenetres.h"
 #include "ui/common/CoteFichiers.h"
@@ -304,6 +305,19 @@ TEST_F(Sauver_GifTest, FailuresAreToldAndTheWindowStaysReady)
         EXPECT_TRUE(fenetre.OK->isEnabled());
         EXPECT_TRUE(fenetre.Annuler->isEnabled());
         EXPECT_EQ(fenetre.Progression->value(), 0);
+    }
+    // The reason comes with the message, in the language's words.
+    for (const char* nom : {"plein.gif", "plein.bmp"}) {
+        SCOPED_TRACE(nom);
+        boite.appels.clear();
+        {
+            DisquePlein disque(100);
+            Exporter(nom, [](Sauver_Gif& f) { Parametres(f, 0, 0); });
+        }
+        ASSERT_EQ(boite.appels.size(), 1u);
+        EXPECT_EQ(boite.appels[0].texte,
+                  "EcritureImpossibleMsg\n\n" + (dossier.Chemin() / nom).string() + "\n\nRaisonFichierTropGrand");
+        EXPECT_FALSE(fs::exists(dossier.Chemin() / nom));
     }
     EXPECT_FALSE(fs::exists(dossier.Chemin() / "enorme.gif"));
     EXPECT_FALSE(fs::exists(dossier.Chemin() / "enorme.bmp"));
