@@ -1,20 +1,19 @@
 #include "ui/render/EnregistrerBMP.h"
 
-#include "core/common/FichierDisque.h"
+#include "core/common/FichierAtomique.h"
+#include "ui/render/PeripheriqueSortie.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QImage>
-
-#include <string_view>
 
 std::error_code EnregistrerBMP(const QImage& image, const std::filesystem::path& chemin)
 {
-    QByteArray octets;
-    QBuffer tampon(&octets);
-    if (!tampon.open(QIODevice::WriteOnly) || !image.save(&tampon, "BMP"))
+    FichierAtomique fichier(chemin);
+    PeripheriqueSortie peripherique(fichier);
+    if (fichier.Ouvert() && peripherique.open(QIODevice::WriteOnly) && image.save(&peripherique, "BMP"))
+        fichier.Valider();
+    else if (!fichier.Erreur())
         // Refused by the picture writer itself (a picture of no pixels), the
         // file untouched.
         return std::make_error_code(std::errc::invalid_argument);
-    return EcrireFichierAtomique(chemin, std::string_view(octets.constData(), static_cast<size_t>(octets.size())));
+    return fichier.Erreur();
 }

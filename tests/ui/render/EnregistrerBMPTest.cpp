@@ -23,7 +23,43 @@ std::string BmpEnMemoire(const QImage& image)
     return octets.toStdString();
 }
 
+QImage Degrade(int largeur, int hauteur, QImage::Format format)
+{
+    QImage image(largeur, hauteur, QImage::Format_RGB32);
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            image.setPixel(x, y, qRgb(x * 7, y * 13, (x ^ y) * 3));
+    return image.convertToFormat(format);
+}
+
 } // namespace
+
+// Encoded straight into the file, the picture gives the very bytes it gave
+// when built in memory first: rows padded to four bytes, a colour table for
+// the pictures that have one, a picture of a single row or column.
+TEST(EnregistrerBMP, TheFileIsTheOneBuiltInMemory)
+{
+    DossierTemporaire dossier;
+    const struct {
+        const char* cas;
+        QImage image;
+    } cas[] = {
+        {"32-bit, a width that pads its rows", Degrade(37, 23, QImage::Format_RGB32)},
+        {"32-bit with alpha", Degrade(8, 5, QImage::Format_ARGB32)},
+        {"8-bit with its table", Degrade(31, 9, QImage::Format_Indexed8)},
+        {"two colours", Degrade(45, 4, QImage::Format_Mono)},
+        {"one row", Degrade(300, 1, QImage::Format_RGB32)},
+        {"one column", Degrade(1, 300, QImage::Format_RGB32)},
+        // Rows beyond the writer's buffer of the file, in one picture.
+        {"large", Degrade(1500, 40, QImage::Format_RGB32)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const fs::path fichier = dossier.Chemin() / "image.bmp";
+        ASSERT_FALSE(EnregistrerBMP(c.image, fichier));
+        EXPECT_EQ(LireFichierEntier(fichier), BmpEnMemoire(c.image));
+    }
+}
 
 // BMP pictures are saved as every other file: through a link, keeping the
 // file's permissions, never over a file marked read-only nor with a part

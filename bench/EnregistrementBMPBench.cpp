@@ -1,0 +1,96 @@
+#include "ApplicationBench.h"
+#include "CircuitDense.h"
+#include "core/output/GIF.h"
+#include "core/render/CadreRendu.h"
+#include "core/render/RenduTypon.h"
+#include "ui/render/EnregistrerBMP.h"
+#include "ui/render/ImageGIFQt.h"
+#include "ui/render/ImageQt.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+// Saving the dense board's copper artwork at zoom X2 (4800 x 3600, a BMP file
+// of 52 MB) as BMP, against saving the same picture as GIF in the same run.
+// Counters: "bmp_sur_gif" the BMP save's time as a ratio of the GIF save's
+// (meant to stay at or below 1.5); "memoire_bmp_lignes" and
+// "memoire_gif_lignes" the memory each save takes above what the process
+// held before it, at its peak, counted in rows of the picture (a few rows of
+// buffer, never a copy of the file); "image_mo" the picture's own size.
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double EchelleZoomX2 = 0.24;
+
+// The process's resident memory in bytes: now ("VmRSS") or at its peak since
+// the last reset ("VmHWM").
+double Memoire(const std::string& champ)
+{
+    std::ifstream etat("/proc/self/status");
+    std::string ligne;
+    while (std::getline(etat, ligne))
+        if (ligne.starts_with(champ + ":"))
+            return std::stod(ligne.substr(champ.size() + 1)) * 1024;
+    return 0;
+}
+
+// The memory an action takes above what the process held before it, at its
+// peak: the kernel's peak is set back to the present first.
+template <class Action>
+double MemoireCrete(Action action)
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const double avant = Memoire("VmRSS");
+    action();
+    return Memoire("VmHWM") - avant;
+}
+
+template <class Action>
+double Secondes(Action action)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+void BM_EnregistrerBMP(benchmark::State& state)
+{
+    ApplicationBench();
+    bench::CircuitDense circuit;
+    CircuitRendu rendu{circuit.Circuit, circuit.Vue, circuit.Couleurs, circuit.Reglages, circuit.Infos};
+    OptionsTypon options;
+    options.Echelle = EchelleZoomX2;
+    const RepereImage::Etendue etendue = EtendueImageCircuit(circuit.Circuit, EchelleZoomX2);
+    ImageQt picture(etendue.Largeur, etendue.Hauteur);
+    DessinerTyponImage(picture, {}, rendu, options);
+    const QImage& image = picture.Image();
+
+    std::random_device alea;
+    const fs::path dossier = fs::temp_directory_path() / ("tobrik-bench-" + std::to_string(alea()));
+    fs::create_directories(dossier);
+    const auto bmp = [&] { benchmark::DoNotOptimize(EnregistrerBMP(image, dossier / "typon.bmp")); };
+    const auto gif = [&] { benchmark::DoNotOptimize(GIF().SaveGIF(ImageGIFDe(image), dossier / "typon.gif")); };
+    // The first saves make the files: the timed ones replace them, as a user's
+    // second export does.
+    const double ligne = static_cast<double>(image.bytesPerLine());
+    state.counters["memoire_bmp_lignes"] = MemoireCrete(bmp) / ligne;
+    state.counters["memoire_gif_lignes"] = MemoireCrete(gif) / ligne;
+    double tempsBMP = 0, tempsGIF = 0;
+    for (auto _ : state) {
+        tempsBMP += Secondes(bmp);
+        tempsGIF += Secondes(gif);
+    }
+    state.counters["bmp_sur_gif"] = tempsBMP / tempsGIF;
+    state.counters["bmp_ms"] = tempsBMP / static_cast<double>(state.iterations()) * 1e3;
+    state.counters["image_mo"] = static_cast<double>(image.sizeInBytes()) / 1e6;
+    fs::remove_all(dossier);
+}
+BENCHMARK(BM_EnregistrerBMP)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QIODevice>
+
+class SortieFichier;
+
+// A file being saved, as a device Qt's writers write into: each write goes
+// straight on to the file, so a picture is encoded into its file row by row
+// without a copy of the whole file in memory. Write only.
+class PeripheriqueSortie : public QIODevice {
+public:
+    explicit PeripheriqueSortie(SortieFichier& sortie);
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override;
+    qint64 writeData(const char* data, qint64 maxSize) override;
+
+private:
+    SortieFichier& sortie_;
+};
