@@ -26,16 +26,39 @@ fs::path FinDesLiens(fs::path chemin)
     return chemin;
 }
 
-// The system's answer for this user, and the owner's write bit, which the
-// system does not ask of the superuser.
-bool Inscriptible(const fs::path& fichier, fs::perms droits)
-{
-    return (droits & fs::perms::owner_write) != fs::perms::none && ::access(fichier.c_str(), W_OK) == 0;
-}
-
 std::error_code ErreurSysteme()
 {
     return {errno, std::generic_category()};
+}
+
+// The owner's write bit, which the system does not ask of the superuser, and
+// the system's answer for this user.
+std::error_code RefusEcriture(const fs::path& fichier, fs::perms droits)
+{
+    if ((droits & fs::perms::owner_write) == fs::perms::none)
+        return std::make_error_code(std::errc::permission_denied);
+    if (::access(fichier.c_str(), W_OK) != 0)
+        return ErreurSysteme();
+    return {};
+}
+
+// Why the file that the links end on may not be replaced, or nothing.
+std::error_code RefusFinDesLiens(const fs::path& fin)
+{
+    std::error_code erreur;
+    const fs::file_status etat = fs::status(fin, erreur);
+    switch (etat.type()) {
+    case fs::file_type::not_found: return {};
+    case fs::file_type::regular: return RefusEcriture(fin, etat.permissions());
+    case fs::file_type::directory: return std::make_error_code(std::errc::is_a_directory);
+    // A loop of links, a folder on the way that may not be searched.
+    case fs::file_type::none:
+        if (erreur)
+            return erreur;
+        break;
+    default: break;
+    }
+    return std::make_error_code(std::errc::invalid_argument);
 }
 
 // Writes the file's content through to the disk, so that the rename cannot
@@ -54,18 +77,15 @@ std::error_code Vidanger(const fs::path& fichier)
 
 } // namespace
 
+std::error_code RefusRemplacement(const fs::path& cible)
+{
+    return RefusFinDesLiens(FinDesLiens(cible));
+}
+
 RemplacementFichier::RemplacementFichier(const fs::path& cible) : Cible_(FinDesLiens(cible))
 {
-    std::error_code erreur;
-    const fs::file_status etat = fs::status(Cible_, erreur);
-    switch (etat.type()) {
-    case fs::file_type::not_found: break;
-    case fs::file_type::regular:
-        if (!Inscriptible(Cible_, etat.permissions()))
-            return;
-        break;
-    default: return;
-    }
+    if (RefusFinDesLiens(Cible_))
+        return;
     RetirerTemporairesAbandonnes(Cible_);
     Temporaire_ = Cible_.parent_path() / NomTemporaire(Cible_.filename().string(), static_cast<long>(::getpid()));
     Possible_ = EnCours = true;

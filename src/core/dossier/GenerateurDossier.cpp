@@ -52,6 +52,36 @@ bool RefuserEcraserDocument(const std::vector<FichierDossier>& fichiers, const T
     return true;
 }
 
+// The reason in the loaded language, or the system's words for a reason the
+// language file does not tell.
+std::string TexteRaison(const std::error_code& raison, const ContexteDossier& contexte)
+{
+    if (raison == std::errc::is_a_directory)
+        return Message(contexte, "TermErrCibleDossier");
+    if (raison == std::errc::too_many_symbolic_link_levels)
+        return Message(contexte, "TermErrCibleBoucle");
+    if (raison == std::errc::permission_denied || raison == std::errc::operation_not_permitted ||
+        raison == std::errc::read_only_file_system)
+        return Message(contexte, "TermErrCibleProtegee");
+    if (raison == std::errc::invalid_argument)
+        return Message(contexte, "TermErrCiblePasUnFichier");
+    return raison.message();
+}
+
+// A file that the run could not write would stop it midway, the files
+// before it written already: refused before the first.
+bool RefuserCibleImpossible(const std::vector<FichierDossier>& fichiers, const TravailDossier& travail)
+{
+    const ContexteDossier& contexte = travail.Contexte;
+    const auto impossible = FichierImpossible(fichiers, travail.Dossier);
+    if (!impossible)
+        return false;
+    contexte.Boite.Afficher(Message(contexte, "TermErrCible") + "\r\n\r\n" + impossible->Chemin.string() + "\r\n" +
+                                TexteRaison(impossible->Raison, contexte),
+                            Message(contexte, "TermErrT"), BoutonsMessage::OK);
+    return true;
+}
+
 // Creates the new sub-folder, or asks before replacing the files that the
 // existing folder holds. False when the user declined.
 bool PreparerDossier(const TravailDossier& travail, const std::vector<FichierDossier>& fichiers)
@@ -137,7 +167,8 @@ bool GenererDossier(const ReglagesDossier& reglages, const ContexteDossier& cont
                                                        contexte.Hote);
     const std::vector<FichierDossier> fichiers =
         FichiersDuDossier(reglages, travail.Noms, travail.Bibliotheques, contexte.DossierProgramme);
-    if (RefuserConflit(fichiers, contexte) || RefuserEcraserDocument(fichiers, travail))
+    if (RefuserConflit(fichiers, contexte) || RefuserEcraserDocument(fichiers, travail) ||
+        RefuserCibleImpossible(fichiers, travail))
         return false;
     try {
         if (!PreparerDossier(travail, fichiers))
