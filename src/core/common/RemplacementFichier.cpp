@@ -51,6 +51,20 @@ std::error_code RefusPasUnFichier(fs::file_type sorte)
                                                                   : std::errc::invalid_argument);
 }
 
+// Why the file that the links end on may not be replaced, or nothing.
+std::error_code RefusFinDesLiens(const fs::path& fin)
+{
+    std::error_code erreur;
+    const fs::file_status etat = fs::status(fin, erreur);
+    switch (etat.type()) {
+    case fs::file_type::not_found: return {};
+    case fs::file_type::regular: return RefusEcriture(fin, etat.permissions());
+    // A loop of links or a folder on the way that may not be searched gives
+    // the system's reason.
+    default: return erreur ? erreur : RefusPasUnFichier(etat.type());
+    }
+}
+
 // Writes the file's content through to the disk, so that the rename cannot
 // reach the disk before it.
 std::error_code Vidanger(const fs::path& fichier)
@@ -80,21 +94,16 @@ void VidangerDossier(const fs::path& dossier)
 
 } // namespace
 
+std::error_code RefusRemplacement(const fs::path& cible)
+{
+    return RefusFinDesLiens(FinDesLiens(cible));
+}
+
 RemplacementFichier::RemplacementFichier(const fs::path& cible) : Cible_(FinDesLiens(cible))
 {
-    std::error_code erreur;
-    const fs::file_status etat = fs::status(Cible_, erreur);
-    switch (etat.type()) {
-    case fs::file_type::not_found: break;
-    case fs::file_type::regular:
-        Refus_ = RefusEcriture(Cible_, etat.permissions());
-        if (Refus_)
-            return;
-        break;
-    // A loop of links or a folder on the way that may not be searched gives
-    // the system's reason.
-    default: Refus_ = erreur ? erreur : RefusPasUnFichier(etat.type()); return;
-    }
+    Refus_ = RefusFinDesLiens(Cible_);
+    if (Refus_)
+        return;
     RetirerTemporairesAbandonnes(Cible_);
     Temporaire_ = Cible_.parent_path() / NomTemporaire(Cible_.filename().string(), static_cast<long>(::getpid()));
     Possible_ = EnCours = true;

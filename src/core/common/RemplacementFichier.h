@@ -18,6 +18,14 @@
 // with a user's file nor with the temporary of another running copy of the
 // program. A temporary for the same target left by a process that no longer
 // runs (a save cut off by a crash) is removed when the next save begins.
+// Why a save may not replace `cible`, or nothing when it may, by the rules
+// of RemplacementFichier: EISDIR for a folder, ELOOP for a loop of links,
+// EACCES for a file marked read-only, the system's own reason for a file
+// that this user may not write or that may not be reached, EINVAL for
+// anything else that is not a plain file (a device, a pipe, a socket).
+// Nothing is written.
+std::error_code RefusRemplacement(const std::filesystem::path& cible);
+
 class RemplacementFichier {
 public:
     explicit RemplacementFichier(const std::filesystem::path& cible);

@@ -75,6 +75,11 @@ IssueExamen ExaminerDebutBibliotheque(std::string octets, const CritereTexte& id
     return lecteur.Echec() ? IssueEchec(lecteur) : IssueExamen::Ecarte;
 }
 
+size_t LimiteDebutBibliotheque(const CritereTexte& id, const CritereTexte& categ)
+{
+    return id.Actif || categ.Actif ? std::string::npos : LimiteEnteteFichier;
+}
+
 IssueExamen ExaminerFichierParDebut(const std::filesystem::path& chemin, size_t limite,
                                     const std::function<IssueExamen(std::string)>& examiner)
 {

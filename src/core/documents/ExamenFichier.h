@@ -33,10 +33,19 @@ ExamenDocument ExaminerDebutDocument(std::string octets);
 // ticked criteria, as the library stores them.
 IssueExamen ExaminerDebutBibliotheque(std::string octets, const CritereTexte& id, const CritereTexte& categ);
 
+// The most bytes a file's header line can take: three short items, with room
+// to spare for the spaces a hand may have put around them.
+inline constexpr size_t LimiteEnteteFichier = 4096;
+
 // The most bytes a document's header and circuit information can take: twelve
 // texts of at most 32767 characters, each after its length line, with room to
-// spare for the header and the length lines as a hand may have written them.
-inline constexpr size_t LimiteDebutDocument = 12 * (CompteMaximal + 64) + 4096;
+// spare for the length lines as a hand may have written them.
+inline constexpr size_t LimiteDebutDocument = 12 * (CompteMaximal + 64) + LimiteEnteteFichier;
+
+// How far a library is read for the search: its header alone when no
+// criterion is ticked, else up to its end, since the type that passes may lie
+// anywhere in it.
+size_t LimiteDebutBibliotheque(const CritereTexte& id, const CritereTexte& categ);
 
 // Runs `examiner` on the start of the file, then, when the start was not
 // enough, on its first `limite` bytes: a file that has not given what the

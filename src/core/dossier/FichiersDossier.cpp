@@ -1,6 +1,7 @@
 #include "core/dossier/FichiersDossier.h"
 
 #include "core/common/CasseCp1252.h"
+#include "core/common/RemplacementFichier.h"
 #include "core/dossier/ImagesSupplementaires.h"
 #include "core/dossier/NomsDossier.h"
 #include "core/dossier/ReglagesDossier.h"
@@ -13,6 +14,13 @@ bool MemeFichierDisque(const std::filesystem::path& a, const std::filesystem::pa
 {
     std::error_code erreur;
     return std::filesystem::equivalent(a, b, erreur);
+}
+
+// A user's file chosen from the dossier folder itself is not copied onto
+// itself.
+bool CopieSurElleMeme(const FichierDossier& fichier, const std::filesystem::path& cible)
+{
+    return !fichier.Source.empty() && MemeFichierDisque(fichier.Source, cible);
 }
 
 bool MemeFichier(const FichierDossier& a, const FichierDossier& b)
@@ -72,9 +80,21 @@ std::optional<FichierDossier> FichierSurDocument(const std::vector<FichierDossie
     if (document.empty())
         return std::nullopt;
     for (const FichierDossier& fichier : fichiers)
-        if (MemeFichierDisque(dossier / fichier.Nom, document) &&
-            (fichier.Source.empty() || !MemeFichierDisque(fichier.Source, document)))
+        if (MemeFichierDisque(dossier / fichier.Nom, document) && !CopieSurElleMeme(fichier, document))
             return fichier;
+    return std::nullopt;
+}
+
+std::optional<EchecDossier> FichierImpossible(const std::vector<FichierDossier>& fichiers,
+                                              const std::filesystem::path& dossier)
+{
+    for (const FichierDossier& fichier : fichiers) {
+        const std::filesystem::path cible = dossier / fichier.Nom;
+        if (CopieSurElleMeme(fichier, cible))
+            continue;
+        if (const std::error_code raison = RefusRemplacement(cible))
+            return EchecDossier{cible, raison};
+    }
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/dossier/EchecDossier.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -36,6 +38,13 @@ std::vector<std::string> FichiersRemplaces(const std::vector<FichierDossier>& fi
 std::optional<FichierDossier> FichierSurDocument(const std::vector<FichierDossier>& fichiers,
                                                  const std::filesystem::path& dossier,
                                                  const std::filesystem::path& document);
+
+// The first of those files that the folder may not take, with the reason
+// the whole-file writer would refuse it: its name taken by a folder, a loop
+// of links, a file that may not be written. A user's file that is that very
+// file already is not copied, so never refused.
+std::optional<EchecDossier> FichierImpossible(const std::vector<FichierDossier>& fichiers,
+                                              const std::filesystem::path& dossier);
 
 // Two different files that would take the same name in the folder (case does
 // not count, as on the systems the dossier is read on); the same file chosen

@@ -17,6 +17,7 @@
 #include "core/dossier/TaillesImagesDossier.h"
 #include "core/dossier/TravailDossier.h"
 #include "core/language/Langue.h"
+#include "core/language/TexteRaison.h"
 
 namespace {
 
@@ -48,6 +49,20 @@ bool RefuserEcraserDocument(const std::vector<FichierDossier>& fichiers, const T
     if (!FichierSurDocument(fichiers, travail.Dossier, document))
         return false;
     contexte.Boite.Afficher(Message(contexte, "TermErrDocument") + "\r\n\r\n" + document.string(),
+                            Message(contexte, "TermErrT"), BoutonsMessage::OK);
+    return true;
+}
+
+// A file that the run could not write would stop it midway, the files
+// before it written already: refused before the first.
+bool RefuserCibleImpossible(const std::vector<FichierDossier>& fichiers, const TravailDossier& travail)
+{
+    const ContexteDossier& contexte = travail.Contexte;
+    const auto impossible = FichierImpossible(fichiers, travail.Dossier);
+    if (!impossible)
+        return false;
+    contexte.Boite.Afficher(Message(contexte, "TermErrCible") + "\r\n\r\n" + impossible->Chemin.string() + "\r\n" +
+                                TexteRaison(impossible->Raison, contexte.langue),
                             Message(contexte, "TermErrT"), BoutonsMessage::OK);
     return true;
 }
@@ -137,7 +152,8 @@ bool GenererDossier(const ReglagesDossier& reglages, const ContexteDossier& cont
                                                        contexte.Hote);
     const std::vector<FichierDossier> fichiers =
         FichiersDuDossier(reglages, travail.Noms, travail.Bibliotheques, contexte.DossierProgramme);
-    if (RefuserConflit(fichiers, contexte) || RefuserEcraserDocument(fichiers, travail))
+    if (RefuserConflit(fichiers, contexte) || RefuserEcraserDocument(fichiers, travail) ||
+        RefuserCibleImpossible(fichiers, travail))
         return false;
     try {
         if (!PreparerDossier(travail, fichiers))

@@ -23,10 +23,9 @@ void GestionnaireKRT::ExaminerFichier(const std::filesystem::path& chemin)
 {
     const CritereTexte id = Critere(0);
     const CritereTexte categ = Critere(1);
-    // The type that passes may lie anywhere in the library: no bound but the
-    // file's end.
-    const IssueExamen issue = ExaminerFichierParDebut(
-        chemin, std::string::npos, [&](std::string octets) { return ExaminerDebutBibliotheque(std::move(octets), id, categ); });
+    const IssueExamen issue = ExaminerFichierParDebut(chemin, LimiteDebutBibliotheque(id, categ), [&](std::string octets) {
+        return ExaminerDebutBibliotheque(std::move(octets), id, categ);
+    });
     if (issue == IssueExamen::Retenu && DateRetenue(chemin))
         AjouterLigne(LigneFichierTrouve(chemin), chemin);
 }

@@ -7,6 +7,7 @@
 #include "support/NomsFichiers.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +114,45 @@ TEST(RemplacementFichier, AFileMarkedReadOnlyIsAFailedSaveAndStaysAsItWas)
         fs::permissions(cible, fs::perms::owner_all);
         fs::remove(cible);
     }
+}
+
+// The reason told before a save is the writer's own rule: a target is
+// refused with its reason exactly when the writer would refuse it.
+TEST(RemplacementFichier, TheReasonForARefusalIsTheWritersOwnRule)
+{
+    DossierTemporaire dossier;
+    const fs::path d = dossier.Chemin();
+    const fs::path protege = dossier.Ecrire("protege.krb", "ancien");
+    fs::permissions(protege, fs::perms::owner_read | fs::perms::group_write | fs::perms::others_write);
+    fs::create_directory(d / "dossier");
+    fs::create_symlink("boucle2", d / "boucle1");
+    fs::create_symlink("boucle1", d / "boucle2");
+    fs::create_symlink(protege, d / "vers-protege");
+    fs::create_symlink("dossier", d / "vers-dossier");
+    fs::create_symlink("absent/x.krb", d / "vers-absent");
+    ASSERT_EQ(::mkfifo((d / "tube").c_str(), 0666), 0);
+    const struct {
+        const char* cas;
+        fs::path cible;
+        std::errc raison;  // errc{} for a target that may be replaced
+    } cas[] = {
+        {"a file not there yet", d / "neuf.krb", std::errc{}},
+        {"a plain file", dossier.Ecrire("carte.krb", "ancien"), std::errc{}},
+        {"a link to nothing", d / "vers-absent", std::errc{}},
+        {"a folder", d / "dossier", std::errc::is_a_directory},
+        {"a link to a folder", d / "vers-dossier", std::errc::is_a_directory},
+        {"a loop of links", d / "boucle1", std::errc::too_many_symbolic_link_levels},
+        {"a file marked read-only", protege, std::errc::permission_denied},
+        {"a link to it", d / "vers-protege", std::errc::permission_denied},
+        {"a pipe", d / "tube", std::errc::invalid_argument},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const std::error_code raison = RefusRemplacement(c.cible);
+        EXPECT_EQ(raison.value(), static_cast<int>(c.raison)) << raison.message();
+        EXPECT_EQ(RemplacementFichier(c.cible).Possible(), !raison);
+    }
+    fs::permissions(protege, fs::perms::owner_all);
 }
 
 TEST(RemplacementFichier, ATemporaryThatCannotBeFlushedToDiskReplacesNothing)

@@ -146,6 +146,44 @@ TEST(ExamenFichierTest, LibraryCriteriaMustMatchOneAndTheSameType)
     EXPECT_EQ(ExaminerDebutBibliotheque(LireFixtureDocument("document-v2.krb"), aucun, aucun), IssueExamen::Ecarte);
 }
 
+// Without a criterion only the header counts, so a broken library is never
+// read whole; with one, the type that passes may lie far into the file.
+TEST(ExamenFichierTest, ALibraryIsReadNoFurtherThanItsCriteriaNeed)
+{
+    DossierTemporaire dossier;
+    const CritereTexte aucun{};
+    const CritereTexte strap{true, "Strap", true};
+    size_t plusLongue = 0;
+    int lectures = 0;
+    const auto examiner = [&](const CritereTexte& id) {
+        plusLongue = 0;
+        lectures = 0;
+        return [&, id](std::string octets) {
+            ++lectures;
+            plusLongue = std::max(plusLongue, octets.size());
+            return ExaminerDebutBibliotheque(std::move(octets), id, aucun);
+        };
+    };
+    // The first item never closes.
+    const fs::path sansFin = dossier.Ecrire("sans-fin.krt", "\"TOBRIK" + std::string(1 << 20, 'x'));
+    EXPECT_EQ(ExaminerFichierParDebut(sansFin, LimiteDebutBibliotheque(aucun, aucun), examiner(aucun)),
+              IssueExamen::Ecarte);
+    EXPECT_EQ(plusLongue, LimiteEnteteFichier);
+    EXPECT_EQ(lectures, 1);
+
+    // "Strap", the second type, pushed beyond the start of the file.
+    std::string bibliotheque = FixtureBibliotheque("ordre.krt");
+    bibliotheque.insert(bibliotheque.find("\"Strap\""), 100000, ' ');
+    const fs::path loin = dossier.Ecrire("loin.krt", bibliotheque);
+    EXPECT_EQ(ExaminerFichierParDebut(loin, LimiteDebutBibliotheque(aucun, aucun), examiner(aucun)),
+              IssueExamen::Retenu);
+    EXPECT_EQ(plusLongue, LimiteEnteteFichier);
+    EXPECT_EQ(ExaminerFichierParDebut(loin, LimiteDebutBibliotheque(strap, aucun), examiner(strap)),
+              IssueExamen::Retenu);
+    EXPECT_EQ(plusLongue, bibliotheque.size());
+    EXPECT_EQ(LimiteDebutBibliotheque(aucun, strap), std::string::npos);
+}
+
 TEST(ExamenFichierTest, ALibraryIsReadOnlyUpToItsFirstMatchingType)
 {
     const std::string bibliotheque = FixtureBibliotheque("ordre.krt");

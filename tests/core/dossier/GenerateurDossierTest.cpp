@@ -3,10 +3,12 @@
 #include "core/dossier/EtapesDossier.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -435,10 +437,99 @@ TEST(GenerateurDossier, UnFichierDejaDansLeDossierNEstPasCopieSurLuiMeme)
     EXPECT_NE(essai.Lire("carte.html").find("<A HREF=\"schema.pdf\">html10schema.pdf (2 ko)</A>"), std::string::npos);
 }
 
+// A file that could not be written would stop the run after the files
+// before it: every target is checked first, by the writer's own rules.
+TEST(GenerateurDossier, UneCibleImpossibleEstRefuseeAvantToutEcrit)
+{
+    struct Cas {
+        const char* nom;
+        // Places the fault in the destination folder; gives the file refused,
+        // empty for none.
+        std::function<std::string(EssaiDossier&)> preparer;
+        std::string raison;
+    };
+    const Cas cas[] = {
+        {"page prise par un dossier",
+         [](EssaiDossier& essai) {
+             fs::create_directory(essai.destination.Chemin() / "carte.html");
+             return std::string("carte.html");
+         },
+         "RaisonPasUnFichier"},
+        {"copie du document prise par un dossier",
+         [](EssaiDossier& essai) {
+             fs::create_directory(essai.destination.Chemin() / "carte.krb");
+             return std::string("carte.krb");
+         },
+         "RaisonPasUnFichier"},
+        {"boucle de liens à la place de la page",
+         [](EssaiDossier& essai) {
+             fs::create_symlink("carte.html", essai.destination.Chemin() / "carte.html");
+             return std::string("carte.html");
+         },
+         "RaisonTropDeLiens"},
+        {"image en lecture seule",
+         [](EssaiDossier& essai) {
+             fs::permissions(essai.destination.Ecrire("cartepcb2.gif", "ancien"), fs::perms::owner_read);
+             return std::string("cartepcb2.gif");
+         },
+         "RaisonAccesRefuse"},
+        {"bibliothèque atteinte par un lien vers un fichier protégé",
+         [](EssaiDossier& essai) {
+             const fs::path protege = essai.utilisateur.Ecrire("pont.krt", "ancien");
+             fs::permissions(protege, fs::perms::owner_read);
+             fs::create_symlink(protege, essai.destination.Chemin() / "pont.krt");
+             return std::string("pont.krt");
+         },
+         "RaisonAccesRefuse"},
+        {"tube à la place du fichier supplémentaire",
+         [](EssaiDossier& essai) {
+             ::mkfifo((essai.destination.Chemin() / "plus.txt").c_str(), 0666);
+             return std::string("plus.txt");
+         },
+         std::make_error_code(std::errc::invalid_argument).message()},
+        {"fichier supplémentaire pris dans le dossier même, en lecture seule",
+         [](EssaiDossier& essai) {
+             const fs::path plus = essai.destination.Ecrire("plus.txt", "plus");
+             fs::permissions(plus, fs::perms::owner_read);
+             essai.reglages.Html.Txt5_FPlus = plus.string();
+             return std::string();
+         },
+         ""},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EssaiDossier essai;
+        essai.AjouterComposant("Divers", "_Pont", "P1", "", 1);
+        essai.AjouterBibliotheque("pont.krt", {{"Divers", "Pont"}});
+        Html_Data& h = essai.reglages.Html;
+        h.Chk2_Schema = 1;
+        h.Chk2_ImApercu = 0;
+        h.Txt2_FSchema = essai.utilisateur.Ecrire("schema.pdf", "PDF").string();
+        h.Chk4_Typon = 1;
+        h.Chk5_Telechargement = 1;
+        h.Chk5_Plus = 1;
+        h.Txt5_FPlus = essai.utilisateur.Ecrire("plus.txt", "plus").string();
+        const std::string refuse = c.preparer(essai);
+        const std::vector<std::string> avant = essai.Contenu();
+        essai.boite.reponses = {ReponseMessage::Oui};
+        EXPECT_EQ(essai.Generer(), refuse.empty());
+        if (refuse.empty())
+            continue;
+        ASSERT_EQ(essai.boite.appels.size(), 1u) << "no question about replacing files";
+        EXPECT_EQ(essai.boite.appels[0].texte,
+                  "TermErrCible\r\n\r\n" + (essai.destination.Chemin() / refuse).string() + "\r\n" + c.raison);
+        EXPECT_EQ(essai.boite.appels[0].titre, "TermErrT");
+        EXPECT_EQ(essai.hote.taches, std::vector<std::string>{"TermTache1"});
+        EXPECT_TRUE(essai.producteur.appels.empty());
+        EXPECT_EQ(essai.Contenu(), avant) << "nothing written";
+    }
+}
+
 TEST(GenerateurDossier, UneEcritureQuiEchoueEstSignaleeSansPageNiReglages)
 {
-    // The document copy's name is taken by a folder: the copy fails after the
-    // schematic has been copied, and the copy's writer says so itself.
+    // The document copy's name is a link into a folder that is gone: the copy
+    // fails after the schematic has been copied, and the copy's writer says so
+    // itself.
     {
         EssaiDossier essai;
         const Html_Data avant = essai.document.htmlData;
@@ -448,7 +539,7 @@ TEST(GenerateurDossier, UneEcritureQuiEchoueEstSignaleeSansPageNiReglages)
         h.Txt2_FSchema = essai.utilisateur.Ecrire("schema.pdf", "PDF").string();
         h.Chk5_Telechargement = 1;
         h.Chk5_KRT = 0;
-        fs::create_directory(essai.destination.Chemin() / "carte.krb");
+        fs::create_symlink("parti/carte.krb", essai.destination.Chemin() / "carte.krb");
         EXPECT_FALSE(essai.Generer());
         ASSERT_EQ(essai.boite.appels.size(), 1u);
         EXPECT_NE(essai.boite.appels[0].texte.find("carte.krb"), std::string::npos);
@@ -465,11 +556,6 @@ TEST(GenerateurDossier, UneEcritureQuiEchoueEstSignaleeSansPageNiReglages)
          [](EssaiDossier& essai) {
              essai.CommentaireSchemaLu(essai.utilisateur.Chemin() / "parti.txt");
              return essai.utilisateur.Chemin() / "parti.txt";
-         }},
-        {"page prise par un dossier",
-         [](EssaiDossier& essai) {
-             fs::create_directory(essai.destination.Chemin() / "carte.html");
-             return essai.destination.Chemin() / "carte.html";
          }},
         {"image qui échoue",
          [](EssaiDossier& essai) {

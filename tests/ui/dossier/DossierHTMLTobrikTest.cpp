@@ -332,10 +332,11 @@ TEST_F(DossierHTMLTobrikTest, EachModeWritesThePicturesThePageLinksAtTheirSizes)
     }
 }
 
-// A picture that cannot be saved (its name taken by a folder) ends the run
-// with a message naming it: no page, no file left half-written, the wizard
-// still on page 7 and the settings kept as they were.
-TEST_F(DossierHTMLTobrikTest, APictureThatCannotBeSavedEndsTheRunWithTheSettingsUnchanged)
+// A picture that could not be saved (its name taken by a folder) refuses the
+// run before anything is written, with the reason in the loaded language: no
+// page, no picture, the wizard still on page 7 and the settings kept as they
+// were.
+TEST_F(DossierHTMLTobrikTest, APictureThatCannotBeSavedRefusesTheRunBeforeAnythingIsWritten)
 {
     fs::create_directories(Dossier() / (Racine + "pcb1.gif"));
     tobrik = &Demarrer("deux-faces.krb");
@@ -350,16 +351,14 @@ TEST_F(DossierHTMLTobrikTest, APictureThatCannotBeSavedEndsTheRunWithTheSettings
     });
     EXPECT_FALSE(issue.masque);
     ASSERT_EQ(boite.appels.size(), 1u);
-    EXPECT_TRUE(boite.appels[0].texte.starts_with(application.etat.Langue.MessageLangue("DossierHTML", "TermErrEchec") +
-                                                  "\r\n\r\n" + (Dossier() / (Racine + "pcb1.gif")).string()))
-        << boite.appels[0].texte;
-    EXPECT_TRUE(boite.appels[0].texte.ends_with(std::make_error_code(std::errc::is_a_directory).message()))
-        << "the reason, not a bare input/output error: " << boite.appels[0].texte;
+    const Langue& langue = application.etat.Langue;
+    EXPECT_EQ(boite.appels[0].texte, langue.MessageLangue("DossierHTML", "TermErrCible") + "\r\n\r\n" +
+                                         (Dossier() / (Racine + "pcb1.gif")).string() + "\r\n" +
+                                         langue.MessageLangue("ModuleTobrik", "RaisonPasUnFichier"));
     EXPECT_EQ(application.etat.HtmlData, avant);
     std::set<std::string> restes;
     for (const auto& entree : fs::directory_iterator(Dossier()))
         restes.insert(entree.path().filename().string());
-    EXPECT_EQ(restes, (std::set<std::string>{Racine + "apcb1.gif", Racine + "pcb1.gif"}))
-        << "the preview made before, the folder in the way, nothing else";
+    EXPECT_EQ(restes, std::set<std::string>{Racine + "pcb1.gif"}) << "the folder in the way, nothing else";
     EXPECT_TRUE(fs::is_directory(Dossier() / (Racine + "pcb1.gif")));
 }

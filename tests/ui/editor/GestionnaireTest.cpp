@@ -1,6 +1,7 @@
 #include "core/common/EcrivainItems.h"
 #include "core/common/FichierDisque.h"
 #include "core/documents/EcrivainDocument.h"
+#include "core/documents/ExamenFichier.h"
 #include "core/editor/EtatSouris.h"
 #include "support/AccesTobrik.h"
 #include "support/AfficheurModalProgramme.h"
@@ -524,6 +525,24 @@ TEST_F(GestionnaireTest, LibrariesAreFoundByATypeAndAddedWithTheirClashes)
     QTest::keyClick(fenetre.Grille, Qt::Key_L);
     ASSERT_EQ(pages.Pages.size(), 1u);
     EXPECT_EQ(pages.Pages[0], QUrl::fromLocalFile(QString::fromStdString(recherche.Chemin().string())));
+}
+
+// A header pushed beyond the most a header may take: a search with no
+// criterion, which needs the header alone, reads no further and sets the file
+// aside; one that looks for a type reads on.
+TEST_F(GestionnaireTest, WithoutACriterionALibraryIsReadNoFurtherThanItsHeader)
+{
+    recherche.Ecrire("loin.krt", std::string(LimiteEnteteFichier, ' ') + LireFixture("bibliotheques", "ordre.krt"));
+    Tobrik& tobrik = Demarrer();
+    GestionnaireKRT& fenetre = OuvrirGestionnaireKRT(tobrik);
+    Chercher(fenetre, recherche.Chemin());
+    EXPECT_TRUE(Noms(fenetre, 0).empty());
+
+    QTest::mouseClick(fenetre.CdPrecedent, Qt::LeftButton);
+    fenetre.ChkID->setChecked(true);
+    fenetre.findChild<QLineEdit*>("TxtID")->setText("Strap");
+    Chercher(fenetre, recherche.Chemin());
+    EXPECT_EQ(Noms(fenetre, 0), std::vector<std::string>{"loin.krt"});
 }
 
 // A Latin-1 name and a stray byte are no UTF-8: the row shows the file's date
