@@ -85,7 +85,7 @@ bool PreparerDossier(const TravailDossier& travail, const std::vector<FichierDos
     for (const std::string& nom : remplaces)
         liste += "\r\n" + nom;
     return contexte.Boite.Afficher(Message(contexte, "TermErr4") + "\r\n" + liste, Message(contexte, "TermErrT2"),
-                                   BoutonsMessage::OuiNon) == ReponseMessage::Oui;
+                                   BoutonsMessage::OuiNonDefautNon) == ReponseMessage::Oui;
 }
 
 void Ecrire(std::string& page, const std::string& tampon)

@@ -32,6 +32,14 @@ std::vector<std::string> TypesDeCategorie(const Liste<TypeCompo>& types, std::st
     return noms;
 }
 
+std::vector<std::string> NomsTypes(const Liste<TypeCompo>& types, bool nomsAlias)
+{
+    std::vector<std::string> noms;
+    for (const auto& type : types)
+        noms.push_back(Nom(*type, nomsAlias));
+    return noms;
+}
+
 std::shared_ptr<TypeCompo> TrouverTypeChoisi(const Liste<TypeCompo>& types, std::string_view categorie,
                                              std::string_view id, bool nomsAlias)
 {

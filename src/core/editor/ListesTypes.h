@@ -18,6 +18,9 @@ std::vector<std::string> CategoriesTypes(const Liste<TypeCompo>& types, bool nom
 // The names of every type of that category, duplicates included (MC_ListeID).
 std::vector<std::string> TypesDeCategorie(const Liste<TypeCompo>& types, std::string_view categorie, bool nomsAlias);
 
+// The name of every type, whatever its category: what MC_ListeID may show.
+std::vector<std::string> NomsTypes(const Liste<TypeCompo>& types, bool nomsAlias);
+
 // The first type of that name in that category, or nullptr.
 std::shared_ptr<TypeCompo> TrouverTypeChoisi(const Liste<TypeCompo>& types, std::string_view categorie,
                                              std::string_view id, bool nomsAlias);

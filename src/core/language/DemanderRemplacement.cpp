@@ -20,5 +20,5 @@ bool DemanderRemplacement(const std::filesystem::path& chemin, const Langue& lan
                                  chemin.string() + "\n\n" +
                                  langue.MessageLangue("ModuleTobrik", "SFichierEcraserMsg2");
     return boite.Afficher(question, langue.MessageLangue("ModuleTobrik", "SFichierEcraserTitre"),
-                          BoutonsMessage::OuiNon) == ReponseMessage::Oui;
+                          BoutonsMessage::OuiNonDefautNon) == ReponseMessage::Oui;
 }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace {
 
@@ -61,6 +62,10 @@ void PropsNom::Form_Load()
 void PropsNom::showEvent(QShowEvent* evenement)
 {
     DialogueModal::showEvent(evenement);
+    // Every opening starts on the reference, its text selected as at the
+    // first, whichever control the last use ended on.
+    if (!evenement->spontaneous())
+        TxtRef->setFocus(Qt::TabFocusReason);
     // The wide button's caption, in the language loaded, may need more than
     // its design width: the window grows with it.
     setFixedWidth(PixelsX(LargeurFenetre, *this) +

@@ -264,6 +264,9 @@ private:
     void CreerPanneauComposant();
     // A side panel changed size: the place-component lists share its height.
     void OptionsMode_Resize(int index);
+    // The place-component lists as wide as the names of the loaded types
+    // need in the language in use, whichever category shows.
+    void LargeurListesComposantADJ();
     void CreerPanneauPiste();
     // A face list with the four faces of a component, keeping its index.
     void RemplirFaces(QComboBox& liste);

@@ -1,6 +1,7 @@
 #include "ui/editor/Tobrik.h"
 
 #include "core/common/CasseCp1252.h"
+#include "core/editor/DispositionTobrik.h"
 #include "core/editor/ListesPanneauComposant.h"
 #include "core/editor/ListesTypes.h"
 #include "core/editor/TexteCoefPast.h"
@@ -18,10 +19,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QFontMetricsF>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 namespace {
@@ -43,6 +47,21 @@ void SelectionnerPremier(QListWidget& liste)
 {
     if (liste.count() > 0)
         liste.setCurrentRow(0);
+}
+
+// The width the list needs to show each text whole: the widest text with
+// the margins its items keep around it, the list's frame and room for its
+// vertical scroll bar.
+int LargeurPourEntrees(const QListWidget& liste, const std::vector<std::string>& textes)
+{
+    const QFontMetricsF mesures(liste.font());
+    double texte = 0;
+    for (const std::string& t : textes)
+        texte = std::max(texte, mesures.horizontalAdvance(QString::fromStdString(t)));
+    const QStyle& style = *liste.style();
+    const int margeItem = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &liste) + 1;
+    return static_cast<int>(std::ceil(texte)) + 2 * margeItem + 2 * liste.frameWidth() +
+           style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &liste);
 }
 
 } // namespace
@@ -127,6 +146,17 @@ void Tobrik::OptionsMode_Resize(int)
     MC_ListeID->setFixedHeight(hauteur);
 }
 
+void Tobrik::LargeurListesComposantADJ()
+{
+    // A name longer than twice the panel's design width keeps the list's
+    // scroll bar rather than take the board picture's room.
+    const int plafond = PixelsX(2 * DispositionConception().OptionsMode.Width, *this);
+    const Liste<TypeCompo>& types = etat_.Circuit.Liste_TypeCompo;
+    MC_ListeCateg->setMinimumWidth(
+        std::min(plafond, LargeurPourEntrees(*MC_ListeCateg, CategoriesTypes(types, etat_.NomsAlias))));
+    MC_ListeID->setMinimumWidth(std::min(plafond, LargeurPourEntrees(*MC_ListeID, NomsTypes(types, etat_.NomsAlias))));
+}
+
 void Tobrik::RemplirFaces(QComboBox& liste)
 {
     const int index = std::max(0, liste.currentIndex());
@@ -156,6 +186,8 @@ void Tobrik::RemplirListeCateg(bool remplirTypes)
     SelectionnerPremier(*MC_ListeID);
     AUT_MC_ListeCateg_Click = true;
     AUT_MC_ListeID_Click = true;
+    // The panels take the width that the new names need.
+    Form_Resize();
 }
 
 void Tobrik::TextesInitiauxADJ()

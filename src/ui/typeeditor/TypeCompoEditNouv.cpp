@@ -20,6 +20,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr double LargeurFenetre = 5805;
@@ -29,6 +31,8 @@ constexpr double CadreLarge = 90;
 constexpr double HauteurChamp = 315;
 constexpr double LargeurColonne = 2175;
 constexpr double LargeurUneLangue = 4455;
+// Left of the labels.
+constexpr double MargeGauche = 60;
 
 const TypeCompo* PremierDeCategorie(const Liste<TypeCompo>& types, const std::string& categorie, bool anglaise)
 {
@@ -154,9 +158,9 @@ void TypeCompoEditNouv::Show1(bool ProposerEtirable, bool BiLingue)
         hautBoutons = BiLingue ? 1980 : 1080;
         hauteur_ = BiLingue ? 3060 : 2175;
     }
-    Placer(*Label1, 60, hautID, 1155, HauteurChamp);
-    Placer(*Label2, 60, hautCateg, 1155, HauteurChamp);
-    Placer(*Label3, 60, hautLabel3, 1155, HauteurChamp);
+    Placer(*Label1, MargeGauche, hautID, 1155, HauteurChamp);
+    Placer(*Label2, MargeGauche, hautCateg, 1155, HauteurChamp);
+    Placer(*Label3, MargeGauche, hautLabel3, 1155, HauteurChamp);
     Placer(*Option_Etirable, 1260, hautEtirable, LargeurUneLangue, HauteurChamp);
     Placer(*Option_NonEtirable, 1260, hautNonEtirable, LargeurUneLangue, HauteurChamp);
     Placer(*Cmd_OK, 1260, hautBoutons, LargeurColonne, 435);
@@ -184,9 +188,16 @@ void TypeCompoEditNouv::Show1(bool ProposerEtirable, bool BiLingue)
     for (QWidget* controle : std::initializer_list<QWidget*>{Traduire, Label4, Label5})
         controle->setVisible(BiLingue);
     // The check box's caption, in the language loaded, may need more than
-    // its column: the window grows with it.
-    const int surplus = ElargirDepuisConception(*Traduire, PixelsX(LargeurUneLangue, *this));
-    setFixedSize(PixelsX(LargeurFenetre - CadreLarge, *this) + surplus, PixelsY(hauteur_ - CadreHaut, *this));
+    // its column. The English fields stand 60 twips right of the French
+    // ones, up to the design's frame: the window grows to keep the margin
+    // of the labels' side after the rightmost control shown.
+    ElargirDepuisConception(*Traduire, PixelsX(LargeurUneLangue, *this));
+    int droite = 0;
+    for (const QWidget* controle : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!controle->isHidden())
+            droite = std::max(droite, controle->geometry().right() + 1);
+    setFixedSize(std::max(PixelsX(LargeurFenetre - CadreLarge, *this), droite + PixelsX(MargeGauche, *this)),
+                 PixelsY(hauteur_ - CadreHaut, *this));
 
     setWindowTitle(QString::fromStdString(
         langue_.MessageLangue("TypeCompoEditNouv", ProposerEtirable ? "TitreNouveau" : "TitreModifier")));

@@ -24,7 +24,7 @@ void TypeCompoEdit::M_EditionColler_Click()
         services_.Boite.Afficher(Mot("CollerErreurMsg"), Mot("CollerErreurTitre"), BoutonsMessage::OK);
         return;
     }
-    if (services_.Boite.Afficher(Mot("CollerMsg"), Mot("CollerTitre"), BoutonsMessage::OuiNon) != ReponseMessage::Oui)
+    if (services_.Boite.Afficher(Mot("CollerMsg"), Mot("CollerTitre"), BoutonsMessage::OuiNonDefautNon) != ReponseMessage::Oui)
         return;
     CollerCorps(*type, *pressePapiers);
     Actu_TypeCompo();

@@ -377,7 +377,7 @@ void TypeCompoEditTrad::TraduireCateg_Click()
     if (TraductionsIdentiques(lignes) &&
         services_.Boite.Afficher(Mot(CleMessage{"TypeCompoEditTrad", "TradIdentiquesMsg"}).toStdString(),
                                  Mot(CleMessage{"TypeCompoEditTrad", "TradIdentiquesTitre"}).toStdString(),
-                                 BoutonsMessage::OuiNon) == ReponseMessage::Non) {
+                                 BoutonsMessage::OuiNonDefautNon) == ReponseMessage::Non) {
         GrilleCateg->show();
         return;
     }

@@ -199,7 +199,7 @@ TEST(GenerateurDossier, LaQuestionListeLesFichiersRemplacesDansSonOrdre)
     EXPECT_EQ(essai.boite.appels[0].texte, "TermErr4\r\n\r\ncarte.html\r\napercu.gif\r\nschema.pdf\r\ncarte.krb"
                                            "\r\nplus.txt\r\nplus2.txt\r\npont.krt");
     EXPECT_EQ(essai.boite.appels[0].titre, "TermErrT2");
-    EXPECT_EQ(essai.boite.appels[0].boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(essai.boite.appels[0].boutons, BoutonsMessage::OuiNonDefautNon);
     for (const std::string& nom : essai.Contenu())
         EXPECT_EQ(essai.Lire(nom), "ancien") << nom;
     EXPECT_EQ(essai.hote.general, 1);

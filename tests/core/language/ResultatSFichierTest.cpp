@@ -56,7 +56,7 @@ TEST(ResultatSFichier, SaveOntoAnExistingFileAsks)
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte, "SFichierEcraserMsg1\n\n" + dossier + "/board.krb\n\nSFichierEcraserMsg2");
     EXPECT_EQ(boite.appels[0].titre, "SFichierEcraserTitre");
-    EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OuiNonDefautNon);
 
     EXPECT_EQ(Sfichier(2, "*.krb", dossier, "board.krb", boite), dossier + "/board.krb");
 }

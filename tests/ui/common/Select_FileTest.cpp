@@ -3,6 +3,7 @@
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
+#include "support/RepondreParEntree.h"
 #include "ui/common/Select_File.h"
 #include "ui/common/ServicesFenetres.h"
 
@@ -132,6 +133,19 @@ TEST_F(Select_FileTest, SaveInAFolderWithADotAppendsTheExtension)
     });
     EXPECT_EQ(chemin, (pointe / "carte.krb").string());
     EXPECT_TRUE(boite.appels.empty());
+}
+
+// Save As: a click on an existing file, OK, then Enter on the question.
+TEST_F(Select_FileTest, EnterOnTheQuestionToReplaceAFileKeepsIt)
+{
+    boite.repondre = RepondreParEntree;
+    const std::string chemin = Choisir(2, "*.krb", [](Select_File& f) {
+        f.Fichier->setCurrentRow(0);
+        QTest::mouseClick(f.OK, Qt::LeftButton);
+    });
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].titre, "SFichierEcraserTitre");
+    EXPECT_EQ(chemin, "");
 }
 
 TEST_F(Select_FileTest, FolderModeAcceptsOkWithoutAName)

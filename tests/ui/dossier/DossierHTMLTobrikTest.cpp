@@ -4,6 +4,7 @@
 #include "support/ChoixFichierProgramme.h"
 #include "support/DemarrageTobrik.h"
 #include "support/DossierProgramme.h"
+#include "support/RepondreParEntree.h"
 
 #include "core/dossier/LiensPage.h"
 
@@ -217,6 +218,22 @@ TEST_F(DossierHTMLTobrikTest, ARefusedRunLeavesTheWizardOnPageSevenAndTheSetting
     Controles(tobrik).Lanceurs.Menu_FichierEnregistrerHTML->trigger();
     EXPECT_EQ(application.etat.HtmlData, avant);
     EXPECT_TRUE(fs::is_empty(destination.Chemin()));
+}
+
+TEST_F(DossierHTMLTobrikTest, EnterOnTheQuestionToReplaceAnEarlierDossierKeepsIt)
+{
+    tobrik = &Demarrer();
+    ASSERT_TRUE(Terminer([](DossierHTML&) {}).masque);
+    const std::string page = Racine + "/" + Racine + ".html";
+    ASSERT_TRUE(fs::is_regular_file(destination.Chemin() / page));
+    destination.Ecrire(page, "ancien");
+
+    boite.appels.clear();
+    boite.repondre = RepondreParEntree;
+    EXPECT_FALSE(Terminer([](DossierHTML&) {}).masque);
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].titre, Message("TermErrT2"));
+    EXPECT_EQ(LireFichierEntier(destination.Chemin() / page), "ancien");
 }
 
 TEST_F(DossierHTMLTobrikTest, WhileARunYieldsTheCloseBoxAndEscapeAreRefused)

@@ -160,3 +160,31 @@ TEST_F(NomenclatureTest, SortEditAndCheckReachTheBoardAndTheSaveEntry)
     Controles(tobrik).Menu_AffichageNomenclature->trigger();
     EXPECT_EQ(listes, 3);
 }
+
+// Whichever button closed the line editor, the next opening starts on the
+// reference: what the user types replaces it and Enter applies it.
+TEST_F(NomenclatureTest, EveryOpeningOfTheLineEditorStartsOnTheReference)
+{
+    Tobrik& tobrik = Demarrer();
+    reponseListe = [&](Nomenclature& liste) {
+        for (QPushButton* PropsNom::*bouton : {&PropsNom::BoutonOKVerif, &PropsNom::BoutonOK, &PropsNom::BoutonAnnuler}) {
+            QString ferme;
+            reponseProps = [&](PropsNom& props) {
+                ferme = (props.*bouton)->objectName();
+                QTest::mouseClick(props.*bouton, Qt::LeftButton);
+            };
+            Cliquer(liste, 1);
+            reponseProps = [](PropsNom& props) {
+                QWidget* focus = props.focusWidget();
+                ASSERT_TRUE(focus && focus == props.TxtRef) << (focus ? focus->objectName().toStdString() : "none");
+                QTest::keyClicks(focus, "R7");
+                QTest::keyClick(focus, Qt::Key_Return);
+            };
+            Cliquer(liste, 1);
+            EXPECT_EQ(Colonne(liste, 3)[0], "R7") << "after " << ferme.toStdString();
+        }
+        liste.Menu_FichierFermer->trigger();
+    };
+    Controles(tobrik).Menu_AffichageNomenclature->trigger();
+    EXPECT_EQ(application.etat.Circuit.Liste_Composant[0]->Ref, "R7");
+}

@@ -1,11 +1,14 @@
+#include "support/AccesTobrik.h"
 #include "support/DemarrageTobrik.h"
 #include "support/ProgrammeEnLangue.h"
 #include "support/ToutesFenetres.h"
+#include "ui/editor/BoutonsModeSouris.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -97,6 +100,9 @@ std::string Coupe(const QWidget& controle, const QString& texte, int besoin, int
 // drives and the printers, named by the system.
 const std::set<QString> ListesDeLaMachine = {"Lecteur", "ChoixImpr"};
 
+// The place panel's lists, which the types loaded fill.
+const std::set<QString> ListesDeTypes = {"MC_ListeCateg", "MC_ListeID"};
+
 // Where a label's text is drawn, in its parent.
 QRect TexteDessine(const QLabel& label)
 {
@@ -133,14 +139,28 @@ void ChercherChevauchements(QWidget& fenetre, std::set<std::string>& coupees)
     }
 }
 
-// Each caption of the window's controls on screen, and each entry of its
-// drop-down lists, measured against the room its control gives it.
+// A control that starts inside the window and ends beyond its right edge.
+// One that lies wholly beyond it (the file chooser's file side when it asks
+// for a folder) is left out of the window on purpose.
+void ChercherDebordement(const QWidget& fenetre, const QWidget& controle, std::set<std::string>& coupees)
+{
+    const int gauche = controle.mapTo(&fenetre, QPoint(0, 0)).x();
+    const int droite = gauche + controle.width();
+    if (gauche < fenetre.width() && droite > fenetre.width())
+        coupees.insert(Nom(controle) + ": ends at " + std::to_string(droite) + " px, its window at " +
+                       std::to_string(fenetre.width()));
+}
+
+// Each caption of the window's controls on screen, each entry of its
+// drop-down lists and of the place panel's lists, measured against the room
+// its control gives it, and each control against the window's right edge.
 void MesurerLegendes(QWidget& fenetre, std::set<std::string>& coupees)
 {
     ChercherChevauchements(fenetre, coupees);
     for (QWidget* controle : fenetre.findChildren<QWidget*>()) {
         if (controle->window() != &fenetre || !controle->isVisible() || controle->objectName().isEmpty())
             continue;
+        ChercherDebordement(fenetre, *controle, coupees);
         const auto mesurer = [&](const QString& texte, int place) {
             const int besoin = Largeur(*controle, texte);
             if (!texte.isEmpty() && besoin > place)
@@ -157,10 +177,29 @@ void MesurerLegendes(QWidget& fenetre, std::set<std::string>& coupees)
             const int entrees = ListesDeLaMachine.count(controle->objectName()) ? std::min(1, liste->count()) : liste->count();
             for (int i = 0; i < entrees; ++i)
                 mesurer(liste->itemText(i), PlaceTexte(*liste));
+        } else if (auto* liste = qobject_cast<QListWidget*>(controle)) {
+            if (ListesDeTypes.count(controle->objectName()))
+                for (int i = 0; i < liste->count(); ++i) {
+                    const int besoin = liste->sizeHintForIndex(liste->model()->index(i, 0)).width();
+                    if (besoin > liste->viewport()->width())
+                        coupees.insert(Coupe(*controle, liste->item(i)->text(), besoin, liste->viewport()->width()));
+                }
         } else if (auto* cadre = qobject_cast<QGroupBox*>(controle)) {
             if (DepassementTitre(*cadre) > 0)
                 coupees.insert(Coupe(*cadre, cadre->title(), DepassementTitre(*cadre), 0));
         }
+    }
+}
+
+// The main window in the placing mode, its type list showing each category
+// in turn.
+void MesurerTypesParCategorie(Tobrik& tobrik, std::set<std::string>& coupees)
+{
+    QTest::mouseClick((*Controles(tobrik).ImModeSouris)[2], Qt::LeftButton);
+    QListWidget& categories = *Controles(tobrik).MC_ListeCateg;
+    for (int i = 0; i < categories.count(); ++i) {
+        categories.setCurrentRow(i);
+        MesurerLegendes(tobrik, coupees);
     }
 }
 
@@ -171,13 +210,14 @@ protected:
 
 } // namespace
 
-TEST_P(LegendesEntieresTest, EveryCaptionAndDropDownEntryOfEveryWindowShowsWhole)
+TEST_P(LegendesEntieresTest, EveryCaptionAndListEntryOfEveryWindowShowsWholeInsideItsWindow)
 {
     DemarrerTobrik(programme.application, {});
     std::set<std::string> coupees;
     ToutesFenetres fenetres(programme.application, programme.afficheur);
     fenetres.Ouvrir([&](QWidget& fenetre) { MesurerLegendes(fenetre, coupees); });
     EXPECT_GT(fenetres.Visitees().size(), 30u);
+    MesurerTypesParCategorie(*programme.application.FenetrePrincipale(), coupees);
     std::string liste;
     for (const std::string& coupee : coupees)
         liste += coupee + "\n";

@@ -8,6 +8,7 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DisquePlein.h"
 #include "support/DossierTemporaire.h"
+#include "support/RepondreParEntree.h"
 #include "ui/common/ServicesFenetres.h"
 #include "ui/common/CoteFichiers.h"
 #include "ui/output/Sauver_Gif.h"
@@ -119,6 +120,12 @@ TEST_F(Sauver_GifTest, AnEmptyNameOrAnOverwriteDeclinedWritesNothing)
     EXPECT_EQ(fenetre.Cote->Nom->text(), "plan.gif");
     EXPECT_TRUE(fenetre.isVisible());
     EXPECT_TRUE(fenetre.OK->isEnabled());
+
+    boite.repondre = RepondreParEntree;
+    Exporter("plan.gif");
+    ASSERT_EQ(boite.appels.size(), 3u);
+    EXPECT_EQ(LireFichierEntier(chemin), "ancien") << "Enter keeps it";
+    boite.repondre = nullptr;
 
     Exporter("plan.gif");
     EXPECT_EQ(Debut("plan.gif"), "GIF87a") << "Yes replaces it";

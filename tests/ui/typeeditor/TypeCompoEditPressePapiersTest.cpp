@@ -2,6 +2,7 @@
 
 #include "core/documents/LireFichierKRT.h"
 #include "core/editor/ListesTypes.h"
+#include "support/RepondreParEntree.h"
 #include "ui/common/ReglerControle.h"
 #include "ui/typeeditor/TypeCompoEditImporter.h"
 
@@ -192,8 +193,13 @@ TEST_F(TypeCompoEditPressePapiersTest, WithoutAnythingToPasteOrAYesNothingChange
     Choisir(2);
     boite.reponses.push_back(ReponseMessage::Non);
     editeur.M_EditionColler_Click();
-    EXPECT_EQ(boite.appels.back().boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(boite.appels.back().boutons, BoutonsMessage::OuiNonDefautNon);
     EXPECT_EQ(Corps(Type(2)), avant);
+    EXPECT_FALSE(Enregistrable());
+
+    boite.repondre = RepondreParEntree;
+    editeur.M_EditionColler_Click();
+    EXPECT_EQ(Corps(Type(2)), avant) << "Enter keeps the type";
     EXPECT_FALSE(Enregistrable());
 }
 

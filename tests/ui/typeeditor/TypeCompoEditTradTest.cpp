@@ -4,6 +4,7 @@
 #include "core/common/CodePage1252.h"
 #include "core/documents/FixtureBibliotheque.h"
 #include "core/language/ChargerFichierLangue.h"
+#include "support/RepondreParEntree.h"
 #include "ui/common/Mess.h"
 #include "ui/common/Twips.h"
 #include "ui/typeeditor/GrilleTraduction.h"
@@ -268,18 +269,25 @@ TEST_F(TypeCompoEditTradTest, IdenticalTranslationsAskAndNoChangesNothing)
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte, "TradIdentiquesMsg");
     EXPECT_EQ(boite.appels[0].titre, "TradIdentiquesTitre");
-    EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OuiNon);
+    EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OuiNonDefautNon);
     EXPECT_EQ(Type(0).Categ_Alias, "Selfs");
     EXPECT_FALSE(editeur.M_FichierEnregistrer->isEnabled());
     EXPECT_FALSE(trad.GrilleCateg->isHidden());
+
+    boite.repondre = RepondreParEntree;
+    trad.TraduireCateg_Click();
+    ASSERT_EQ(boite.appels.size(), 2u);
+    EXPECT_EQ(Type(0).Categ_Alias, "Selfs") << "Enter keeps the names";
+    EXPECT_FALSE(editeur.M_FichierEnregistrer->isEnabled());
+    boite.repondre = nullptr;
 
     boite.reponses = {ReponseMessage::Oui};
     trad.TraduireCateg_Click();
     EXPECT_EQ(Type(0).Categ_Alias, "Inductors");
     EXPECT_EQ(Type(1).Categ_Alias, "INDUCTORS");
     EXPECT_TRUE(editeur.M_FichierEnregistrer->isEnabled());
-    ASSERT_EQ(boite.appels.size(), 3u);
-    EXPECT_EQ(boite.appels[2].texte, "Traduction OK") << "different IDs: no clash";
+    ASSERT_EQ(boite.appels.size(), 4u);
+    EXPECT_EQ(boite.appels[3].texte, "Traduction OK") << "different IDs: no clash";
     EXPECT_TRUE(rapports.empty());
     EXPECT_EQ(Coches(*trad.GrilleCateg), (std::vector<bool>{true, true})) << "the grid is not filled anew";
 }
