@@ -12,6 +12,7 @@
 #include "ui/common/AfficheurModal.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/ElargirPourTextes.h"
+#include "ui/common/PlacerCoinFenetre.h"
 #include "ui/common/ReglerControle.h"
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/common/Twips.h"
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPoint>
 #include <QSignalBlocker>
 #include <QPushButton>
 
@@ -144,7 +146,8 @@ bool Props::Montrer(float& WindowsCX, float& WindowsCY, double largeur)
     setFixedWidth(PixelsX(largeur, *this) + surplus);
     WindowsCX = std::max(0.0f, WindowsCX);
     WindowsCY = std::max(0.0f, WindowsCY);
-    move(PixelsX(WindowsCX, *this), PixelsY(WindowsCY, *this));
+    const QPoint coin(PixelsX(WindowsCX, *this), PixelsY(WindowsCY, *this));
+    PlacerCoinFenetre(*this, [coin] { return coin; });
     Tag.clear();
     BoutonOK->setDefault(true);
     EditionActive = true;

@@ -5,10 +5,13 @@
 #include "core/view3d/SceneCourante3D.h"
 #include "core/view3d/Scenes3D.h"
 #include "ui/common/AfficheurModal.h"
+#include "ui/common/AttenteCadre.h"
+#include "ui/common/PlacerCoinFenetre.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/RattacherFenetre.h"
 #include "ui/common/ReglerControle.h"
 #include "ui/common/TraductionFeuilles.h"
+#include "ui/common/Twips.h"
 #include "ui/view3d/Params3D.h"
 #include "ui/view3d/Visu3D.h"
 #include "ui/view3d/Visu3D2.h"
@@ -16,8 +19,29 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QScrollBar>
+
+namespace {
+
+// Where the picture window's frame corner goes: its design place, unless the
+// control window, laid out wider than designed for its captions, reaches
+// over it; then just right of the control window, rather than over its
+// controls.
+QPoint PlaceImage(const QWidget& image, const QWidget* controle)
+{
+    const QRect conception(QPoint(PixelsX(7725, image), PixelsY(1155, image)), AttenteCadre::Cadre(image).size());
+    if (!controle)
+        return conception.topLeft();
+    const QRect cadreControle = AttenteCadre::Cadre(*controle);
+    if (!conception.intersects(cadreControle))
+        return conception.topLeft();
+    return {cadreControle.right() + 1, conception.top()};
+}
+
+} // namespace
 
 Fenetres3D::Fenetres3D(const ServicesFenetres& services, QWidget* parent) : services_(services), parent_(parent) {}
 
@@ -86,13 +110,21 @@ Visu3D& Fenetres3D::CreerVisu()
     services_.Etat.Increment3D = 1;
     visu_->adjustSize();
     PlacerFenetre(*visu_, 1, 0, 0, services_.Etat.Espace.EspaceTravail);
+    // The picture window's place depends on this window's frame, known only
+    // once this window is shown.
+    AttenteCadre::ApresCadreConnu(*visu_, "PlaceImage", [this] {
+        if (visu2_)
+            AttenteCadre::PlacerCoin(*visu2_, PlaceImage(*visu2_, visu_.data()));
+    });
     return *visu_;
 }
 
 Visu3D2& Fenetres3D::Image()
 {
-    if (!visu2_)
+    if (!visu2_) {
         visu2_ = new Visu3D2(services_.Etat.Langue, *this, parent_);
+        PlacerCoinFenetre(*visu2_, [this] { return PlaceImage(*visu2_, visu_.data()); });
+    }
     return *visu2_;
 }
 

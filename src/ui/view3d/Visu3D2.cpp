@@ -44,7 +44,7 @@ Visu3D2::Visu3D2(const Langue& langue, Fenetres3D& fenetres, QWidget* parent)
             [this](Qt::MouseButton bouton, Qt::KeyboardModifiers, QPointF position) {
                 Image3D_MouseMove(bouton, position);
             });
-    setGeometry(PixelsX(7725, *this), PixelsY(1155, *this), PixelsX(5910, *this), PixelsY(5775, *this));
+    resize(PixelsX(5910, *this), PixelsY(5775, *this));
     AppliquerLangueFeuille(langue, *this);
 }
 

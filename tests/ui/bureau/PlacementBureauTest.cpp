@@ -6,15 +6,22 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DemarrageTobrik.h"
 #include "support/DossierProgramme.h"
+#include "core/common/FichierDisque.h"
 #include "ui/common/AttenteCadre.h"
+#include "ui/common/ImagePCB.h"
+#include "ui/common/Twips.h"
 #include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/BoutonsModeSouris.h"
 #include "ui/editor/ChoixTaille.h"
 #include "ui/editor/Tobrik.h"
+#include "ui/typeeditor/TypeCompoEditNouv.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -31,6 +38,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +83,8 @@ xcb_atom_t Atome(const char* nom)
 constexpr uint32_t EtatNormal = 1;
 constexpr uint32_t EtatIcone = 3;
 
+xcb_window_t Racine() { return xcb_setup_roots_iterator(xcb_get_setup(ConnexionX())).data->root; }
+
 // A request to the window manager about `fenetre`, sent as a client sends
 // it: through the root window.
 void DemanderAuGestionnaire(const QWidget& fenetre, const char* demande, uint32_t valeur0, uint32_t valeur1 = 0)
@@ -86,8 +96,7 @@ void DemanderAuGestionnaire(const QWidget& fenetre, const char* demande, uint32_
     message.type = Atome(demande);
     message.data.data32[0] = valeur0;
     message.data.data32[1] = valeur1;
-    const xcb_window_t racine = xcb_setup_roots_iterator(xcb_get_setup(ConnexionX())).data->root;
-    xcb_send_event(ConnexionX(), 0, racine, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(ConnexionX(), 0, Racine(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(ConnexionX());
 }
@@ -137,6 +146,48 @@ QWidget* FenetreVisible(const char* nom)
     return nullptr;
 }
 
+// The windows that the window manager manages, from the bottom of its stack
+// to the top (_NET_CLIENT_LIST_STACKING).
+std::vector<xcb_window_t> Pile()
+{
+    xcb_get_property_reply_t* reponse = xcb_get_property_reply(
+        ConnexionX(),
+        xcb_get_property(ConnexionX(), 0, Racine(), Atome("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 1024),
+        nullptr);
+    std::vector<xcb_window_t> pile;
+    if (reponse && reponse->format == 32) {
+        const auto* fenetres = static_cast<const xcb_window_t*>(xcb_get_property_value(reponse));
+        pile.assign(fenetres, fenetres + xcb_get_property_value_length(reponse) / 4);
+    }
+    std::free(reponse);
+    return pile;
+}
+
+// The stack once the window manager has settled it: the first that stays the
+// same for a quarter second.
+std::vector<xcb_window_t> PileFinale()
+{
+    std::vector<xcb_window_t> pile = Pile();
+    for (int stable = 0, essais = 0; stable < 5 && essais < 100; ++essais) {
+        QTest::qWait(50);
+        std::vector<xcb_window_t> maintenant = Pile();
+        stable = maintenant == pile ? stable + 1 : 0;
+        pile = std::move(maintenant);
+    }
+    return pile;
+}
+
+// How high the window stands in the stack; -1 when it is not there.
+std::ptrdiff_t Rang(const std::vector<xcb_window_t>& pile, const QWidget& fenetre)
+{
+    const auto trouvee = std::ranges::find(pile, static_cast<xcb_window_t>(fenetre.winId()));
+    return trouvee == pile.end() ? -1 : trouvee - pile.begin();
+}
+
+// Where a window's Part puts its frame in the screen area (Part 2.107's
+// placing of a window by its mode).
+enum class Place { Centree, Coin, Remplit };
+
 // The program started in English on the test board, as a user starts it:
 // the main window fills the screen area. Each modal dialog's frame is read
 // and the dialog cancelled.
@@ -158,7 +209,12 @@ protected:
         };
     }
 
-    Tobrik& Demarrer() { return DemarrerTobrik(application, {(documents.Chemin() / "carte.krb").string()}); }
+    Tobrik& Demarrer()
+    {
+        Tobrik& tobrik = DemarrerTobrik(application, {(documents.Chemin() / "carte.krb").string()});
+        espace = QGuiApplication::primaryScreen()->availableGeometry();
+        return tobrik;
+    }
 
     // Shows a window that is not modal, reads its frame and closes it.
     QRect OuvrirFermer(QAction* entree, const char* nom)
@@ -180,6 +236,38 @@ protected:
         EXPECT_TRUE(espace.contains(cadre)) << nom << " frame " << Texte(cadre) << " leaves the area " << Texte(espace);
     }
 
+    // A centred frame may stand a pixel off either way, as the area's twips
+    // are rounded to pixels.
+    void VerifierPlace(const std::string& nom, const QRect& cadre, Place place) const
+    {
+        const std::string ecart = nom + " frame " + Texte(cadre) + ", area " + Texte(espace);
+        switch (place) {
+        case Place::Centree: {
+            const QPoint centre(espace.x() + (espace.width() - cadre.width()) / 2,
+                                espace.y() + (espace.height() - cadre.height()) / 2);
+            EXPECT_LE(std::abs(cadre.x() - centre.x()), 1) << ecart << ": not centred";
+            EXPECT_LE(std::abs(cadre.y() - centre.y()), 1) << ecart << ": not centred";
+            break;
+        }
+        case Place::Coin:
+            EXPECT_EQ(cadre.topLeft(), espace.topLeft()) << ecart << ": not at the area's corner";
+            break;
+        case Place::Remplit:
+            EXPECT_EQ(cadre, espace) << ecart << ": does not fill the area";
+            break;
+        }
+    }
+
+    // The report of the board's missing types, shown at start-up, is modal:
+    // while it is open no other window of the program can be the active one.
+    void FermerRapport()
+    {
+        if (QWidget* rapport = FenetreVisible("Mess")) {
+            VerifierPlace("Mess", CadreFinal(*rapport), Place::Centree);
+            rapport->close();
+        }
+    }
+
     DossierProgramme programme;
     DossierTemporaire documents;
     BoiteMessageEnregistree boite;
@@ -189,47 +277,56 @@ protected:
     QRect espace;
 };
 
-TEST_F(PlacementBureau, EveryWindowLiesInsideTheScreenAreaAndOpensAsItDidTheFirstTime)
+TEST_F(PlacementBureau, EveryWindowStandsAtItsPlaceInTheScreenAreaAndOpensAsItDidTheFirstTime)
 {
     Tobrik& tobrik = Demarrer();
-    espace = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect principale = CadreFinal(tobrik);
-    EXPECT_EQ(principale, espace) << "the main window fills the area, frame included: " << Texte(principale);
+    VerifierPlace("Tobrik", CadreFinal(tobrik), Place::Remplit);
+    FermerRapport();
 
     ControlesTobrik& menus = Controles(tobrik);
-    const std::pair<QAction*, const char*> dialogues[] = {
-        {menus.M_EditionInfos, "InfoProjet"},
-        {menus.Menu_AffichageEcran, "EspaceEcran"},
-        {menus.Lanceurs.Menu_FichierEnregistrerGIF, "Sauver_Gif"},
-        {menus.Lanceurs.Menu_FichierEnregistrerTyponGIF, "Sauver_TyponGif"},
-        {menus.Lanceurs.Menu_FichierImprimerTyp, "TypImpr"},
-        {menus.Lanceurs.Menu_FichierImprimerImp, "ImpImpr"},
-        {menus.Lanceurs.Menu_FichierImprimerInfos, "InfosImpr"},
-        {menus.Menu_AffichageNomenclature, "Nomenclature"},
+    struct Fenetre {
+        QAction* entree;
+        const char* nom;
+        std::optional<Place> place;
     };
-    for (const auto& [entree, nom] : dialogues) {
-        entree->trigger();
-        entree->trigger();
+    const Fenetre dialogues[] = {
+        {menus.M_EditionInfos, "InfoProjet", Place::Centree},
+        {menus.Menu_AffichageEcran, "EspaceEcran", Place::Centree},
+        {menus.Lanceurs.Menu_FichierEnregistrerGIF, "Sauver_Gif", Place::Centree},
+        {menus.Lanceurs.Menu_FichierEnregistrerTyponGIF, "Sauver_TyponGif", Place::Centree},
+        {menus.Lanceurs.Menu_FichierImprimerTyp, "TypImpr", Place::Centree},
+        {menus.Lanceurs.Menu_FichierImprimerImp, "ImpImpr", Place::Centree},
+        {menus.Lanceurs.Menu_FichierImprimerInfos, "InfosImpr", Place::Centree},
+        {menus.Menu_AffichageNomenclature, "Nomenclature", Place::Remplit},
+    };
+    for (const Fenetre& dialogue : dialogues) {
+        dialogue.entree->trigger();
+        dialogue.entree->trigger();
     }
-    const std::pair<QAction*, const char*> fenetres[] = {
-        {menus.Lanceurs.Menu_FichierGestionnaire, "Gestionnaire"},
-        {menus.Lanceurs.Menu_FichierGestionnaireKRT, "GestionnaireKRT"},
-        {menus.Menu_AffichageVue3D, "Visu3D"},
+    // The search tools' place is not checked: they stand centred, not at the
+    // corner where filling the area and then shrinking to their criteria
+    // page would leave them.
+    const Fenetre fenetres[] = {
+        {menus.Lanceurs.Menu_FichierGestionnaire, "Gestionnaire", std::nullopt},
+        {menus.Lanceurs.Menu_FichierGestionnaireKRT, "GestionnaireKRT", std::nullopt},
+        {menus.Menu_AffichageVue3D, "Visu3D", Place::Coin},
     };
-    for (const auto& [entree, nom] : fenetres)
+    for (const Fenetre& fenetre : fenetres)
         for (int fois = 0; fois < 2; ++fois)
-            cadres[nom].push_back(OuvrirFermer(entree, nom));
+            cadres[fenetre.nom].push_back(OuvrirFermer(fenetre.entree, fenetre.nom));
 
-    std::vector<std::string> noms{"Params3D"};
-    for (const auto& [entree, nom] : dialogues)
-        noms.push_back(nom);
-    for (const auto& [entree, nom] : fenetres)
-        noms.push_back(nom);
-    for (const std::string& nom : noms) {
+    std::vector<std::pair<std::string, std::optional<Place>>> places{{"Params3D", Place::Centree}};
+    for (const Fenetre& fenetre : dialogues)
+        places.emplace_back(fenetre.nom, fenetre.place);
+    for (const Fenetre& fenetre : fenetres)
+        places.emplace_back(fenetre.nom, fenetre.place);
+    for (const auto& [nom, place] : places) {
         SCOPED_TRACE(nom);
         const std::vector<QRect>& vus = cadres[nom];
         ASSERT_EQ(vus.size(), 2u);
         VerifierDansEspace(nom, vus[0]);
+        if (place)
+            VerifierPlace(nom, vus[0], *place);
         EXPECT_EQ(vus[0], vus[1]) << "first opening " << Texte(vus[0]) << ", second " << Texte(vus[1]);
     }
 }
@@ -237,7 +334,6 @@ TEST_F(PlacementBureau, EveryWindowLiesInsideTheScreenAreaAndOpensAsItDidTheFirs
 TEST_F(PlacementBureau, TheTypeEditorsViewsDockBesideItFromTheFirstOpening)
 {
     Tobrik& tobrik = Demarrer();
-    espace = QGuiApplication::primaryScreen()->availableGeometry();
     const char* noms[] = {"TypeCompoEdit", "TypeCompoEditVDessus", "TypeCompoEditVFace", "TypeCompoEditVGauche"};
     std::vector<QRect> ouvertures[2];
     for (auto& vus : ouvertures) {
@@ -255,21 +351,43 @@ TEST_F(PlacementBureau, TheTypeEditorsViewsDockBesideItFromTheFirstOpening)
         VerifierDansEspace(noms[i], ouvertures[0][i]);
         EXPECT_EQ(ouvertures[0][i], ouvertures[1][i])
             << "first opening " << Texte(ouvertures[0][i]) << ", second " << Texte(ouvertures[1][i]);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_FALSE(ouvertures[0][i].intersects(ouvertures[0][0]))
                 << Texte(ouvertures[0][i]) << " covers the editor " << Texte(ouvertures[0][0]);
+        }
     }
-    EXPECT_EQ(ouvertures[0][0].topLeft(), espace.topLeft()) << "the editor's frame at the area's corner";
+    VerifierPlace("TypeCompoEdit", ouvertures[0][0], Place::Coin);
+
+    // Docked by the editor's frame size w, h: the view from below right of
+    // the editor, the front view under it, the view from the right under the
+    // editor against its right edge, as wide as the editor is high (the view
+    // from below's height is then its pictures' shared size). A pixel either
+    // way, as the sizes pass through twips.
+    const int w = ouvertures[0][0].width();
+    const int h = ouvertures[0][0].height();
+    const auto docke = [](const QRect& vu, const QRect& attendu, bool hauteur) {
+        const auto proche = [](int a, int b) { return std::abs(a - b) <= 1; };
+        return proche(vu.x(), attendu.x()) && proche(vu.y(), attendu.y()) && proche(vu.width(), attendu.width()) &&
+               (!hauteur || proche(vu.height(), attendu.height()));
+    };
+    const struct {
+        QRect attendu;
+        bool hauteur;
+    } places[] = {
+        {{espace.x() + w, espace.y(), espace.width() - w, h}, false},
+        {{espace.x() + w, espace.y() + h, espace.width() - w, espace.height() - h}, true},
+        {{espace.x() + w - h, espace.y() + h, h, espace.height() - h}, true},
+    };
+    for (std::size_t i = 1; i < std::size(noms); ++i)
+        EXPECT_TRUE(docke(ouvertures[0][i], places[i - 1].attendu, places[i - 1].hauteur))
+            << noms[i] << " frame " << Texte(ouvertures[0][i]) << ", docked at " << Texte(places[i - 1].attendu);
 }
 
 TEST_F(PlacementBureau, TheTypeEditorMinimisedAndRestoredBringsBackItsViewsDockedAndStaysActive)
 {
     Tobrik& tobrik = Demarrer();
     CadreFinal(tobrik);
-    // The board's report of its missing types is modal: while it is open, no
-    // other window of the program can be the active one.
-    if (QWidget* rapport = FenetreVisible("Mess"))
-        rapport->close();
+    FermerRapport();
     Controles(tobrik).M_EditionEditeurTypeCompo->trigger();
     const char* noms[] = {"TypeCompoEdit", "TypeCompoEditVDessus", "TypeCompoEditVFace", "TypeCompoEditVGauche"};
     std::vector<QWidget*> fenetres;
@@ -373,3 +491,150 @@ TEST_F(PlacementBureau, AModalDialogMinimisedComesBackAtOnceWithItsOwnersAndStil
 
     EXPECT_EQ(montres, (std::vector<std::string>{"ChoixTaille", "TypeCompoEditNouv"}));
 }
+
+// Shift-clicked in pointer mode, a component and a track open the property
+// dialog at its two widths, one after the other both ways: its frame stands
+// at the main window's frame corner each time.
+TEST_F(PlacementBureau, ThePropertyDialogOpensAtTheMainWindowsCornerAtBothItsWidths)
+{
+    Tobrik& tobrik = Demarrer();
+    const QRect principale = CadreFinal(tobrik);
+    FermerRapport();
+    ControlesTobrik& controles = Controles(tobrik);
+    // A component placed, and a track drawn from corner to corner.
+    const QPoint composant(120, 96);
+    const QPoint debut(120, 200);
+    const QPoint fin(240, 200);
+    const QPoint piste(180, 200);
+    QTest::mouseClick((*controles.ImModeSouris)[2], Qt::LeftButton);
+    controles.MC_ListeCateg->setCurrentItem(
+        controles.MC_ListeCateg->findItems("Integrated circuits", Qt::MatchExactly).value(0));
+    controles.MC_ListeID->setCurrentItem(controles.MC_ListeID->findItems("DIP 8", Qt::MatchExactly).value(0));
+    QTest::mouseMove(controles.ImagePCB, composant);
+    QTest::mouseClick(controles.ImagePCB, Qt::LeftButton, {}, composant);
+    QTest::mouseClick((*controles.ImModeSouris)[3], Qt::LeftButton);
+    QTest::mouseMove(controles.ImagePCB, debut);
+    QTest::mouseClick(controles.ImagePCB, Qt::LeftButton, {}, debut);
+    QTest::mouseMove(controles.ImagePCB, fin);
+    QTest::mouseClick(controles.ImagePCB, Qt::RightButton, {}, fin);
+    QTest::mouseClick((*controles.ImModeSouris)[1], Qt::LeftButton);
+    ASSERT_EQ(application.etat.Circuit.Liste_Composant.size(), 1u);
+
+    for (const QPoint& objet : {composant, piste, composant})
+        QTest::mouseClick(controles.ImagePCB, Qt::LeftButton, Qt::ShiftModifier, objet);
+    const std::vector<QRect>& vus = cadres["Props"];
+    ASSERT_EQ(vus.size(), 3u);
+    for (const QRect& cadre : vus)
+        EXPECT_EQ(cadre.topLeft(), principale.topLeft())
+            << "frame " << Texte(cadre) << ", main window " << Texte(principale);
+    EXPECT_NE(vus[0].width(), vus[1].width()) << "a component's dialog is wider than a track's";
+}
+
+// The type editor's file chooser and its 3D preview belong to it: once they
+// are answered or shown, and once the preview is closed, the editor still
+// stands above the main window.
+TEST_F(PlacementBureau, TheTypeEditorStaysAboveTheMainWindowAfterItsFileChooserAndIts3DPreview)
+{
+    Tobrik& tobrik = Demarrer();
+    CadreFinal(tobrik);
+    FermerRapport();
+    const auto annuler = afficheur.reponse;
+    afficheur.reponse = [&](QDialog& dialogue) {
+        auto* nouveau = qobject_cast<TypeCompoEditNouv*>(&dialogue);
+        if (!nouveau)
+            return annuler(dialogue);
+        cadres["TypeCompoEditNouv"].push_back(CadreFinal(dialogue));
+        nouveau->TexteID->setText("T1");
+        nouveau->ListeCateg->setEditText("Essai");
+        nouveau->ListeCateg_Alias->setEditText("Test");
+        QTest::mouseClick(nouveau->Cmd_OK, Qt::LeftButton);
+    };
+    Controles(tobrik).M_EditionEditeurTypeCompo->trigger();
+    QWidget* editeur = FenetreVisible("TypeCompoEdit");
+    ASSERT_NE(editeur, nullptr);
+    CadreFinal(*editeur);
+    const auto verifierAuDessus = [&](const char* apres) {
+        const std::vector<xcb_window_t> pile = PileFinale();
+        EXPECT_GE(Rang(pile, tobrik), 0) << apres;
+        EXPECT_GT(Rang(pile, *editeur), Rang(pile, tobrik)) << "the main window above the editor " << apres;
+    };
+    verifierAuDessus("at its opening");
+    // Its commands are chosen in it, as a user does: it is the active window.
+    const auto activerEditeur = [&] {
+        Activer(*editeur);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == editeur; }, 5000));
+    };
+    activerEditeur();
+
+    editeur->findChild<QAction*>("M_FichierOuvrir")->trigger();
+    verifierAuDessus("after its file chooser");
+
+    activerEditeur();
+    QTest::mouseClick(editeur->findChild<QPushButton*>("CD_TypeCompo_Nouveau"), Qt::LeftButton);
+    activerEditeur();
+    editeur->findChild<QAction*>("M_AffichageTracer3D")->trigger();
+    QWidget* visu = FenetreVisible("Visu3D");
+    ASSERT_NE(visu, nullptr) << "the new type's 3D preview";
+    CadreFinal(*visu);
+    verifierAuDessus("with its 3D preview");
+    visu->close();
+    verifierAuDessus("after its 3D preview");
+
+    for (const auto& [nom, place] : {std::pair{"Select_File", Place::Centree},
+                                     std::pair{"TypeCompoEditNouv", Place::Coin}, std::pair{"Params3D", Place::Centree}}) {
+        ASSERT_EQ(cadres[nom].size(), 1u) << nom;
+        VerifierPlace(nom, cadres[nom][0], place);
+    }
+}
+
+// The program started in the language whose file the parameter names.
+class PlacementBureauLangue : public PlacementBureau, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        PlacementBureau::SetUp();
+        if (IsSkipped())
+            return;
+        std::string reglages = LireFichierEntier(programme.Chemin() / "Tobrik.LND").value_or("");
+        const std::string anglais = "TobrikEN.LNG";
+        reglages.replace(reglages.find(anglais), anglais.size(), GetParam());
+        programme.Ecrire("Tobrik.LND", reglages);
+    }
+};
+
+// The 3D viewer's control window is laid out wider than designed, for its
+// captions, and reaches over the drawing window's design place: the drawing
+// window then stands just right of it, at its design height, and keeps its
+// design place when made again once the control window has moved away.
+TEST_P(PlacementBureauLangue, The3DDrawingWindowNeverCoversTheControlWindow)
+{
+    Tobrik& tobrik = Demarrer();
+    CadreFinal(tobrik);
+    FermerRapport();
+    Controles(tobrik).Menu_AffichageVue3D->trigger();
+    QWidget* visu = FenetreVisible("Visu3D");
+    QWidget* dessin = FenetreVisible("Visu3D2");
+    ASSERT_NE(visu, nullptr);
+    ASSERT_NE(dessin, nullptr);
+    const QRect controle = CadreFinal(*visu);
+    const QRect image = CadreFinal(*dessin);
+    VerifierPlace("Visu3D", controle, Place::Coin);
+    const QRect conception(QPoint(PixelsX(7725, *dessin), PixelsY(1155, *dessin)), image.size());
+    ASSERT_TRUE(conception.intersects(controle))
+        << "control window " << Texte(controle) << ", design place " << Texte(conception);
+    EXPECT_EQ(image.topLeft(), QPoint(controle.right() + 1, conception.y()))
+        << "drawing window " << Texte(image) << ", control window " << Texte(controle);
+
+    AttenteCadre::PlacerCoin(*visu, QPoint(espace.right() + 1 - controle.width(), espace.y()));
+    const QRect deplace = CadreFinal(*visu);
+    ASSERT_FALSE(conception.intersects(deplace)) << Texte(deplace);
+    dessin->close();
+    QTest::qWait(100);
+    QTest::mouseClick(visu->findChild<QPushButton*>("Trace"), Qt::LeftButton);
+    dessin = FenetreVisible("Visu3D2");
+    ASSERT_NE(dessin, nullptr) << "the draw command shows the drawing window again";
+    const QRect refaite = CadreFinal(*dessin);
+    EXPECT_EQ(refaite.topLeft(), conception.topLeft()) << "drawing window " << Texte(refaite);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlacementBureau, PlacementBureauLangue, ::testing::Values("TobrikEN.LNG", "TobrikFR.LNG"));
