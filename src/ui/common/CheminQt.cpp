@@ -1,8 +1,11 @@
 #include "ui/common/CheminQt.h"
 
+#include "ui/common/ReglerControle.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QFile>
+#include <QLineEdit>
 
 #include <chrono>
 #include <system_error>
@@ -12,6 +15,30 @@ QString TexteChemin(const std::filesystem::path& chemin) { return QFile::decodeN
 QVariant OctetsChemin(const std::filesystem::path& chemin) { return QByteArray::fromStdString(chemin.native()); }
 
 std::filesystem::path CheminOctets(const QVariant& octets) { return octets.toByteArray().toStdString(); }
+
+namespace {
+
+constexpr const char* ProprieteOctets = "octetsChemin";
+
+} // namespace
+
+void ReglerCheminBoite(QLineEdit& boite, const std::string& chemin)
+{
+    // Kept before the text changes, so that the box's handler reads the bytes.
+    boite.setProperty(ProprieteOctets, OctetsChemin(chemin));
+    ReglerControle(boite, TexteChemin(chemin));
+}
+
+std::string LireCheminBoite(const QLineEdit& boite)
+{
+    const QVariant octets = boite.property(ProprieteOctets);
+    if (octets.isValid()) {
+        const std::filesystem::path chemin = CheminOctets(octets);
+        if (TexteChemin(chemin) == boite.text())
+            return chemin.native();
+    }
+    return boite.text().toStdString();
+}
 
 QUrl UrlChemin(const std::filesystem::path& chemin)
 {

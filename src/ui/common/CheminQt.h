@@ -6,6 +6,9 @@
 #include <QVariant>
 
 #include <filesystem>
+#include <string>
+
+class QLineEdit;
 
 // A path inside Qt's widgets without losing it: a file name on Linux is bytes,
 // often not valid UTF-8 (a Latin-1 name, a stray byte), and a QString cannot
@@ -18,6 +21,12 @@ QString TexteChemin(const std::filesystem::path& chemin);
 // The path's bytes, to keep as an item's data, and the path they give back.
 QVariant OctetsChemin(const std::filesystem::path& chemin);
 std::filesystem::path CheminOctets(const QVariant& octets);
+
+// A text box that shows a path chosen by the program: the box keeps its
+// bytes, given back as long as the user leaves the text as shown; a text the
+// user typed gives its own UTF-8 bytes.
+void ReglerCheminBoite(QLineEdit& boite, const std::string& chemin);
+std::string LireCheminBoite(const QLineEdit& boite);
 
 // A file: URL of the path, its bytes kept.
 QUrl UrlChemin(const std::filesystem::path& chemin);

@@ -103,16 +103,16 @@ void CoteFichiers::Actualiser()
     RemplirFichiers();
 }
 
-QString CoteFichiers::CheminFichier(const QString& nom) const
+std::filesystem::path CoteFichiers::CheminFichier(const std::string& nom) const
 {
-    return QString::fromStdString(CheminDansDossier(CheminDossier().toStdString(), nom.toStdString()));
+    return CheminDansDossier(dossier_.native(), nom);
 }
 
 void CoteFichiers::PreparerNom()
 {
     Nom->clear();
     if (Fichier->count() > 0 && Fichier->currentItem() && Fichier->currentItem()->isSelected())
-        Nom->setText(Fichier->currentItem()->text());
+        Fichier_Click();
 }
 
 void CoteFichiers::RemplirLecteurs()
@@ -173,13 +173,7 @@ void CoteFichiers::RemplirFichiers()
     }
 }
 
-std::string CoteFichiers::OctetsNom() const
-{
-    const QListWidgetItem* item = Fichier->currentItem();
-    if (item && item->text() == Nom->text())
-        return CheminOctets(item->data(Qt::UserRole)).native();
-    return Nom->text().toStdString();
-}
+std::string CoteFichiers::OctetsNom() const { return LireCheminBoite(*Nom); }
 
 std::string CoteFichiers::OctetsDossier() const { return dossier_.native(); }
 
@@ -234,7 +228,7 @@ void CoteFichiers::Dossier_Change()
 void CoteFichiers::Fichier_Click()
 {
     if (QListWidgetItem* item = Fichier->currentItem())
-        Nom->setText(item->text());
+        ReglerCheminBoite(*Nom, CheminOctets(item->data(Qt::UserRole)).native());
 }
 
 void CoteFichiers::Fichier_DblClick()

@@ -42,8 +42,8 @@ public:
     void Actualiser();
     // The folder shown, as the user reads it.
     QString CheminDossier() const;
-    // The folder's path joined with a name.
-    QString CheminFichier(const QString& nom) const;
+    // The folder's path joined with a name, as the file system's bytes.
+    std::filesystem::path CheminFichier(const std::string& nom) const;
     // The name box and the folder as the file system's bytes: the chosen
     // file's own bytes while the box shows its name, so that a name that is
     // not valid UTF-8 reaches its file.

@@ -1,8 +1,8 @@
 #include "ui/common/ImprimantesQt.h"
 
 #include "core/common/ChoixFichier.h"
-#include "core/common/RemplacementFichier.h"
 #include "core/language/Langue.h"
+#include "ui/common/FichierPdfQt.h"
 #include "ui/common/TravailImpressionQt.h"
 
 #include <QPageLayout>
@@ -76,17 +76,18 @@ MesurePapier ImprimantesQt::Mesurer()
 Imprimantes::Debut ImprimantesQt::Commencer()
 {
     QPrinter& imprimante = Imprimante();
-    std::unique_ptr<RemplacementFichier> pdf;
+    std::unique_ptr<TravailImpressionQt> travail;
     if (nomCourant_.empty()) {
         const std::string chemin = fichiers_.SFichier(2, "*.pdf");
         if (chemin.empty())
             return {};
-        pdf = std::make_unique<RemplacementFichier>(chemin);
-        if (!pdf->Possible())
+        auto pdf = std::make_unique<FichierPdfQt>(chemin, imprimante.pageLayout(), imprimante.resolution());
+        if (!pdf->Ouvert())
             return {nullptr, true};
-        imprimante.setOutputFileName(QString::fromStdString(pdf->Temporaire().string()));
+        travail = std::make_unique<TravailImpressionQt>(std::move(pdf));
+    } else {
+        travail = std::make_unique<TravailImpressionQt>(imprimante);
     }
-    auto travail = std::make_unique<TravailImpressionQt>(imprimante, std::move(pdf));
     if (!travail->Commence())
         return {nullptr, true};
     return {std::move(travail), false};

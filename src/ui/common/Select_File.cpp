@@ -99,8 +99,7 @@ std::string Select_File::SFichier(int16_t Sorte, const std::string& Filtre_)
         Filtre->setEditText(motif);
         if (Sorte == 2)
             Nom->clear();
-        if (const QListWidgetItem* choisi = Fichier->currentItem())
-            Nom->setText(choisi->text());
+        Cote->Fichier_Click();
     }
     afficheur_.Afficher(*this);
     const ReponseSelectFile reponse{Tag == "OK", Cote->OctetsDossier(), Cote->OctetsNom()};

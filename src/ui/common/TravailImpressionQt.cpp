@@ -1,14 +1,24 @@
 #include "ui/common/TravailImpressionQt.h"
 
-#include "core/common/RemplacementFichier.h"
-#include "core/output/PdfEntier.h"
+#include "ui/common/FichierPdfQt.h"
 
+#include <QPdfWriter>
 #include <QPrinter>
 
-TravailImpressionQt::TravailImpressionQt(QPrinter& imprimante, std::unique_ptr<RemplacementFichier> pdf)
-    : imprimante_(imprimante), pdf_(std::move(pdf))
+TravailImpressionQt::TravailImpressionQt(QPrinter& imprimante) : TravailImpressionQt(imprimante, &imprimante, nullptr)
 {
-    commence_ = peintre_.begin(&imprimante_);
+}
+
+TravailImpressionQt::TravailImpressionQt(std::unique_ptr<FichierPdfQt> pdf)
+    : TravailImpressionQt(pdf->Ecrivain(), nullptr, std::move(pdf))
+{
+}
+
+TravailImpressionQt::TravailImpressionQt(QPagedPaintDevice& page, QPrinter* imprimante,
+                                         std::unique_ptr<FichierPdfQt>&& pdf)
+    : page_(page), imprimante_(imprimante), pdf_(std::move(pdf))
+{
+    commence_ = peintre_.begin(&page_);
     if (!commence_) {
         fini_ = true;
         Abandonner();
@@ -26,16 +36,16 @@ TravailImpressionQt::~TravailImpressionQt()
         Abandonner();
 }
 
-bool TravailImpressionQt::NouvellePage() { return imprimante_.newPage(); }
+bool TravailImpressionQt::NouvellePage() { return page_.newPage(); }
 
 bool TravailImpressionQt::Terminer()
 {
     fini_ = true;
-    const bool envoye = peintre_.end() && imprimante_.printerState() != QPrinter::Error;
+    const bool fini = peintre_.end();
     if (!pdf_)
-        return envoye;
-    if (envoye && PdfEntier(pdf_->Temporaire()))
-        return !pdf_->Remplacer();
+        return fini && imprimante_->printerState() != QPrinter::Error;
+    if (fini)
+        return pdf_->Remplacer();
     pdf_->Abandonner();
     return false;
 }
@@ -44,7 +54,8 @@ void TravailImpressionQt::Abandonner()
 {
     fini_ = true;
     if (peintre_.isActive()) {
-        imprimante_.abort();
+        if (imprimante_)
+            imprimante_->abort();
         peintre_.end();
     }
     if (pdf_)

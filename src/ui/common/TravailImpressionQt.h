@@ -6,17 +6,17 @@
 
 #include <memory>
 
+class FichierPdfQt;
+class QPagedPaintDevice;
 class QPrinter;
-class RemplacementFichier;
 
-// A job on a QPrinter. A PDF job writes to the temporary file of `pdf` and
-// puts it in place of its target only once the job has ended and the file
-// is whole: the PDF writer does not tell when the disk refuses its bytes.
+// A job on a printer, or written to a PDF file that takes the place of its
+// target only once the job has ended and the file is whole.
 class TravailImpressionQt : public TravailImpression {
 public:
-    // Begins the painter; Commence tells whether it could. `pdf` is empty
-    // for a job sent to a printer.
-    TravailImpressionQt(QPrinter& imprimante, std::unique_ptr<RemplacementFichier> pdf);
+    // Both begin the painter; Commence tells whether it could.
+    explicit TravailImpressionQt(QPrinter& imprimante);
+    explicit TravailImpressionQt(std::unique_ptr<FichierPdfQt> pdf);
     ~TravailImpressionQt() override;
 
     bool Commence() const { return commence_; }
@@ -26,8 +26,12 @@ public:
     void Abandonner() override;
 
 private:
-    QPrinter& imprimante_;
-    std::unique_ptr<RemplacementFichier> pdf_;
+    TravailImpressionQt(QPagedPaintDevice& page, QPrinter* imprimante, std::unique_ptr<FichierPdfQt>&& pdf);
+
+    QPagedPaintDevice& page_;
+    // Null for a PDF file, which the printer's state does not describe.
+    QPrinter* imprimante_;
+    std::unique_ptr<FichierPdfQt> pdf_;
     QPainter peintre_;
     bool commence_ = false;
     bool fini_ = false;

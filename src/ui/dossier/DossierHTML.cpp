@@ -11,6 +11,7 @@
 #include "core/render/ExempleTypon.h"
 #include "core/render/TextesInfosCircuit.h"
 #include "ui/common/AfficheurModal.h"
+#include "ui/common/CheminQt.h"
 #include "ui/common/OptionsExemple.h"
 #include "ui/common/BoiteImage.h"
 #include "ui/common/PlacerFenetre.h"
@@ -167,10 +168,12 @@ void DossierHTML::ReglerControles(const Html_Data& reglages)
     for (const ChampOptionDossier& c : ChampsOptionsDossier())
         if (reglages.*c.Champ)
             findChild<QRadioButton*>(Nom(c.Nom))->setChecked(true);
+    // The boxes keep the bytes of a path chosen with Browse, which need not
+    // be UTF-8; any other text is UTF-8 and passes as it is.
     for (const ChampTexteDossier& c : ChampsTextesDossier()) {
         QWidget* controle = findChild<QWidget*>(Nom(c.Nom));
         if (auto* boite = qobject_cast<QLineEdit*>(controle))
-            ReglerControle(*boite, QString::fromStdString(reglages.*c.Champ));
+            ReglerCheminBoite(*boite, reglages.*c.Champ);
         else if (auto* commentaire = qobject_cast<QPlainTextEdit*>(controle))
             commentaire->setPlainText(TexteVersQt(reglages.*c.Champ));
     }
@@ -202,7 +205,7 @@ Html_Data DossierHTML::LireControles() const
     for (const ChampTexteDossier& c : ChampsTextesDossier()) {
         const QWidget* controle = findChild<QWidget*>(Nom(c.Nom));
         if (auto* boite = qobject_cast<const QLineEdit*>(controle))
-            reglages.*c.Champ = boite->text().toStdString();
+            reglages.*c.Champ = LireCheminBoite(*boite);
         else if (auto* commentaire = qobject_cast<const QPlainTextEdit*>(controle))
             reglages.*c.Champ = TexteDepuisQt(commentaire->toPlainText());
     }
@@ -395,5 +398,5 @@ void DossierHTML::Parcourir(QLineEdit& boite, int16_t Sorte, const char* Filtre)
 {
     const std::string chemin = services_.Fichiers->SFichier(Sorte, Filtre);
     if (!chemin.empty())
-        ReglerControle(boite, QString::fromStdString(chemin));
+        ReglerCheminBoite(boite, chemin);
 }

@@ -9,6 +9,7 @@
 #include "core/output/NomImage.h"
 #include "core/render/ErreurRendu.h"
 #include "ui/common/AfficheurModal.h"
+#include "ui/common/CheminQt.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/ServicesFenetres.h"
@@ -114,11 +115,12 @@ void ExportImage::OK_Click()
                        langue.MessageLangue("Sauver_Gif", "SauverGifTitre1"), BoutonsMessage::OK);
         return;
     }
-    const std::string nom = NomImageComplet(Cote->Nom->text().toStdString());
-    Cote->Nom->setText(QString::fromStdString(nom));
+    // The bytes of the file clicked in the list: its name need not be UTF-8.
+    const std::string nom = NomImageComplet(Cote->OctetsNom());
+    ReglerCheminBoite(*Cote->Nom, nom);
     const bool bmp = EstNomBMP(nom);
-    const QString chemin = Cote->CheminFichier(Cote->Nom->text());
-    if (!DemanderRemplacement(std::filesystem::path(chemin.toStdString()), langue, Boite))
+    const std::filesystem::path chemin = Cote->CheminFichier(nom);
+    if (!DemanderRemplacement(chemin, langue, Boite))
         return;
 
     Occuper(true);
@@ -135,7 +137,7 @@ void ExportImage::OK_Click()
     Ceder(CederBoucleQt());
 
     if (issue == Issue::EcritureImpossible)
-        SignalerEchecEcriture(std::filesystem::path(chemin.toStdString()), raison, langue, Boite);
+        SignalerEchecEcriture(chemin, raison, langue, Boite);
     else if (issue == Issue::TropGrande)
         Boite.Afficher(langue.MessageLangue("ModuleTobrik", "RenduImageHorsLimites"),
                        langue.MessageLangue("Sauver_Gif", "SauverGifTitre1"), BoutonsMessage::OK);
@@ -149,19 +151,18 @@ void ExportImage::OK_Click()
     }
 }
 
-ExportImage::Issue ExportImage::Enregistrer(const QImage& image, const QString& chemin, bool bmp,
+ExportImage::Issue ExportImage::Enregistrer(const QImage& image, const std::filesystem::path& chemin, bool bmp,
                                             std::error_code& raison)
 {
-    const std::filesystem::path fichier(chemin.toStdString());
     if (bmp) {
-        raison = EnregistrerBMP(image, fichier);
+        raison = EnregistrerBMP(image, chemin);
         return raison ? Issue::EcritureImpossible : Issue::Enregistree;
     }
     cGif = std::make_unique<GIF>();
     cGif->Progress = [this](int16_t p) { cGif_Progress(p); };
     cGif->Finish = [this] { cGif_Finish(); };
     cGif->Ceder = CederBoucleQt();
-    const IssueGIF resultat = cGif->SaveGIF(ImageGIFDe(image), fichier);
+    const IssueGIF resultat = cGif->SaveGIF(ImageGIFDe(image), chemin);
     raison = cGif->Raison();
     cGif.reset();
     if (resultat == IssueGIF::Enregistre)

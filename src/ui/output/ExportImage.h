@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <system_error>
 
@@ -82,7 +83,7 @@ protected:
 private:
     enum class Issue { Enregistree, EcritureImpossible, TropGrande };
     // On EcritureImpossible `raison` says why.
-    Issue Enregistrer(const QImage& image, const QString& chemin, bool bmp, std::error_code& raison);
+    Issue Enregistrer(const QImage& image, const std::filesystem::path& chemin, bool bmp, std::error_code& raison);
     void Occuper(bool occupe);
 
     AfficheurModal& afficheur_;

@@ -77,16 +77,17 @@ protected:
     };
 
     // Opens the wizard, lets `regler` set the pages, sends the dossier into
-    // the sub-folder Dossier() and finishes; a wizard left open is cancelled.
+    // the sub-folder Dossier(), unless `regler` chose another place for it,
+    // and finishes; a wizard left open is cancelled.
     Issue Terminer(const std::function<void(DossierHTML&)>& regler)
     {
         Issue issue;
         reponse = [&](DossierHTML& f) {
-            regler(f);
-            Suivant(f, 7);
             f.Txt6_Racine->setText(QString::fromStdString(Racine));
             f.Txt6_Emplacement->setText(QString::fromStdString(destination.Chemin().string()));
             ReglerCase(*f.Chk6_SsDossier, 1);
+            regler(f);
+            Suivant(f, 7);
             f.BtTerm->click();
             issue = {f.isHidden(), f.Pb6_General->value(), f.Pb6_General->maximum(),
                      {f.Pb6_Tache->value(), f.Pb6_Tache->maximum()}};
@@ -378,4 +379,39 @@ TEST_F(DossierHTMLTobrikTest, APictureThatCannotBeSavedRefusesTheRunBeforeAnythi
         restes.insert(entree.path().filename().string());
     EXPECT_EQ(restes, std::set<std::string>{Racine + "pcb1.gif"}) << "the folder in the way, nothing else";
     EXPECT_TRUE(fs::is_directory(Dossier() / (Racine + "pcb1.gif")));
+}
+
+// A destination chosen with Browse whose name is no UTF-8 (Latin-1, stray
+// bytes) is taken as the folder it is: the dossier, its pictures in either
+// format, goes into it, and the settings keep its bytes.
+TEST_F(DossierHTMLTobrikTest, BrowseIntoAFolderNamedInBytesThatAreNotUtf8WritesTheDossierThere)
+{
+    struct Cas {
+        std::string dossier;
+        bool bmp;
+    } const cas[] = {{"\xE9t\xE9", false}, {"\xFF\xFE", true}};
+    tobrik = &Demarrer();
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(::testing::PrintToString(c.dossier));
+        const fs::path emplacement = destination.Chemin() / c.dossier;
+        fs::create_directory(emplacement);
+        boite.appels.clear();
+        const Issue issue = Terminer([&](DossierHTML& f) {
+            f.Chk_Bmp->setChecked(c.bmp);
+            ReglerCase(*f.Chk4_Typon, 1);
+            ReglerCase(*f.Chk4_ImTypon, 1);
+            ReglerCase(*f.Chk4_Face1, 1);
+            fichiers.reponses = {emplacement.string() + "/"};
+            f.Bt6_P->click();
+        });
+        ASSERT_TRUE(issue.masque) << (boite.appels.empty() ? "" : boite.appels[0].texte);
+        EXPECT_EQ(application.etat.HtmlData.Txt6_Emplacement, emplacement.string() + "/");
+        const fs::path dossier = emplacement / Racine;
+        EXPECT_TRUE(fs::is_regular_file(dossier / (Racine + ".html")));
+        EXPECT_TRUE(fs::is_regular_file(dossier / (Racine + (c.bmp ? "pcb1.bmp" : "pcb1.gif"))));
+    }
+    std::set<std::string> dossiers;
+    for (const auto& entree : fs::directory_iterator(destination.Chemin()))
+        dossiers.insert(entree.path().filename().native());
+    EXPECT_EQ(dossiers, (std::set<std::string>{cas[0].dossier, cas[1].dossier})) << "nothing written elsewhere";
 }

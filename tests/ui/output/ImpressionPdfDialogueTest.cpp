@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 
 namespace {
@@ -93,4 +94,27 @@ TEST_F(ImpressionPdfDialogueTest, NoFaceNoCancelledNameAndNoFolderLeaveNoFile)
     Imprimer(true, false);
     EXPECT_EQ(boite.appels.size(), 1u) << "a file that cannot be written is reported";
     EXPECT_TRUE(std::filesystem::is_empty(dossier.Chemin()));
+}
+
+// A Latin-1 name, stray bytes and a folder of such a name are no UTF-8: the
+// PDF is written to the file chosen, an old one of that name replaced, and
+// nothing else is left beside it.
+TEST_F(ImpressionPdfDialogueTest, ThePdfGoesToTheFileChosenWhateverItsBytes)
+{
+    int numero = 0;
+    for (const std::string nom : {"\xE9t\xE9.pdf", "\xFF\xFE.pdf", "r\xE9pertoire/typons.pdf"}) {
+        SCOPED_TRACE(::testing::PrintToString(nom));
+        const std::filesystem::path racine = dossier.Chemin() / std::to_string(++numero);
+        const std::filesystem::path cible = racine / nom;
+        std::filesystem::create_directories(cible.parent_path());
+        std::ofstream(cible) << "ancien";
+        boite.appels.clear();
+        choix.reponses = {cible.string()};
+        Imprimer(true, false);
+        EXPECT_TRUE(boite.appels.empty());
+        EXPECT_EQ(LireFichierEntier(cible).value_or("").rfind("%PDF", 0), 0u);
+        EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(racine), {}),
+                  cible.parent_path() == racine ? 1 : 2)
+            << "no temporary left";
+    }
 }

@@ -20,13 +20,16 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -150,12 +153,85 @@ TEST_F(Sauver_GifTest, AnExportOntoAFolderOrAPipeIsRefusedForWhatItIs)
     }
 }
 
+// A Latin-1 name and stray bytes are no UTF-8: the file clicked in the list
+// is the one replaced, after the question, and a name typed in a folder of
+// such a name is written there; nothing else is written beside.
+TEST_F(Sauver_GifTest, NamesAndFoldersThatAreNotUtf8AreWrittenAsTheirOwnBytes)
+{
+    struct Cas {
+        std::string dossier;   // a sub-folder entered from the folder list
+        std::string existant;  // a file there, clicked in the file list
+        QString tape;          // or a name typed
+        std::string fichier;   // what is written
+        std::string debut;
+    } const cas[] = {
+        {"", "\xE9t\xE9.gif", "", "\xE9t\xE9.gif", "GIF87a"},
+        {"", "\xFF\xFE.bmp", "", "\xFF\xFE.bmp", "BM"},
+        {"", "\xE9t\xE9.png", "", "\xE9t\xE9.png.gif", "GIF87a"},
+        {"r\xE9pertoire", "", "plan", "plan.gif", "GIF87a"},
+        {"\xFF", "", "plan.bmp", "plan.bmp", "BM"},
+    };
+    const auto item = [](QListWidget& liste, const std::string& octets) -> QListWidgetItem* {
+        for (int i = 0; i < liste.count(); ++i)
+            if (liste.item(i)->data(Qt::UserRole).toByteArray().toStdString() == octets)
+                return liste.item(i);
+        return nullptr;
+    };
+    int numero = 0;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(::testing::PrintToString(c.dossier + "/" + c.fichier));
+        const fs::path racine = dossier.Chemin() / std::to_string(++numero);
+        const fs::path lieu = c.dossier.empty() ? racine : racine / c.dossier;
+        fs::create_directories(lieu);
+        if (!c.existant.empty())
+            std::ofstream(lieu / c.existant) << "ancien";
+        boite.appels.clear();
+        afficheur.reponse = [&](QDialog&) {
+            CoteFichiers& cote = *fenetre.Cote;
+            cote.OuvrirDossier(QString::fromStdString(racine.string()));
+            cote.Filtre->setEditText("*.*");
+            if (!c.dossier.empty()) {
+                QListWidgetItem* sousDossier = item(*cote.Dossier, lieu.native());
+                ASSERT_TRUE(sousDossier);
+                emit cote.Dossier->itemActivated(sousDossier);
+            }
+            if (c.existant.empty()) {
+                cote.Nom->setText(c.tape);
+            } else {
+                QListWidgetItem* fichier = item(*cote.Fichier, c.existant);
+                ASSERT_TRUE(fichier);
+                cote.Fichier->setCurrentItem(fichier);
+            }
+            QTest::mouseClick(fenetre.OK, Qt::LeftButton);
+        };
+        fenetre.SFichier();
+
+        EXPECT_FALSE(fenetre.isVisible());
+        EXPECT_EQ(LireFichierEntier(lieu / c.fichier).value_or("").substr(0, c.debut.size()), c.debut);
+        std::set<std::string> attendus{c.fichier, c.existant};
+        attendus.erase("");
+        std::set<std::string> ecrits;
+        for (const auto& entree : fs::directory_iterator(lieu))
+            ecrits.insert(entree.path().filename().native());
+        EXPECT_EQ(ecrits, attendus);
+        if (!c.dossier.empty())
+            EXPECT_EQ(std::distance(fs::directory_iterator(racine), {}), 1) << "nothing beside the folder";
+        if (c.existant == c.fichier) {
+            ASSERT_EQ(boite.appels.size(), 1u);
+            EXPECT_EQ(boite.appels[0].texte,
+                      "SFichierEcraserMsg1\n\n" + (lieu / c.fichier).string() + "\n\nSFichierEcraserMsg2");
+        } else {
+            EXPECT_TRUE(boite.appels.empty());
+        }
+    }
+}
+
 TEST_F(Sauver_GifTest, TheRootFolderIsJoinedWithoutADoubledSlash)
 {
     fenetre.Cote->OuvrirDossier("/");
     EXPECT_EQ(fenetre.Cote->CheminFichier("plan.gif"), "/plan.gif");
     fenetre.Cote->OuvrirDossier(QString::fromStdString(dossier.Chemin().string()));
-    EXPECT_EQ(fenetre.Cote->CheminFichier("plan.gif").toStdString(), (dossier.Chemin() / "plan.gif").string());
+    EXPECT_EQ(fenetre.Cote->CheminFichier("plan.gif"), dossier.Chemin() / "plan.gif");
 }
 
 TEST_F(Sauver_GifTest, PictureSizesFollowZoomRotationAndMode)
