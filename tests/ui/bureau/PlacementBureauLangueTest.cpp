@@ -130,6 +130,10 @@ TEST_F(PlacementBureauLangue, DialogsReLaidOutForTheNewLanguageStayCentred)
         EXPECT_LE(ecart.manhattanLength(), 2) << "English " << Texte(vus[0]) << ", French " << Texte(vus[1]);
     }
 
+    const std::vector<QRect>& choix = cadres["LNG_Choix"];
+    ASSERT_EQ(choix.size(), 1u);
+    const QPoint ecart = choix[0].center() - QGuiApplication::primaryScreen()->geometry().center();
+    EXPECT_LE(ecart.manhattanLength(), 2) << "the chooser's frame " << Texte(choix[0]) << " centred on the screen";
 }
 
 } // namespace
