@@ -2,6 +2,7 @@
 
 #include "core/common/PlacementFenetre.h"
 #include "ui/common/AttenteCadre.h"
+#include "ui/common/ReglePlacement.h"
 #include "ui/common/Twips.h"
 
 #include <QGuiApplication>
@@ -68,8 +69,7 @@ MesuresEcran LireMesuresEcran(const QScreen* ecran)
 
 void PlacerFenetre(QWidget& fenetre, int16_t mode, double w, double h, const RectangleTwips& espaceTravail)
 {
-    PlacerCadre(fenetre, mode, w, h, espaceTravail);
-    AttenteCadre::ApresCadreConnu(fenetre, "PlacerFenetre", [&fenetre, mode, w, h, espaceTravail] {
+    ReglePlacement::Appliquer(fenetre, [&fenetre, mode, w, h, espaceTravail] {
         PlacerCadre(fenetre, mode, w, h, espaceTravail);
     });
 }

@@ -19,13 +19,13 @@ namespace {
 // French categories may share one English name, so the list can shrink.
 int DansLaListe(int index, const QListWidget& liste) { return std::min(index, liste.count() - 1); }
 
-// A tool window the language change updates: only when it is open on screen,
-// since a closed one translates itself when it opens again.
+// A tool window the language change updates while it is loaded, shown or
+// hidden: the search windows and the 3D view stay loaded when their own
+// buttons hide them, and only their close boxes unload them.
 template <class Fenetre>
-Fenetre* FenetreAffichee(const char* nom)
+Fenetre* FenetreChargee(const char* nom)
 {
-    auto* fenetre = qobject_cast<Fenetre*>(FenetreOuverte(QString::fromLatin1(nom)));
-    return fenetre && fenetre->isVisible() ? fenetre : nullptr;
+    return qobject_cast<Fenetre*>(FenetreOuverte(QString::fromLatin1(nom)));
 }
 
 } // namespace
@@ -85,12 +85,14 @@ void Tobrik::AppliquerLangue()
     else
         MR_Explications->setText(QString::fromStdString(etat_.Langue.MessageLangue("Tobrik", "EP_Rien")));
 
-    if (auto* editeur = FenetreAffichee<TypeCompoEdit>("TypeCompoEdit"))
+    // Closing the type editor unloads it: hidden, it is made anew in the
+    // language loaded at its next opening.
+    if (auto* editeur = FenetreChargee<TypeCompoEdit>("TypeCompoEdit"); editeur && editeur->isVisible())
         editeur->LangueChangee();
-    if (auto* visu = FenetreAffichee<Visu3D>("Visu3D"))
+    if (auto* visu = FenetreChargee<Visu3D>("Visu3D"))
         visu->Traduire();
-    if (auto* gestionnaire = FenetreAffichee<Gestionnaire>("Gestionnaire"))
+    if (auto* gestionnaire = FenetreChargee<Gestionnaire>("Gestionnaire"))
         gestionnaire->Traduire();
-    if (auto* gestionnaire = FenetreAffichee<GestionnaireKRT>("GestionnaireKRT"))
+    if (auto* gestionnaire = FenetreChargee<GestionnaireKRT>("GestionnaireKRT"))
         gestionnaire->Traduire();
 }

@@ -3,12 +3,11 @@
 #include "core/language/ChargerFichierLangue.h"
 #include "core/language/ListerFichiersLangue.h"
 #include "ui/common/AfficheurModal.h"
+#include "ui/common/PlacerFenetre.h"
 #include "ui/language/LNG_Choix.h"
 #include "ui/common/TraductionFeuilles.h"
 
-#include <QGuiApplication>
 #include <QListWidget>
-#include <QScreen>
 
 ChoixLangue::ChoixLangue(Langue& langue, std::filesystem::path dossierProgramme, AfficheurModal& afficheur,
                          QWidget* parent)
@@ -28,11 +27,10 @@ ResultatChoixLangue ChoixLangue::ChoisirLangue(const std::string& signature)
     for (const FichierLangue& fichier : fichiers)
         choix_->Liste_LNG->addItem(QString::fromStdString(fichier.nomLangue));
 
-    if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-        const QRect surface = ecran->geometry();
-        choix_->move(surface.x() + (surface.width() - choix_->width()) / 2,
-                     surface.y() + (surface.height() - choix_->height()) / 2);
-    }
+    // Centred on the whole screen, frame included, by the placement that
+    // knows the frame.
+    const MesuresEcran ecran = LireMesuresEcran();
+    PlacerFenetre(*choix_, 0, 0, 0, RectangleTwips{0, 0, ecran.LargeurEcran, ecran.HauteurEcran});
     afficheur_.Afficher(*choix_);
 
     // The row chosen names its own file, so two files giving the same language

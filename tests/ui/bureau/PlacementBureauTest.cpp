@@ -4,6 +4,7 @@
 #include "support/AccesTobrik.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
+#include "support/CadreBureau.h"
 #include "support/DemarrageTobrik.h"
 #include "support/DossierProgramme.h"
 #include "core/common/FichierDisque.h"
@@ -45,28 +46,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Texte(const QRect& r)
-{
-    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-           std::to_string(r.height());
-}
-
-// The frame once the window manager has framed the window and the program
-// has placed it: the first frame that stays the same for a quarter second.
-QRect CadreFinal(QWidget& fenetre)
-{
-    EXPECT_TRUE(QTest::qWaitFor([&] { return AttenteCadre::CadreConnu(fenetre); }, 5000))
-        << fenetre.objectName().toStdString() << " never framed";
-    QRect cadre = AttenteCadre::Cadre(fenetre);
-    for (int stable = 0, essais = 0; stable < 5 && essais < 100; ++essais) {
-        QTest::qWait(50);
-        const QRect maintenant = AttenteCadre::Cadre(fenetre);
-        stable = maintenant == cadre ? stable + 1 : 0;
-        cadre = maintenant;
-    }
-    return cadre;
-}
 
 xcb_connection_t* ConnexionX() { return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
 
@@ -138,14 +117,6 @@ bool Normale(const QWidget& fenetre)
     return EtatGestionnaire(fenetre) == EtatNormal && Affichee(fenetre) && !fenetre.isMinimized();
 }
 
-QWidget* FenetreVisible(const char* nom)
-{
-    for (QWidget* fenetre : QApplication::topLevelWidgets())
-        if (fenetre->isVisible() && fenetre->objectName() == nom)
-            return fenetre;
-    return nullptr;
-}
-
 // The windows that the window manager manages, from the bottom of its stack
 // to the top (_NET_CLIENT_LIST_STACKING).
 std::vector<xcb_window_t> Pile()
@@ -184,8 +155,8 @@ std::ptrdiff_t Rang(const std::vector<xcb_window_t>& pile, const QWidget& fenetr
     return trouvee == pile.end() ? -1 : trouvee - pile.begin();
 }
 
-// Where a window's Part puts its frame in the screen area (Part 2.107's
-// placing of a window by its mode).
+// Where a window puts its frame in the screen area, by the placing mode it
+// is opened with.
 enum class Place { Centree, Coin, Remplit };
 
 // The program started in English on the test board, as a user starts it:

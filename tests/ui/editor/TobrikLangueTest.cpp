@@ -18,6 +18,7 @@
 #include "ui/common/Gestionnaire.h"
 #include "ui/common/GestionnaireKRT.h"
 #include "ui/language/LNG_Choix.h"
+#include "ui/view3d/Visu3D.h"
 
 #include <QAction>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -39,6 +41,11 @@ protected:
     {
         afficheur.reponse = [this](QDialog& dialogue) {
             auto* choix = qobject_cast<LNG_Choix*>(&dialogue);
+            // The 3D options lead to the 3D view.
+            if (auto* ok = dialogue.findChild<QPushButton*>("BoutonOK"); ok && dialogue.objectName() == "Params3D") {
+                QTest::mouseClick(ok, Qt::LeftButton);
+                return;
+            }
             if (!choix) {
                 dialogue.hide();
                 return;
@@ -252,20 +259,62 @@ TEST_F(TobrikLangueTest, APlaceBeyondTheShortenedCategoryListFallsOnItsLastEntry
     EXPECT_EQ(categories.currentRow(), -1);
 }
 
-TEST_F(TobrikLangueTest, TheOpenSearchWindowsSpeakTheNewLanguage)
+// The words that the search windows and the 3D view put into their controls
+// are those of the language loaded.
+void VerifierTextesCompletes(const Langue& langue, const FenetreRecherche& recherche,
+                             const std::vector<const char*>& colonnes)
 {
-    Controles(tobrik).Lanceurs.Menu_FichierGestionnaire->trigger();
-    Controles(tobrik).Lanceurs.Menu_FichierGestionnaireKRT->trigger();
+    SCOPED_TRACE(recherche.objectName().toStdString());
+    const char* dates[] = {"MotApres", "MotMeme", "MotAvant"};
+    ASSERT_EQ(recherche.ComboDate->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(recherche.ComboDate->itemText(i).toStdString(), langue.MessageLangue("Gestionnaire", dates[i]));
+    ASSERT_EQ(recherche.Grille->columnCount(), static_cast<int>(colonnes.size()));
+    for (int colonne = 0; colonne < recherche.Grille->columnCount(); ++colonne)
+        EXPECT_EQ(recherche.Grille->item(0, colonne)->text().toStdString(),
+                  langue.MessageLangue("Gestionnaire", colonnes[static_cast<size_t>(colonne)]));
+}
+
+TEST_F(TobrikLangueTest, TheSearchWindowsAndThe3DViewSpeakTheNewLanguageOpenOrClosedByTheirButtons)
+{
+    auto& lanceurs = Controles(tobrik).Lanceurs;
+    lanceurs.Menu_FichierGestionnaire->trigger();
+    lanceurs.Menu_FichierGestionnaireKRT->trigger();
+    Controles(tobrik).Menu_AffichageVue3D->trigger();
     auto* documents = tobrik.findChild<Gestionnaire*>();
     auto* bibliotheques = tobrik.findChild<GestionnaireKRT*>();
+    auto* visu = tobrik.findChild<Visu3D*>();
     ASSERT_TRUE(documents && documents->isVisible());
     ASSERT_TRUE(bibliotheques && bibliotheques->isVisible());
-    for (const QString langue : {"Français", "English"}) {
-        ChangerLangue(langue);
-        const QString apres = QString::fromStdString(application.langue.MessageLangue("Gestionnaire", "MotApres"));
-        EXPECT_EQ(documents->ComboDate->itemText(0), apres) << langue.toStdString();
-        EXPECT_EQ(bibliotheques->ComboDate->itemText(0), apres) << langue.toStdString();
-    }
+    ASSERT_TRUE(visu && visu->isVisible());
+    const auto verifier = [&](const char* etape) {
+        SCOPED_TRACE(etape);
+        const Langue& langue = application.langue;
+        VerifierTextesCompletes(langue, *documents,
+                                {"MotO", "MotA", "MotP", "MotC", "MotV", "MotD", "MotN", "MotDF", "MotT"});
+        VerifierTextesCompletes(langue, *bibliotheques, {"MotN", "MotDF", "MotT"});
+        EXPECT_EQ(visu->Explications->text().toStdString(),
+                  langue.MessageLangue("Visu3D", "ControleSouris" + std::to_string(visu->OptionChoisie())));
+    };
+
+    // Searched, then hidden by their buttons: they stay loaded, as they were.
+    documents->CdRech_Click();
+    bibliotheques->CdRech_Click();
+    documents->CdFermer_Click();
+    bibliotheques->CdFermer_Click();
+    visu->Menu_Quitter->trigger();
+    ChangerLangue("Fran\xc3\xa7" "ais");
+    lanceurs.Menu_FichierGestionnaire->trigger();
+    lanceurs.Menu_FichierGestionnaireKRT->trigger();
+    Controles(tobrik).Menu_AffichageVue3D->trigger();
+    ASSERT_EQ(tobrik.findChild<Gestionnaire*>(), documents);
+    ASSERT_EQ(tobrik.findChild<GestionnaireKRT*>(), bibliotheques);
+    ASSERT_EQ(tobrik.findChild<Visu3D*>(), visu);
+    ASSERT_TRUE(documents->isVisible() && bibliotheques->isVisible() && visu->isVisible());
+    verifier("closed during the change");
+
+    ChangerLangue("English");
+    verifier("open during the change");
 }
 
 TEST_F(TobrikLangueTest, TheComposedTextsTakeTheWordsOfTheNewLanguage)
