@@ -1,10 +1,10 @@
 #include "ApplicationBench.h"
 #include "CircuitDense.h"
-#include "core/common/RemplacementFichier.h"
 #include "core/render/CadreRendu.h"
 #include "core/render/ErreurRendu.h"
 #include "core/render/RenduImplantation.h"
 #include "core/render/RenduTypon.h"
+#include "ui/common/FichierPdfQt.h"
 #include "ui/common/TravailImpressionQt.h"
 #include "ui/render/ImageQt.h"
 #include "ui/render/PageQt.h"
@@ -69,10 +69,9 @@ double ImprimerPdf(Impression& impression, double echelle, int faces, const Dess
     imprimante.setFullPage(true);
     imprimante.setPageSize(QPageSize(QSizeF(faces * etendue.Largeur / 1200.0 + 1, etendue.Hauteur / 1200.0 + 1),
                                      QPageSize::Inch));
-    auto remplacement = std::make_unique<RemplacementFichier>(fichier);
-    imprimante.setOutputFileName(QString::fromStdString(remplacement->Temporaire().string()));
+    auto pdf = std::make_unique<FichierPdfQt>(fichier, imprimante.pageLayout(), imprimante.resolution());
     const double temps = Secondes([&] {
-        TravailImpressionQt travail(imprimante, std::move(remplacement));
+        TravailImpressionQt travail(std::move(pdf));
         PageQt page(travail.Peintre());
         ImageQt brouillon(0, 0);
         ImpressionBandes sortie(page, brouillon, Ecran, {});
