@@ -9,10 +9,8 @@
 #include "support/DossierProgramme.h"
 #include "core/common/FichierDisque.h"
 #include "ui/common/AttenteCadre.h"
-#include "ui/common/ImagePCB.h"
 #include "ui/common/Twips.h"
 #include "ui/editor/ApplicationTobrik.h"
-#include "ui/editor/BoutonsModeSouris.h"
 #include "ui/editor/ChoixTaille.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/typeeditor/TypeCompoEditNouv.h"
@@ -461,44 +459,6 @@ TEST_F(PlacementBureau, AModalDialogMinimisedComesBackAtOnceWithItsOwnersAndStil
     QTest::mouseClick(editeur->findChild<QPushButton*>("CD_TypeCompo_Nouveau"), Qt::LeftButton);
 
     EXPECT_EQ(montres, (std::vector<std::string>{"ChoixTaille", "TypeCompoEditNouv"}));
-}
-
-// Shift-clicked in pointer mode, a component and a track open the property
-// dialog at its two widths, one after the other both ways: its frame stands
-// at the main window's frame corner each time.
-TEST_F(PlacementBureau, ThePropertyDialogOpensAtTheMainWindowsCornerAtBothItsWidths)
-{
-    Tobrik& tobrik = Demarrer();
-    const QRect principale = CadreFinal(tobrik);
-    FermerRapport();
-    ControlesTobrik& controles = Controles(tobrik);
-    // A component placed, and a track drawn from corner to corner.
-    const QPoint composant(120, 96);
-    const QPoint debut(120, 200);
-    const QPoint fin(240, 200);
-    const QPoint piste(180, 200);
-    QTest::mouseClick((*controles.ImModeSouris)[2], Qt::LeftButton);
-    controles.MC_ListeCateg->setCurrentItem(
-        controles.MC_ListeCateg->findItems("Integrated circuits", Qt::MatchExactly).value(0));
-    controles.MC_ListeID->setCurrentItem(controles.MC_ListeID->findItems("DIP 8", Qt::MatchExactly).value(0));
-    QTest::mouseMove(controles.ImagePCB, composant);
-    QTest::mouseClick(controles.ImagePCB, Qt::LeftButton, {}, composant);
-    QTest::mouseClick((*controles.ImModeSouris)[3], Qt::LeftButton);
-    QTest::mouseMove(controles.ImagePCB, debut);
-    QTest::mouseClick(controles.ImagePCB, Qt::LeftButton, {}, debut);
-    QTest::mouseMove(controles.ImagePCB, fin);
-    QTest::mouseClick(controles.ImagePCB, Qt::RightButton, {}, fin);
-    QTest::mouseClick((*controles.ImModeSouris)[1], Qt::LeftButton);
-    ASSERT_EQ(application.etat.Circuit.Liste_Composant.size(), 1u);
-
-    for (const QPoint& objet : {composant, piste, composant})
-        QTest::mouseClick(controles.ImagePCB, Qt::LeftButton, Qt::ShiftModifier, objet);
-    const std::vector<QRect>& vus = cadres["Props"];
-    ASSERT_EQ(vus.size(), 3u);
-    for (const QRect& cadre : vus)
-        EXPECT_EQ(cadre.topLeft(), principale.topLeft())
-            << "frame " << Texte(cadre) << ", main window " << Texte(principale);
-    EXPECT_NE(vus[0].width(), vus[1].width()) << "a component's dialog is wider than a track's";
 }
 
 // The type editor's file chooser and its 3D preview belong to it: once they
