@@ -173,7 +173,6 @@ void Tobrik::PlacerZonesVariables(const DispositionTobrik& disposition)
 
 void Tobrik::Form_Resize()
 {
-    LargeurListesComposantADJ();
     const std::optional<DispositionTobrik> disposition =
         DisposerTobrik(TwipsX(zoneClient_->width(), *this), TwipsY(zoneClient_->height(), *this),
                        TwipsX(LargeurPanneaux(OptionsMode, *OptionsModeTxtCu), *this));

@@ -65,6 +65,7 @@ void Tobrik::AppliquerLangue()
 
     LireMotsFaceGrille();
     TextesInitiauxADJ();
+    LargeurListesComposantADJ();
     Form_Resize();
 
     const auto pasCoche = std::find_if(Menu_GrillePas.begin(), Menu_GrillePas.end(),

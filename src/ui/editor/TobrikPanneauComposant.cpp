@@ -186,7 +186,9 @@ void Tobrik::RemplirListeCateg(bool remplirTypes)
     SelectionnerPremier(*MC_ListeID);
     AUT_MC_ListeCateg_Click = true;
     AUT_MC_ListeID_Click = true;
-    // The panels take the width that the new names need.
+    // The panels take the width that the new names need: measured here,
+    // where the names change, not at every resizing of the window.
+    LargeurListesComposantADJ();
     Form_Resize();
 }
 
