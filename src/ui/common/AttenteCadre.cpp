@@ -54,6 +54,10 @@ std::optional<QMargins> MargesDuGestionnaire(const QWidget& fenetre)
         marges = QMargins(static_cast<int>(valeurs[0]), static_cast<int>(valeurs[2]), static_cast<int>(valeurs[1]),
                           static_cast<int>(valeurs[3]));
     }
+    // A window manager that releases a hidden window leaves its extents at
+    // zero: they no longer tell the frame it will have when shown again.
+    if (marges && marges->isNull())
+        marges.reset();
     std::free(reponse);
     return marges;
 }
@@ -84,6 +88,11 @@ bool AttenteCadre::CadreConnu(const QWidget& fenetre)
 
 void AttenteCadre::PlacerCoin(QWidget& fenetre, const QPoint& coin)
 {
+    // A framed window already there is left alone: asked to move where it
+    // stands, the window manager answers with a move of its own, which Qt
+    // may read for a moment against the wrong origin.
+    if (CadreConnu(fenetre) && Cadre(fenetre).topLeft() == coin)
+        return;
     // Qt puts the inside at the corner plus the margins it read itself,
     // which may be those of a frame still being built: the difference from
     // the window manager's is made up.

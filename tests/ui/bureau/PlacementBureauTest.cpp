@@ -9,8 +9,10 @@
 #include "support/DossierProgramme.h"
 #include "core/common/FichierDisque.h"
 #include "ui/common/AttenteCadre.h"
+#include "ui/common/ImagePCB.h"
 #include "ui/common/Twips.h"
 #include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/BoutonsModeSouris.h"
 #include "ui/editor/ChoixTaille.h"
 #include "ui/editor/Tobrik.h"
 #include "ui/typeeditor/TypeCompoEditNouv.h"
@@ -569,3 +571,82 @@ TEST_P(PlacementBureauLangue, The3DDrawingWindowNeverCoversTheControlWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(PlacementBureau, PlacementBureauLangue, ::testing::Values("TobrikEN.LNG", "TobrikFR.LNG"));
+
+namespace {
+
+// The corner of a window's frame at each showing: a window that opens at a
+// wrong place and is then put right still shows itself there first.
+class CoinsMontres : public QObject {
+public:
+    explicit CoinsMontres(const char* nom) : nom_(nom) { qApp->installEventFilter(this); }
+
+    const std::vector<QPoint>& Coins() const { return coins_; }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Show && objet->isWidgetType() && objet->objectName() == nom_)
+            coins_.push_back(static_cast<const QWidget&>(*objet).frameGeometry().topLeft());
+        return QObject::eventFilter(objet, evenement);
+    }
+
+private:
+    QString nom_;
+    std::vector<QPoint> coins_;
+};
+
+// A move of the pointer over the board, handed to it at once: a test's
+// moves of the real pointer reach the program whenever the display server
+// sends them, sometimes after the click they were meant to come before.
+void Survoler(QWidget& zone, const QPoint& point)
+{
+    QMouseEvent survol(QEvent::MouseMove, QPointF(point), zone.mapToGlobal(QPointF(point)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&zone, &survol);
+}
+
+} // namespace
+
+// Shift-clicked in pointer mode, a component and a track open the property
+// dialog at its two widths, one after the other both ways: its frame stands
+// at the main window's frame corner each time, from the moment it shows.
+TEST_F(PlacementBureau, ThePropertyDialogOpensAtTheMainWindowsCornerAtBothItsWidths)
+{
+    Tobrik& tobrik = Demarrer();
+    const QRect principale = CadreFinal(tobrik);
+    FermerRapport();
+    ControlesTobrik& controles = Controles(tobrik);
+    // Clicks reach the board only once no modal window of the start-up
+    // stands in their way.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget() && tobrik.isActiveWindow(); }, 5000));
+    // A component placed, and a track drawn from corner to corner.
+    const QPoint composant(120, 96);
+    const QPoint debut(120, 200);
+    const QPoint fin(240, 200);
+    const QPoint piste(180, 200);
+    QTest::mouseClick((*controles.ImModeSouris)[2], Qt::LeftButton);
+    controles.MC_ListeCateg->setCurrentItem(
+        controles.MC_ListeCateg->findItems("Integrated circuits", Qt::MatchExactly).value(0));
+    controles.MC_ListeID->setCurrentItem(controles.MC_ListeID->findItems("DIP 8", Qt::MatchExactly).value(0));
+    Survoler(*controles.ImagePCB, composant);
+    QTest::mouseClick(controles.ImagePCB, Qt::LeftButton, {}, composant);
+    QTest::mouseClick((*controles.ImModeSouris)[3], Qt::LeftButton);
+    Survoler(*controles.ImagePCB, debut);
+    QTest::mouseClick(controles.ImagePCB, Qt::LeftButton, {}, debut);
+    Survoler(*controles.ImagePCB, fin);
+    QTest::mouseClick(controles.ImagePCB, Qt::RightButton, {}, fin);
+    QTest::mouseClick((*controles.ImModeSouris)[1], Qt::LeftButton);
+    ASSERT_EQ(application.etat.Circuit.Liste_Composant.size(), 1u);
+
+    const CoinsMontres montres("Props");
+    for (const QPoint& objet : {composant, piste, composant, piste})
+        QTest::mouseClick(controles.ImagePCB, Qt::LeftButton, Qt::ShiftModifier, objet);
+    const std::vector<QRect>& vus = cadres["Props"];
+    ASSERT_EQ(vus.size(), 4u);
+    for (const QRect& cadre : vus)
+        EXPECT_EQ(cadre.topLeft(), principale.topLeft())
+            << "frame " << Texte(cadre) << ", main window " << Texte(principale);
+    EXPECT_NE(vus[0].width(), vus[1].width()) << "a component's dialog is wider than a track's";
+    for (const QPoint& coin : montres.Coins())
+        EXPECT_EQ(coin, principale.topLeft()) << "shown with its frame at " << coin.x() << "," << coin.y();
+}
