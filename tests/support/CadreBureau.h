@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 // What the window-placement checks under a window manager share.
 
@@ -18,20 +19,28 @@ inline std::string Texte(const QRect& r)
            std::to_string(r.height());
 }
 
+// What `lire` gives once the window manager has settled: the first value
+// that stays the same for a quarter second (five seconds at most).
+template <class Lecture>
+auto ValeurStable(Lecture lire)
+{
+    auto valeur = lire();
+    for (int stable = 0, essais = 0; stable < 5 && essais < 100; ++essais) {
+        QTest::qWait(50);
+        auto maintenant = lire();
+        stable = maintenant == valeur ? stable + 1 : 0;
+        valeur = std::move(maintenant);
+    }
+    return valeur;
+}
+
 // The frame once the window manager has framed the window and the program
-// has placed it: the first frame that stays the same for a quarter second.
+// has placed it.
 inline QRect CadreFinal(QWidget& fenetre)
 {
     EXPECT_TRUE(QTest::qWaitFor([&] { return AttenteCadre::CadreConnu(fenetre); }, 5000))
         << fenetre.objectName().toStdString() << " never framed";
-    QRect cadre = AttenteCadre::Cadre(fenetre);
-    for (int stable = 0, essais = 0; stable < 5 && essais < 100; ++essais) {
-        QTest::qWait(50);
-        const QRect maintenant = AttenteCadre::Cadre(fenetre);
-        stable = maintenant == cadre ? stable + 1 : 0;
-        cadre = maintenant;
-    }
-    return cadre;
+    return ValeurStable([&] { return AttenteCadre::Cadre(fenetre); });
 }
 
 inline QWidget* FenetreVisible(const char* nom)

@@ -1,7 +1,6 @@
 #include "core/common/FichierAtomique.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -18,7 +17,7 @@ FichierAtomique::FichierAtomique(const std::filesystem::path& cible) : Remplacem
         Erreur_ = Remplacement.Refus();
         return;
     }
-    Descripteur = ::open(Remplacement.Temporaire().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    Descripteur = Remplacement.OuvrirTemporaire();
     if (Descripteur < 0) {
         Erreur_ = ErreurSysteme();
         Remplacement.Abandonner();

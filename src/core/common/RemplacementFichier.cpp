@@ -106,7 +106,12 @@ RemplacementFichier::RemplacementFichier(const fs::path& cible) : Cible_(FinDesL
         return;
     RetirerTemporairesAbandonnes(Cible_);
     Temporaire_ = Cible_.parent_path() / NomTemporaire(Cible_.filename().string(), static_cast<long>(::getpid()));
-    Possible_ = EnCours = true;
+    EnCours = true;
+}
+
+int RemplacementFichier::OuvrirTemporaire() const
+{
+    return ::open(Temporaire_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
 }
 
 RemplacementFichier::~RemplacementFichier()

@@ -18,14 +18,6 @@
 // with a user's file nor with the temporary of another running copy of the
 // program. A temporary for the same target left by a process that no longer
 // runs (a save cut off by a crash) is removed when the next save begins.
-// Why a save may not replace `cible`, or nothing when it may, by the rules
-// of RemplacementFichier: EISDIR for a folder, ELOOP for a loop of links,
-// EACCES for a file marked read-only, the system's own reason for a file
-// that this user may not write or that may not be reached, EINVAL for
-// anything else that is not a plain file (a device, a pipe, a socket).
-// Nothing is written.
-std::error_code RefusRemplacement(const std::filesystem::path& cible);
-
 class RemplacementFichier {
 public:
     explicit RemplacementFichier(const std::filesystem::path& cible);
@@ -36,13 +28,16 @@ public:
 
     // False when the target may not be replaced: anything but a plain file,
     // a file the user may not write, a loop of links. Nothing is written then.
-    bool Possible() const { return Possible_; }
+    bool Possible() const { return !Refus_; }
     // Why it may not be, as the system would say it: permission denied (for
     // a file marked read-only too), is a directory, too many levels of links.
     // Empty when it may.
     std::error_code Refus() const { return Refus_; }
     // The file the replacing content is written to.
     const std::filesystem::path& Temporaire() const { return Temporaire_; }
+    // Creates the temporary file, empty, for writing: its descriptor, or -1
+    // with errno telling why.
+    int OuvrirTemporaire() const;
 
     // Flushes the temporary file to the disk, gives it the target's
     // permissions, renames it over the target and flushes the folder that
@@ -57,6 +52,13 @@ private:
     std::filesystem::path Cible_;
     std::filesystem::path Temporaire_;
     std::error_code Refus_;
-    bool Possible_ = false;
     bool EnCours = false;
 };
+
+// Why a save may not replace `cible`, or nothing when it may, by the rules
+// of RemplacementFichier: EISDIR for a folder, ELOOP for a loop of links,
+// EACCES for a file marked read-only, the system's own reason for a file
+// that this user may not write or that may not be reached, EINVAL for
+// anything else that is not a plain file (a device, a pipe, a socket).
+// Nothing is written.
+std::error_code RefusRemplacement(const std::filesystem::path& cible);

@@ -5,7 +5,6 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 FichierPdfQt::FichierPdfQt(const std::filesystem::path& cible, const QPageLayout& mise, int resolution)
@@ -13,8 +12,7 @@ FichierPdfQt::FichierPdfQt(const std::filesystem::path& cible, const QPageLayout
 {
     if (!remplacement_.Possible())
         return;
-    const int descripteur =
-        ::open(remplacement_.Temporaire().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int descripteur = remplacement_.OuvrirTemporaire();
     if (descripteur < 0)
         return;
     if (!fichier_.open(descripteur, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {

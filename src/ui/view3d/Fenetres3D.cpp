@@ -114,7 +114,7 @@ Visu3D& Fenetres3D::CreerVisu()
     // once this window is shown.
     AttenteCadre::ApresCadreConnu(*visu_, "PlaceImage", [this] {
         if (visu2_)
-            AttenteCadre::PlacerCoin(*visu2_, PlaceImage(*visu2_, visu_.data()));
+            PlacerImage();
     });
     return *visu_;
 }
@@ -123,9 +123,14 @@ Visu3D2& Fenetres3D::Image()
 {
     if (!visu2_) {
         visu2_ = new Visu3D2(services_.Etat.Langue, *this, parent_);
-        PlacerCoinFenetre(*visu2_, [this] { return PlaceImage(*visu2_, visu_.data()); });
+        PlacerImage();
     }
     return *visu2_;
+}
+
+void Fenetres3D::PlacerImage()
+{
+    PlacerCoinFenetre(*visu2_, [this] { return PlaceImage(*visu2_, visu_.data()); });
 }
 
 void Fenetres3D::MasquerImage()

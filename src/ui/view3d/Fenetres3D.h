@@ -45,6 +45,9 @@ public:
 
 private:
     Visu3D& CreerVisu();
+    // The picture window at its place beside the control window, now and
+    // whenever either frame becomes known.
+    void PlacerImage();
 
     ServicesFenetres services_;
     QWidget* parent_;

@@ -4,6 +4,7 @@
 #include "support/AccesTobrik.h"
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
+#include "support/CadreBureau.h"
 #include "support/DemarrageTobrik.h"
 #include "support/DossierProgramme.h"
 #include "ui/common/AttenteCadre.h"
@@ -64,7 +65,7 @@ TEST(PlacementBureauPeinture, DialogsOpenedOverTheTypeEditorBehindTheMainWindowS
     std::vector<std::string> montres;
     std::vector<double> parts;
     afficheur.reponse = [&](QDialog& dialogue) {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return AttenteCadre::CadreConnu(dialogue); }, 5000));
+        CadreFinal(dialogue);
         // Time for the window system to map it and for Qt to paint it.
         QTest::qWait(500);
         montres.push_back(dialogue.objectName().toStdString());

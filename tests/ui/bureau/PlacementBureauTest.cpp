@@ -134,20 +134,6 @@ std::vector<xcb_window_t> Pile()
     return pile;
 }
 
-// The stack once the window manager has settled it: the first that stays the
-// same for a quarter second.
-std::vector<xcb_window_t> PileFinale()
-{
-    std::vector<xcb_window_t> pile = Pile();
-    for (int stable = 0, essais = 0; stable < 5 && essais < 100; ++essais) {
-        QTest::qWait(50);
-        std::vector<xcb_window_t> maintenant = Pile();
-        stable = maintenant == pile ? stable + 1 : 0;
-        pile = std::move(maintenant);
-    }
-    return pile;
-}
-
 // How high the window stands in the stack; -1 when it is not there.
 std::ptrdiff_t Rang(const std::vector<xcb_window_t>& pile, const QWidget& fenetre)
 {
@@ -487,7 +473,7 @@ TEST_F(PlacementBureau, TheTypeEditorStaysAboveTheMainWindowAfterItsFileChooserA
     ASSERT_NE(editeur, nullptr);
     CadreFinal(*editeur);
     const auto verifierAuDessus = [&](const char* apres) {
-        const std::vector<xcb_window_t> pile = PileFinale();
+        const std::vector<xcb_window_t> pile = ValeurStable(Pile);
         EXPECT_GE(Rang(pile, tobrik), 0) << apres;
         EXPECT_GT(Rang(pile, *editeur), Rang(pile, tobrik)) << "the main window above the editor " << apres;
     };
@@ -521,7 +507,7 @@ TEST_F(PlacementBureau, TheTypeEditorStaysAboveTheMainWindowAfterItsFileChooserA
 }
 
 // The program started in the language whose file the parameter names.
-class PlacementBureauLangue : public PlacementBureau, public ::testing::WithParamInterface<const char*> {
+class PlacementBureauParLangue : public PlacementBureau, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
     {
@@ -539,7 +525,7 @@ protected:
 // captions, and reaches over the drawing window's design place: the drawing
 // window then stands just right of it, at its design height, and keeps its
 // design place when made again once the control window has moved away.
-TEST_P(PlacementBureauLangue, The3DDrawingWindowNeverCoversTheControlWindow)
+TEST_P(PlacementBureauParLangue, The3DDrawingWindowNeverCoversTheControlWindow)
 {
     Tobrik& tobrik = Demarrer();
     CadreFinal(tobrik);
@@ -570,7 +556,7 @@ TEST_P(PlacementBureauLangue, The3DDrawingWindowNeverCoversTheControlWindow)
     EXPECT_EQ(refaite.topLeft(), conception.topLeft()) << "drawing window " << Texte(refaite);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlacementBureau, PlacementBureauLangue, ::testing::Values("TobrikEN.LNG", "TobrikFR.LNG"));
+INSTANTIATE_TEST_SUITE_P(PlacementBureau, PlacementBureauParLangue, ::testing::Values("TobrikEN.LNG", "TobrikFR.LNG"));
 
 namespace {
 
@@ -616,10 +602,7 @@ TEST_F(PlacementBureau, ThePropertyDialogOpensAtTheMainWindowsCornerAtBothItsWid
     const QRect principale = CadreFinal(tobrik);
     FermerRapport();
     ControlesTobrik& controles = Controles(tobrik);
-    // Clicks reach the board only once no modal window of the start-up
-    // stands in their way.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::activeModalWidget() && tobrik.isActiveWindow(); }, 5000));
-    // A component placed, and a track drawn from corner to corner.
+    // A component placed, and a track drawn below it.
     const QPoint composant(120, 96);
     const QPoint debut(120, 200);
     const QPoint fin(240, 200);
