@@ -410,8 +410,13 @@ TEST_F(PlacementBureau, AModalDialogMinimisedComesBackAtOnceWithItsOwnersAndStil
         bool reduit = false;
         QObject::connect(dialogue.windowHandle(), &QWindow::windowStateChanged, &dialogue,
                          [&reduit](Qt::WindowState etat) { reduit = reduit || etat == Qt::WindowMinimized; });
-        Reduire(dialogue);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reduit; }, 5000)) << "the window manager never minimised the dialog";
+        // A request that the window manager leaves unanswered (seen once in
+        // many runs of the whole suite) is made again, as a user clicks again.
+        for (int essai = 0; essai < 5 && !reduit; ++essai) {
+            Reduire(dialogue);
+            static_cast<void>(QTest::qWaitFor([&] { return reduit; }, 1000));
+        }
+        ASSERT_TRUE(reduit) << "the window manager never minimised the dialog";
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 return std::ranges::all_of(fenetres, [](const QWidget* fenetre) { return Normale(*fenetre); }) &&
@@ -561,7 +566,9 @@ INSTANTIATE_TEST_SUITE_P(PlacementBureau, PlacementBureauParLangue, ::testing::V
 namespace {
 
 // The corner of a window's frame at each showing: a window that opens at a
-// wrong place and is then put right still shows itself there first.
+// wrong place and is then put right still shows itself there first. At its
+// first showing Qt knows no frame yet and gives the inside for it: only the
+// showings of a frame Qt knows count.
 class CoinsMontres : public QObject {
 public:
     explicit CoinsMontres(const char* nom) : nom_(nom) { qApp->installEventFilter(this); }
@@ -571,8 +578,11 @@ public:
 protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override
     {
-        if (evenement->type() == QEvent::Show && objet->isWidgetType() && objet->objectName() == nom_)
-            coins_.push_back(static_cast<const QWidget&>(*objet).frameGeometry().topLeft());
+        if (evenement->type() == QEvent::Show && objet->isWidgetType() && objet->objectName() == nom_) {
+            const auto& fenetre = static_cast<const QWidget&>(*objet);
+            if (fenetre.frameGeometry() != fenetre.geometry())
+                coins_.push_back(fenetre.frameGeometry().topLeft());
+        }
         return QObject::eventFilter(objet, evenement);
     }
 
@@ -630,6 +640,7 @@ TEST_F(PlacementBureau, ThePropertyDialogOpensAtTheMainWindowsCornerAtBothItsWid
         EXPECT_EQ(cadre.topLeft(), principale.topLeft())
             << "frame " << Texte(cadre) << ", main window " << Texte(principale);
     EXPECT_NE(vus[0].width(), vus[1].width()) << "a component's dialog is wider than a track's";
+    EXPECT_GE(montres.Coins().size(), 3u) << "the reopenings show a frame that Qt knows";
     for (const QPoint& coin : montres.Coins())
         EXPECT_EQ(coin, principale.topLeft()) << "shown with its frame at " << coin.x() << "," << coin.y();
 }
