@@ -21,6 +21,11 @@ std::optional<CleMessage> CleRaison(const std::error_code& raison)
     case EROFS: return CleMessage{"ModuleTobrik", "RaisonLectureSeule"};
     case EISDIR: return CleMessage{"ModuleTobrik", "RaisonPasUnFichier"};
     case ELOOP: return CleMessage{"ModuleTobrik", "RaisonTropDeLiens"};
+    case ENOENT:
+    case ENOTDIR: return CleMessage{"ModuleTobrik", "RaisonDossierIntrouvable"};
+    // A writer is refused a device, a pipe or a socket with this code.
+    case EINVAL: return CleMessage{"ModuleTobrik", "RaisonFichierSpecial"};
+    case ENAMETOOLONG: return CleMessage{"ModuleTobrik", "RaisonNomTropLong"};
     default: return std::nullopt;
     }
 }

@@ -486,7 +486,7 @@ TEST(GenerateurDossier, UneCibleImpossibleEstRefuseeAvantToutEcrit)
              ::mkfifo((essai.destination.Chemin() / "plus.txt").c_str(), 0666);
              return std::string("plus.txt");
          },
-         std::make_error_code(std::errc::invalid_argument).message()},
+         "RaisonFichierSpecial"},
         {"fichier supplémentaire pris dans le dossier même, en lecture seule",
          [](EssaiDossier& essai) {
              const fs::path plus = essai.destination.Ecrire("plus.txt", "plus");

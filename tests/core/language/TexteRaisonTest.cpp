@@ -12,6 +12,8 @@
 TEST(TexteRaison, TheReasonsAUserCanActOnAreInTheLoadedLanguage)
 {
     Langue francais;
+    const char* const kDossierIntrouvable = "Le dossier qui doit contenir le fichier n'existe pas : il a peut-être "
+                                            "été supprimé ou renommé, ou un lien sur le chemin ne mène nulle part.";
     ASSERT_TRUE(ChargerFichierLangue(francais, std::filesystem::path(TOBRIK_PROGRAM_DIR) / "TobrikFR.LNG"));
     const struct {
         std::errc raison;
@@ -26,6 +28,10 @@ TEST(TexteRaison, TheReasonsAUserCanActOnAreInTheLoadedLanguage)
         {std::errc::read_only_file_system, "Le disque est en lecture seule."},
         {std::errc::is_a_directory, "Ce nom est celui d'un dossier, pas d'un fichier."},
         {std::errc::too_many_symbolic_link_levels, "Trop de liens symboliques : ils forment peut-être une boucle."},
+        {std::errc::no_such_file_or_directory, kDossierIntrouvable},
+        {std::errc::not_a_directory, kDossierIntrouvable},
+        {std::errc::invalid_argument, "Ce nom est celui d'un périphérique, d'un tube ou d'une socket, pas d'un fichier."},
+        {std::errc::filename_too_long, "Le nom du fichier est plus long que le système ne le permet."},
     };
     for (const auto& c : cas)
         EXPECT_EQ(TexteRaison(std::make_error_code(c.raison), francais), c.texte);
@@ -33,7 +39,6 @@ TEST(TexteRaison, TheReasonsAUserCanActOnAreInTheLoadedLanguage)
               "Il n'y a plus de place sur le disque.");
 
     for (const std::error_code autre : {std::make_error_code(std::errc::io_error),
-                                        std::make_error_code(std::errc::no_such_file_or_directory),
                                         std::make_error_code(std::io_errc::stream)})
         EXPECT_EQ(TexteRaison(autre, francais), autre.message());
 }

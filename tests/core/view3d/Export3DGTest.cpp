@@ -196,7 +196,7 @@ TEST(Export3DGTest, WriteFailureIsReportedAndLeavesNoFile)
     EnregistrerFichier3DG(etat, choix, boite);
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_NE(boite.appels[0].texte.find("carte.3DG"), std::string::npos);
-    EXPECT_TRUE(boite.appels[0].texte.ends_with("\n\n" + std::make_error_code(std::errc::not_a_directory).message()))
+    EXPECT_TRUE(boite.appels[0].texte.ends_with("\n\nRaisonDossierIntrouvable"))
         << boite.appels[0].texte;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier.Chemin()),
                             std::filesystem::directory_iterator()),
