@@ -4,7 +4,8 @@
 
 // OuiNonDefautNon asks the same question as OuiNon with No as the default
 // button, for the questions whose Yes throws work away: Enter keeps it.
-enum class BoutonsMessage { OK, OuiNon, OuiNonDefautNon, OKAnnuler };
+// OKAnnulerDefautAnnuler likewise has Cancel as its default.
+enum class BoutonsMessage { OK, OuiNon, OuiNonDefautNon, OKAnnulerDefautAnnuler };
 enum class ReponseMessage { OK, Oui, Non, Annuler };
 // The icon beside the text; a box shows one only where it is asked for.
 enum class IconeMessage { Aucune, Information };

@@ -24,9 +24,9 @@ std::unique_ptr<QMessageBox> BoiteMessageQt::Preparer(const std::string& texte, 
     case BoutonsMessage::OK:
         boite->setStandardButtons(QMessageBox::Ok);
         break;
-    case BoutonsMessage::OKAnnuler:
+    case BoutonsMessage::OKAnnulerDefautAnnuler:
         boite->setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        boite->setDefaultButton(QMessageBox::Ok);
+        boite->setDefaultButton(QMessageBox::Cancel);
         break;
     case BoutonsMessage::OuiNon:
     case BoutonsMessage::OuiNonDefautNon:
@@ -43,7 +43,7 @@ ReponseMessage BoiteMessageQt::Reponse(BoutonsMessage boutons, const QMessageBox
     switch (boutons) {
     case BoutonsMessage::OK:
         break;
-    case BoutonsMessage::OKAnnuler:
+    case BoutonsMessage::OKAnnulerDefautAnnuler:
         return clique == QMessageBox::Ok ? ReponseMessage::OK : ReponseMessage::Annuler;
     case BoutonsMessage::OuiNon:
     case BoutonsMessage::OuiNonDefautNon:

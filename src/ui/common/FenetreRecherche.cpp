@@ -200,7 +200,8 @@ void FenetreRecherche::Form_Load()
     HauteurResultats = HauteurCriteres;
     ResultatsMaximises = false;
     MenuClavierPermis = true;
-    RechPath->setText(QString::fromStdString(dossierProgramme_.string()));
+    dossierChoisi_ = dossierProgramme_;
+    RechPath->setText(TexteChemin(dossierChoisi_));
     const QDate aujourdhui = QDate::currentDate();
     TxtJJ->setText(aujourdhui.toString("dd"));
     TxtMM->setText(aujourdhui.toString("MM"));
@@ -282,11 +283,16 @@ void FenetreRecherche::CdRech_Click()
     SystemeDossiersLinux systeme;
     ParcoursRecherche parcours(motif_, systeme, [this](const fs::path& chemin) { ExaminerFichier(chemin); });
     if (RechEMP->isChecked()) {
-        if (!RechPath->text().endsWith('/'))
-            RechPath->setText(RechPath->text() + '/');
-        // The folder chosen keeps its bytes while the box shows it.
+        // The folder chosen, or the program's, keeps its bytes while the box
+        // shows it; a typed one is the text's.
         const bool choisi = RechPath->text() == TexteChemin(dossierChoisi_);
-        parcours.RechFile(choisi ? dossierChoisi_ : fs::path(RechPath->text().toStdString()));
+        fs::path dossier = choisi ? dossierChoisi_ : fs::path(RechPath->text().toStdString());
+        if (!dossier.native().ends_with('/'))
+            dossier += "/";
+        if (choisi)
+            dossierChoisi_ = dossier;
+        RechPath->setText(TexteChemin(dossier));
+        parcours.RechFile(dossier);
     } else {
         for (const QString& lecteur : Lecteurs())
             if (DossierNonVide(lecteur))

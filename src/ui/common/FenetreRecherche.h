@@ -138,7 +138,8 @@ private:
     const Langue& langue_;
     const RectangleTwips& espaceTravail_;
     std::filesystem::path dossierProgramme_;
-    // The folder "Parcourir..." gave, as the file system's bytes.
+    // The folder "Parcourir..." gave, or the program's at first, as the file
+    // system's bytes.
     std::filesystem::path dossierChoisi_;
     ChoixFichier* fichiers_;
     OuvreurPages* pages_;

@@ -196,7 +196,7 @@ void InfoProjet::CD_Defaut_Click()
         const Langue& langue = etat_.Langue;
         if (boite_.Afficher(langue.MessageLangue("InfoProjet", "SauverDefaut"),
                             langue.MessageLangue("InfoProjet", "SauverDefautT"),
-                            BoutonsMessage::OKAnnuler) != ReponseMessage::OK)
+                            BoutonsMessage::OKAnnulerDefautAnnuler) != ReponseMessage::OK)
             return;
     }
     if (const std::error_code echec = SauverDefautsInfos(dossierProgramme_, LireTextes()))

@@ -3,6 +3,7 @@
 #include "core/common/ChoixManuel.h"
 #include "core/common/ParametresOperateur.h"
 #include "core/model/EtatApplication.h"
+#include "ui/common/CheminQt.h"
 #include "ui/common/OuvreurPages.h"
 #include "ui/common/ServicesFenetres.h"
 
@@ -16,7 +17,7 @@ void OuvrirManuel(const ServicesFenetres& services, bool editeurTypes)
                                         parametres.Valeur(CleAdresseManuels));
     // The anchor is set apart so that a "#" in a folder's name stays part of
     // the path.
-    QUrl url = page.Locale ? QUrl::fromLocalFile(QString::fromStdString(page.Chemin.string()))
+    QUrl url = page.Locale ? UrlChemin(page.Chemin)
                            : QUrl(QString::fromStdString(page.Adresse));
     if (!page.Ancre.empty())
         url.setFragment(QString::fromStdString(page.Ancre));

@@ -6,6 +6,7 @@
 #include "core/editor/TexteAPropos.h"
 #include "core/language/SignalerEchecEcriture.h"
 #include "core/model/EtatApplication.h"
+#include "ui/common/CheminQt.h"
 #include "ui/common/OuvreurPages.h"
 #include "ui/common/OuvrirManuel.h"
 #include "ui/common/VersionWindows.h"
@@ -40,5 +41,5 @@ void Tobrik::Menu_FichierDon_Click()
         SignalerEchecEcriture(page, erreur, etat_.Langue, boite_);
         return;
     }
-    ouvreurPages_.Ouvrir(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+    ouvreurPages_.Ouvrir(UrlChemin(page));
 }

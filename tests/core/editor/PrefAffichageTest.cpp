@@ -35,8 +35,9 @@ TEST_P(PasConfirmeTest, OnlyTheMarkedBoxIsReadAndOnlyInRange)
     const CasPas& cas = GetParam();
     const std::optional<float> pas = LirePasConfirme(cas.ligne, cas.borne, cas.separateur);
     ASSERT_EQ(pas.has_value(), cas.pas.has_value());
-    if (pas)
+    if (pas) {
         EXPECT_FLOAT_EQ(*pas, *cas.pas);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

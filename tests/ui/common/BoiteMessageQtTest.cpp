@@ -18,8 +18,8 @@ TEST(BoiteMessageQt, EnterAndEscapeGiveTheAnswersOfTheBoxsButtons)
         {BoutonsMessage::OuiNonDefautNon, Qt::Key_Return, ReponseMessage::Non},
         {BoutonsMessage::OuiNon, Qt::Key_Escape, ReponseMessage::Non},
         {BoutonsMessage::OuiNonDefautNon, Qt::Key_Escape, ReponseMessage::Non},
-        {BoutonsMessage::OKAnnuler, Qt::Key_Return, ReponseMessage::OK},
-        {BoutonsMessage::OKAnnuler, Qt::Key_Escape, ReponseMessage::Annuler},
+        {BoutonsMessage::OKAnnulerDefautAnnuler, Qt::Key_Return, ReponseMessage::Annuler},
+        {BoutonsMessage::OKAnnulerDefautAnnuler, Qt::Key_Escape, ReponseMessage::Annuler},
         {BoutonsMessage::OK, Qt::Key_Return, ReponseMessage::OK},
     };
     const BoiteMessageQt boites;
@@ -49,7 +49,7 @@ TEST(BoiteMessageQt, TheBoxShowsItsButtonsAndAnIconOnlyWhereOneIsAsked)
         {BoutonsMessage::OK, IconeMessage::Information, QMessageBox::Ok, QMessageBox::Information},
         {BoutonsMessage::OK, IconeMessage::Aucune, QMessageBox::Ok, QMessageBox::NoIcon},
         {BoutonsMessage::OuiNon, IconeMessage::Aucune, QMessageBox::Yes | QMessageBox::No, QMessageBox::NoIcon},
-        {BoutonsMessage::OKAnnuler, IconeMessage::Aucune, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoIcon},
+        {BoutonsMessage::OKAnnulerDefautAnnuler, IconeMessage::Aucune, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::NoIcon},
     };
     const BoiteMessageQt boites;
     for (const Cas& c : cas) {

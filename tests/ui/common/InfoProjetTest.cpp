@@ -3,6 +3,7 @@
 #include "support/AfficheurModalProgramme.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
+#include "support/RepondreParEntree.h"
 #include "ui/common/InfoProjet.h"
 #include "ui/common/ServicesFenetres.h"
 
@@ -109,7 +110,18 @@ TEST_F(InfoProjetTest, DefaultsAreStoredFromTheBoxesAndReadBack)
     ASSERT_EQ(boite.appels.size(), 2u);
     EXPECT_EQ(boite.appels[0].texte, "SauverDefaut");
     EXPECT_EQ(boite.appels[0].titre, "SauverDefautT");
-    EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OKAnnuler);
+    EXPECT_EQ(boite.appels[0].boutons, BoutonsMessage::OKAnnulerDefautAnnuler);
+    lecteur.LireDefaut();
+    EXPECT_EQ(autre.InfosCircuit.Auteur, "Marie");
+
+    // Enter on the program's own box keeps the stored defaults.
+    boite.repondre = RepondreParEntree;
+    Ouvrir([](InfoProjet& f) {
+        static_cast<QLineEdit*>(f.Textes[0])->setText("Luc");
+        QTest::mouseClick(f.CD_Defaut, Qt::LeftButton);
+        QTest::mouseClick(f.CD_Annuler, Qt::LeftButton);
+    });
+    ASSERT_EQ(boite.appels.size(), 3u);
     lecteur.LireDefaut();
     EXPECT_EQ(autre.InfosCircuit.Auteur, "Marie");
 }

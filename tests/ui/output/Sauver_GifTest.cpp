@@ -214,8 +214,9 @@ TEST_F(Sauver_GifTest, NamesAndFoldersThatAreNotUtf8AreWrittenAsTheirOwnBytes)
         for (const auto& entree : fs::directory_iterator(lieu))
             ecrits.insert(entree.path().filename().native());
         EXPECT_EQ(ecrits, attendus);
-        if (!c.dossier.empty())
+        if (!c.dossier.empty()) {
             EXPECT_EQ(std::distance(fs::directory_iterator(racine), {}), 1) << "nothing beside the folder";
+        }
         if (c.existant == c.fichier) {
             ASSERT_EQ(boite.appels.size(), 1u);
             EXPECT_EQ(boite.appels[0].texte,
