@@ -1,13 +1,13 @@
 #include "core/common/FichierAtomique.h"
 
+#include "core/common/ErreurSysteme.h"
+
 #include <cerrno>
 #include <unistd.h>
 
 namespace {
 
 constexpr size_t TailleTampon = 1 << 16;
-
-std::error_code ErreurSysteme() { return {errno, std::generic_category()}; }
 
 } // namespace
 

@@ -8,7 +8,9 @@
 // The name of the temporary file that a process writes before it replaces
 // the file `nomCible` of the same folder: "." + the target's name +
 // ".tobrik-" + the process number + ".tmp". Hidden, and marked as the
-// program's own, so that no user's file bears it.
+// program's own, so that no user's file bears it. Never longer than the 255
+// bytes that a file name may take: a target's name too long to be held
+// whole is held by its beginning and a fingerprint of the whole name.
 std::string NomTemporaire(std::string_view nomCible, long processus);
 
 // The process number that a file name of this pattern carries for the target

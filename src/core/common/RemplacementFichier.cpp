@@ -1,8 +1,8 @@
 #include "core/common/RemplacementFichier.h"
 
+#include "core/common/ErreurSysteme.h"
 #include "core/common/NomTemporaire.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -27,17 +27,37 @@ fs::path FinDesLiens(fs::path chemin)
     return chemin;
 }
 
-std::error_code ErreurSysteme()
+// The system's answer for this process's effective user.
+std::error_code RefusAcces(const fs::path& chemin, int acces)
 {
-    return {errno, std::generic_category()};
+    if (::faccessat(AT_FDCWD, chemin.empty() ? "." : chemin.c_str(), acces, AT_EACCESS) != 0)
+        return ErreurSysteme();
+    return {};
+}
+
+// Why the folder where the temporary file is made and renamed may not take
+// it: missing, no folder, a loop of links on the way, or not writable and
+// searchable by this user. The superuser is refused only by a read-only file
+// system.
+std::error_code RefusDossier(const fs::path& dossier)
+{
+    std::error_code erreur;
+    const fs::file_status etat = fs::status(dossier.empty() ? "." : dossier, erreur);
+    if (etat.type() == fs::file_type::not_found)
+        return erreur ? erreur : std::make_error_code(std::errc::no_such_file_or_directory);
+    if (erreur)
+        return erreur;
+    if (etat.type() != fs::file_type::directory)
+        return std::make_error_code(std::errc::not_a_directory);
+    return RefusAcces(dossier, W_OK | X_OK);
 }
 
 // The system's answer for this user, and the owner's write bit, which the
 // system does not ask of the superuser.
 std::error_code RefusEcriture(const fs::path& fichier, fs::perms droits)
 {
-    if (::access(fichier.c_str(), W_OK) != 0)
-        return ErreurSysteme();
+    if (const std::error_code refus = RefusAcces(fichier, W_OK))
+        return refus;
     if ((droits & fs::perms::owner_write) == fs::perms::none)
         return std::make_error_code(std::errc::permission_denied);
     return {};
@@ -51,14 +71,19 @@ std::error_code RefusPasUnFichier(fs::file_type sorte)
                                                                   : std::errc::invalid_argument);
 }
 
-// Why the file that the links end on may not be replaced, or nothing.
+// Why the file that the links end on may not be made or replaced, or
+// nothing: it is judged where the writer will write, so a link to nothing
+// in a folder that is gone is refused before anything is written.
 std::error_code RefusFinDesLiens(const fs::path& fin)
 {
     std::error_code erreur;
     const fs::file_status etat = fs::status(fin, erreur);
     switch (etat.type()) {
-    case fs::file_type::not_found: return {};
-    case fs::file_type::regular: return RefusEcriture(fin, etat.permissions());
+    case fs::file_type::not_found: return RefusDossier(fin.parent_path());
+    case fs::file_type::regular:
+        if (const std::error_code refus = RefusDossier(fin.parent_path()))
+            return refus;
+        return RefusEcriture(fin, etat.permissions());
     // A loop of links or a folder on the way that may not be searched gives
     // the system's reason.
     default: return erreur ? erreur : RefusPasUnFichier(etat.type());

@@ -11,7 +11,9 @@
 // permission bits. A target the user may not write is refused: for the
 // system, or marked read-only by its owner's write bit, which the program
 // honours even for the superuser (whom the system lets write anything), as
-// the read-only mark of the file managers.
+// the read-only mark of the file managers. So is a target whose folder (the
+// folder of the file the links lead to) is missing or may not take a new
+// file, so that a run of saves can be judged before its first write.
 //
 // The temporary file lies beside the target under a hidden name that the
 // program owns and that holds its process number, so that it never collides
@@ -27,11 +29,12 @@ public:
     RemplacementFichier& operator=(const RemplacementFichier&) = delete;
 
     // False when the target may not be replaced: anything but a plain file,
-    // a file the user may not write, a loop of links. Nothing is written then.
+    // a file the user may not write, a loop of links, a folder that is
+    // missing or that the user may not write. Nothing is written then.
     bool Possible() const { return !Refus_; }
     // Why it may not be, as the system would say it: permission denied (for
-    // a file marked read-only too), is a directory, too many levels of links.
-    // Empty when it may.
+    // a file marked read-only too), is a directory, too many levels of links,
+    // no such file or directory. Empty when it may.
     std::error_code Refus() const { return Refus_; }
     // The file the replacing content is written to.
     const std::filesystem::path& Temporaire() const { return Temporaire_; }
@@ -57,8 +60,9 @@ private:
 
 // Why a save may not replace `cible`, or nothing when it may, by the rules
 // of RemplacementFichier: EISDIR for a folder, ELOOP for a loop of links,
-// EACCES for a file marked read-only, the system's own reason for a file
-// that this user may not write or that may not be reached, EINVAL for
-// anything else that is not a plain file (a device, a pipe, a socket).
-// Nothing is written.
+// EACCES for a file marked read-only, ENOTDIR when a file stands where the
+// folder of the file the links lead to should be, the system's own reason
+// for a file or a folder that this user may not write or that may not be
+// reached (ENOENT for a missing folder), EINVAL for anything else that is
+// not a plain file (a device, a pipe, a socket). Nothing is written.
 std::error_code RefusRemplacement(const std::filesystem::path& cible);

@@ -14,6 +14,7 @@
 #include "core/dossier/PageDossier.h"
 #include "core/dossier/PolicesCircuit.h"
 #include "core/dossier/SectionsImagesPage.h"
+#include "core/dossier/SousDossierCree.h"
 #include "core/dossier/TaillesImagesDossier.h"
 #include "core/dossier/TravailDossier.h"
 #include "core/language/Langue.h"
@@ -67,17 +68,19 @@ bool RefuserCibleImpossible(const std::vector<FichierDossier>& fichiers, const T
     return true;
 }
 
-// Creates the new sub-folder, or asks before replacing the files that the
-// existing folder holds. False when the user declined.
-bool PreparerDossier(const TravailDossier& travail, const std::vector<FichierDossier>& fichiers)
+// Makes the sub-folder that the settings ask for when it is not there yet.
+void CreerSousDossier(const TravailDossier& travail, SousDossierCree& sousDossier)
+{
+    std::error_code erreur;
+    if (Coche(travail.Reglages.Html.Chk6_SsDossier) && !std::filesystem::exists(travail.Dossier, erreur))
+        sousDossier.Creer(travail.Dossier);
+}
+
+// Asks before replacing the files that the folder holds. False when the user
+// declined.
+bool AccepterRemplacements(const TravailDossier& travail, const std::vector<FichierDossier>& fichiers)
 {
     const ContexteDossier& contexte = travail.Contexte;
-    std::error_code erreur;
-    if (Coche(travail.Reglages.Html.Chk6_SsDossier) && !std::filesystem::exists(travail.Dossier, erreur)) {
-        if (!std::filesystem::create_directory(travail.Dossier, erreur))
-            throw EchecDossier{travail.Dossier, erreur ? erreur : std::make_error_code(std::errc::file_exists)};
-        return true;
-    }
     const std::vector<std::string> remplaces = FichiersRemplaces(fichiers, travail.Dossier);
     if (remplaces.empty())
         return true;
@@ -127,7 +130,7 @@ void SignalerEchec(const EchecDossier& echec, const ContexteDossier& contexte)
     if (!echec.Raison)
         return;
     contexte.Boite.Afficher(Message(contexte, "TermErrEchec") + "\r\n\r\n" + echec.Chemin.string() + "\r\n" +
-                                echec.Raison.message(),
+                                TexteRaison(echec.Raison, contexte.langue),
                             Message(contexte, "TermErrT"), BoutonsMessage::OK);
 }
 
@@ -152,16 +155,21 @@ bool GenererDossier(const ReglagesDossier& reglages, const ContexteDossier& cont
                                                        contexte.Hote);
     const std::vector<FichierDossier> fichiers =
         FichiersDuDossier(reglages, travail.Noms, travail.Bibliotheques, contexte.DossierProgramme);
-    if (RefuserConflit(fichiers, contexte) || RefuserEcraserDocument(fichiers, travail) ||
-        RefuserCibleImpossible(fichiers, travail))
+    if (RefuserConflit(fichiers, contexte) || RefuserEcraserDocument(fichiers, travail))
         return false;
+    SousDossierCree sousDossier;
     try {
-        if (!PreparerDossier(travail, fichiers))
+        // Each target is judged where it will be written, in the new
+        // sub-folder once it is made; a new one holds nothing to replace.
+        CreerSousDossier(travail, sousDossier);
+        if (RefuserCibleImpossible(fichiers, travail) ||
+            (!sousDossier.Cree() && !AccepterRemplacements(travail, fichiers)))
             return false;
         EcrirePage(travail);
     } catch (const EchecDossier& echec) {
         SignalerEchec(echec, contexte);
         return false;
     }
+    sousDossier.Garder();
     return true;
 }

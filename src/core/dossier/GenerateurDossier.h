@@ -30,6 +30,7 @@ struct ContexteDossier {
 // complete: only then may the caller keep the settings in HtmlData (the run
 // itself stores nothing) and hide the wizard. False when a check refused the
 // run, the user declined to replace files, or a file operation failed; each
-// case has been told through the BoiteMessage and no page bears the dossier's
-// name unless it was there before.
+// case has been told through the BoiteMessage, no page bears the dossier's
+// name unless it was there before, and a sub-folder that the run made is
+// gone unless something was written into it.
 bool GenererDossier(const ReglagesDossier& reglages, const ContexteDossier& contexte);

@@ -129,7 +129,10 @@ TEST(RemplacementFichier, TheReasonForARefusalIsTheWritersOwnRule)
     fs::create_symlink("boucle1", d / "boucle2");
     fs::create_symlink(protege, d / "vers-protege");
     fs::create_symlink("dossier", d / "vers-dossier");
+    fs::create_symlink("dossier/x.krb", d / "vers-neuf");
     fs::create_symlink("absent/x.krb", d / "vers-absent");
+    fs::create_symlink("../nulle-part/x.gif", d / "dossier" / "vers-ailleurs");
+    fs::create_symlink("protege.krb/x.krb", d / "par-un-fichier");
     ASSERT_EQ(::mkfifo((d / "tube").c_str(), 0666), 0);
     const struct {
         const char* cas;
@@ -138,7 +141,13 @@ TEST(RemplacementFichier, TheReasonForARefusalIsTheWritersOwnRule)
     } cas[] = {
         {"a file not there yet", d / "neuf.krb", std::errc{}},
         {"a plain file", dossier.Ecrire("carte.krb", "ancien"), std::errc{}},
-        {"a link to nothing", d / "vers-absent", std::errc{}},
+        {"a link to a file not made yet", d / "vers-neuf", std::errc{}},
+        // Judged where the writer would write: a folder that is gone.
+        {"a link into a folder that is gone", d / "vers-absent", std::errc::no_such_file_or_directory},
+        {"a link out of its folder into one that is gone", d / "dossier" / "vers-ailleurs",
+         std::errc::no_such_file_or_directory},
+        {"a file in a folder that is gone", d / "absent" / "x.krb", std::errc::no_such_file_or_directory},
+        {"a link through a file taken for a folder", d / "par-un-fichier", std::errc::not_a_directory},
         {"a folder", d / "dossier", std::errc::is_a_directory},
         {"a link to a folder", d / "vers-dossier", std::errc::is_a_directory},
         {"a loop of links", d / "boucle1", std::errc::too_many_symbolic_link_levels},
@@ -332,4 +341,49 @@ TEST(RemplacementFichier, AFileOfAnotherUserIsRefusedWithItsReason)
     EXPECT_EQ(std::error_code(WEXITSTATUS(statut), std::generic_category()), std::errc::permission_denied);
     EXPECT_EQ(LireFichierEntier(cible), "ancien");
     EXPECT_EQ(NomsFichiers(dossier.Chemin()), std::vector<std::string>{"autre.krb"});
+}
+
+// A folder that this user may not write refuses a new file as well as a
+// replaced one, through links too, before anything is written. Seen by a
+// process that is not the superuser, whom the system lets write anything.
+TEST(RemplacementFichier, AFolderThisUserMayNotWriteIsRefusedBeforeAnythingIsWritten)
+{
+    DossierTemporaire dossier;
+    const fs::path d = dossier.Chemin();
+    const fs::path ferme = d / "ferme";
+    fs::create_directory(ferme);
+    const fs::path existant = dossier.Ecrire("ferme/existant.gif", "ancien");
+    fs::permissions(existant, fs::perms::all);
+    fs::create_directory(d / "ouvert");
+    fs::create_symlink("../ferme/neuf.gif", d / "ouvert" / "vers-neuf.gif");
+    fs::create_symlink("../ferme/existant.gif", d / "ouvert" / "vers-existant.gif");
+    const fs::path cibles[] = {ferme / "neuf.gif", existant, d / "ouvert" / "vers-neuf.gif",
+                               d / "ouvert" / "vers-existant.gif"};
+    const fs::perms ouvert = fs::perms::all;
+    const fs::perms lisible = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(d, lisible);
+    fs::permissions(d / "ouvert", ouvert);
+    fs::permissions(ferme, lisible);
+    if (::geteuid() != 0)
+        fs::permissions(ferme, fs::perms::owner_write, fs::perm_options::remove);
+    for (const fs::path& cible : cibles) {
+        SCOPED_TRACE(cible.string());
+        const pid_t enfant = ::fork();
+        if (enfant == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(255);
+            const std::error_code refus = RefusRemplacement(cible);
+            if (refus != EcrireFichierAtomique(cible, "nouveau"))
+                ::_exit(254);
+            ::_exit(refus.value());
+        }
+        int statut = 0;
+        ::waitpid(enfant, &statut, 0);
+        ASSERT_TRUE(WIFEXITED(statut));
+        EXPECT_EQ(std::error_code(WEXITSTATUS(statut), std::generic_category()), std::errc::permission_denied);
+    }
+    fs::permissions(ferme, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(NomsFichiers(ferme), std::vector<std::string>{"existant.gif"});
+    EXPECT_EQ(LireFichierEntier(existant), "ancien");
 }

@@ -1,6 +1,9 @@
 #include "EssaiDossier.h"
 
 #include "core/dossier/EtapesDossier.h"
+#include "core/language/ChargerFichierLangue.h"
+#include "support/DisquePlein.h"
+#include "support/NomsFichiers.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -481,6 +484,19 @@ TEST(GenerateurDossier, UneCibleImpossibleEstRefuseeAvantToutEcrit)
              return std::string("pont.krt");
          },
          "RaisonAccesRefuse"},
+        {"image : lien vers un dossier disparu",
+         [](EssaiDossier& essai) {
+             fs::create_symlink(essai.utilisateur.Chemin() / "parti" / "x.gif",
+                                essai.destination.Chemin() / "cartepcb2.gif");
+             return std::string("cartepcb2.gif");
+         },
+         "RaisonDossierIntrouvable"},
+        {"copie du document : lien relatif vers un dossier disparu",
+         [](EssaiDossier& essai) {
+             fs::create_symlink("parti/carte.krb", essai.destination.Chemin() / "carte.krb");
+             return std::string("carte.krb");
+         },
+         "RaisonDossierIntrouvable"},
         {"tube à la place du fichier supplémentaire",
          [](EssaiDossier& essai) {
              ::mkfifo((essai.destination.Chemin() / "plus.txt").c_str(), 0666);
@@ -525,25 +541,63 @@ TEST(GenerateurDossier, UneCibleImpossibleEstRefuseeAvantToutEcrit)
     }
 }
 
+// A link of the dossier folder into a folder that this user may not write
+// would stop the run at that file. The system lets the superuser write
+// anything; the whole-file writer's tests check the rule for any user.
+TEST(GenerateurDossier, UnLienVersUnDossierProtegeEstRefuseAvantToutEcrit)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "permissions do not stop root";
+    EssaiDossier essai;
+    const fs::path protege = essai.utilisateur.Chemin() / "protege";
+    fs::create_directory(protege);
+    fs::permissions(protege, fs::perms::owner_read | fs::perms::owner_exec);
+    fs::create_symlink(protege / "x.gif", essai.destination.Chemin() / "cartepcb2.gif");
+    Html_Data& h = essai.reglages.Html;
+    h.Chk2_Schema = 1;
+    h.Chk2_ImApercu = 0;
+    h.Txt2_FSchema = essai.utilisateur.Ecrire("schema.pdf", "PDF").string();
+    h.Chk4_Typon = 1;
+    EXPECT_FALSE(essai.Generer());
+    fs::permissions(protege, fs::perms::owner_all);
+    ASSERT_EQ(essai.boite.appels.size(), 1u);
+    EXPECT_EQ(essai.boite.appels[0].texte, "TermErrCible\r\n\r\n" +
+                                               (essai.destination.Chemin() / "cartepcb2.gif").string() +
+                                               "\r\nRaisonAccesRefuse");
+    EXPECT_TRUE(essai.producteur.appels.empty());
+    EXPECT_EQ(essai.Contenu(), std::vector<std::string>{"cartepcb2.gif"});
+}
+
 TEST(GenerateurDossier, UneEcritureQuiEchoueEstSignaleeSansPageNiReglages)
 {
-    // The document copy's name is a link into a folder that is gone: the copy
-    // fails after the schematic has been copied, and the copy's writer says so
-    // itself.
+    // A file that outgrows what the disk takes during the run: the schematic
+    // copied before it stays, and the failure is told in the loaded language,
+    // its reason too.
     {
         EssaiDossier essai;
+        ASSERT_TRUE(ChargerFichierLangue(essai.langue, fs::path(TOBRIK_PROGRAM_DIR) / "TobrikFR.LNG"));
         const Html_Data avant = essai.document.htmlData;
         Html_Data& h = essai.reglages.Html;
         h.Chk2_Schema = 1;
         h.Chk2_ImApercu = 0;
         h.Txt2_FSchema = essai.utilisateur.Ecrire("schema.pdf", "PDF").string();
         h.Chk5_Telechargement = 1;
+        h.Chk5_KRB = 0;
         h.Chk5_KRT = 0;
-        fs::create_symlink("parti/carte.krb", essai.destination.Chemin() / "carte.krb");
-        EXPECT_FALSE(essai.Generer());
+        h.Chk5_Plus = 1;
+        h.Txt5_FPlus = essai.utilisateur.Ecrire("gros.bin", std::string(5000, 'g')).string();
+        bool fini = true;
+        {
+            DisquePlein disque(1000);
+            fini = essai.Generer();
+        }
+        EXPECT_FALSE(fini);
         ASSERT_EQ(essai.boite.appels.size(), 1u);
-        EXPECT_NE(essai.boite.appels[0].texte.find("carte.krb"), std::string::npos);
-        EXPECT_EQ(essai.Contenu(), (std::vector<std::string>{"carte.krb", "schema.pdf"}));
+        EXPECT_EQ(essai.boite.appels[0].texte,
+                  "Le dossier n'a pas pu être écrit. Les paramètres ne sont pas conservés.\r\n\r\n" +
+                      (essai.destination.Chemin() / "gros.bin").string() +
+                      "\r\nLe fichier dépasse la taille que le système permet.");
+        EXPECT_EQ(essai.Contenu(), std::vector<std::string>{"schema.pdf"});
         EXPECT_EQ(essai.document.htmlData, avant);
     }
     // Each case prepares its fault and gives the path the message must name.
@@ -580,6 +634,48 @@ TEST(GenerateurDossier, UneEcritureQuiEchoueEstSignaleeSansPageNiReglages)
             << essai.boite.appels[0].texte;
         EXPECT_EQ(essai.boite.appels[0].titre, "TermErrT");
         EXPECT_FALSE(fs::is_regular_file(essai.destination.Chemin() / "carte.html"));
+    }
+}
+
+
+// A run that fails removes the sub-folder it made when nothing was written
+// into it; a folder that holds a file of the run, or that was there before,
+// stays.
+TEST(GenerateurDossier, UnSousDossierLaisseVideParUnEchecEstRetire)
+{
+    const struct {
+        const char* nom;
+        bool existaitDeja;
+        bool schemaCopie;  // a file written before the failure
+        std::vector<std::string> reste;  // what the sub-folder holds after; nothing when it is gone
+        bool retire;
+    } cas[] = {
+        {"sous-dossier neuf, rien d'écrit", false, false, {}, true},
+        {"sous-dossier neuf, le schéma copié", false, true, {"schema.pdf"}, false},
+        {"sous-dossier qui existait, vide", true, false, {}, false},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EssaiDossier essai;
+        const fs::path sousDossier = essai.destination.Chemin() / "carte";
+        if (c.existaitDeja)
+            fs::create_directory(sousDossier);
+        Html_Data& h = essai.reglages.Html;
+        h.Chk6_SsDossier = 1;
+        if (c.schemaCopie) {
+            h.Chk2_Schema = 1;
+            h.Chk2_ImApercu = 0;
+            h.Txt2_FSchema = essai.utilisateur.Ecrire("schema.pdf", "PDF").string();
+        }
+        h.Chk4_Typon = 1;
+        essai.producteur.echec = "carteapcb1.gif";
+        EXPECT_FALSE(essai.Generer());
+        ASSERT_EQ(essai.boite.appels.size(), 1u);
+        EXPECT_TRUE(essai.boite.appels[0].texte.starts_with("TermErrEchec"));
+        EXPECT_EQ(fs::exists(sousDossier), !c.retire);
+        if (!c.retire) {
+            EXPECT_EQ(NomsFichiers(sousDossier), c.reste);
+        }
     }
 }
 
