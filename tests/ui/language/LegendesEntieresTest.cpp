@@ -1,12 +1,15 @@
 #include "support/AccesTobrik.h"
+#include "support/ChangerLangue.h"
 #include "support/DemarrageTobrik.h"
 #include "support/ProgrammeEnLangue.h"
 #include "support/ToutesFenetres.h"
 #include "ui/editor/BoutonsModeSouris.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -208,6 +211,21 @@ protected:
     ProgrammeEnLangue programme{GetParam()};
 };
 
+// The search windows' lists are measured by their own check.
+bool MesureeApresChangement(const QWidget& fenetre)
+{
+    return fenetre.objectName() != "Gestionnaire" && fenetre.objectName() != "GestionnaireKRT";
+}
+
+// The window's cut captions, each told with when it was seen.
+void MesurerLegendes(QWidget& fenetre, std::set<std::string>& coupees, const std::string& quand)
+{
+    std::set<std::string> vues;
+    MesurerLegendes(fenetre, vues);
+    for (const std::string& coupee : vues)
+        coupees.insert(quand + coupee);
+}
+
 } // namespace
 
 TEST_P(LegendesEntieresTest, EveryCaptionAndListEntryOfEveryWindowShowsWholeInsideItsWindow)
@@ -217,6 +235,32 @@ TEST_P(LegendesEntieresTest, EveryCaptionAndListEntryOfEveryWindowShowsWholeInsi
     ToutesFenetres fenetres(programme.application, programme.afficheur);
     fenetres.Ouvrir([&](QWidget& fenetre) { MesurerLegendes(fenetre, coupees); });
     EXPECT_GT(fenetres.Visitees().size(), 30u);
+    MesurerTypesParCategorie(*programme.application.FenetrePrincipale(), coupees);
+    std::string liste;
+    for (const std::string& coupee : coupees)
+        liste += coupee + "\n";
+    EXPECT_TRUE(coupees.empty()) << liste;
+}
+
+// Every window made in the language of the start, then switched to the other
+// one while the program runs: those open at the change (the type editor, the
+// 3D windows), then each opened again, as the user sees them.
+TEST_P(LegendesEntieresTest, EveryCaptionShowsWholeInWindowsMadeBeforeAChangeToTheOtherLanguage)
+{
+    DemarrerTobrik(programme.application, {});
+    ToutesFenetres(programme.application, programme.afficheur).Ouvrir([](QWidget&) {});
+    const bool departAnglais = std::string(GetParam()) == "TobrikEN.LNG";
+    ChangerLangue(programme.application, programme.afficheur, departAnglais ? "Fran\xc3\xa7" "ais" : "English");
+
+    std::set<std::string> coupees;
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->isVisible() && !fenetre->objectName().isEmpty() && !qobject_cast<QMenu*>(fenetre) &&
+            MesureeApresChangement(*fenetre))
+            MesurerLegendes(*fenetre, coupees, "open at the change: ");
+    ToutesFenetres(programme.application, programme.afficheur).Ouvrir([&](QWidget& fenetre) {
+        if (MesureeApresChangement(fenetre))
+            MesurerLegendes(fenetre, coupees, "opened again: ");
+    });
     MesurerTypesParCategorie(*programme.application.FenetrePrincipale(), coupees);
     std::string liste;
     for (const std::string& coupee : coupees)
