@@ -3,6 +3,7 @@
 #include "support/DemarrageTobrik.h"
 #include "support/ProgrammeEnLangue.h"
 #include "support/ToutesFenetres.h"
+#include "ui/common/TraductionFeuilles.h"
 #include "ui/editor/BoutonsModeSouris.h"
 
 #include <QApplication>
@@ -262,6 +263,29 @@ TEST_P(LegendesEntieresTest, EveryCaptionShowsWholeInWindowsMadeBeforeAChangeToT
             MesurerLegendes(fenetre, coupees, "opened again: ");
     });
     MesurerTypesParCategorie(*programme.application.FenetrePrincipale(), coupees);
+    std::string liste;
+    for (const std::string& coupee : coupees)
+        liste += coupee + "\n";
+    EXPECT_TRUE(coupees.empty()) << liste;
+}
+
+// The type editor made anew at a second opening, after the dialogs it owns,
+// some of whose labels share its labels' names, then switched to French.
+TEST(LegendesEntieres, TheTypeEditorReopenedAfterItsDialogsFitsItsCaptionsAfterAChange)
+{
+    ProgrammeEnLangue programme("TobrikEN.LNG");
+    Tobrik& tobrik = DemarrerTobrik(programme.application, {});
+    programme.afficheur.reponse = [](QDialog& dialogue) { dialogue.hide(); };
+    Controles(tobrik).M_EditionEditeurTypeCompo->trigger();
+    QWidget* editeur = FenetreOuverte("TypeCompoEdit");
+    ASSERT_NE(editeur, nullptr);
+    QTest::mouseClick(editeur->findChild<QPushButton*>("CD_TypeCompo_Nouveau"), Qt::LeftButton);
+    editeur->close();
+    Controles(tobrik).M_EditionEditeurTypeCompo->trigger();
+    ChangerLangue(programme.application, programme.afficheur, "Fran\xc3\xa7" "ais");
+
+    std::set<std::string> coupees;
+    MesurerLegendes(*editeur, coupees);
     std::string liste;
     for (const std::string& coupee : coupees)
         liste += coupee + "\n";
