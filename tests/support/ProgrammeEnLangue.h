@@ -5,6 +5,7 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierProgramme.h"
 #include "support/OuvreurPagesEnregistre.h"
+#include "support/VolumesFixes.h"
 #include "ui/editor/ApplicationTobrik.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@
 // The program built, not yet started, in a folder of its own whose settings
 // are those of a first start but name the language file `langue`, with the
 // services that tests replace; the help and donation commands record the
-// pages they would open.
+// pages they would open, and the drive lists show the root alone, whatever
+// the host mounts.
 struct ProgrammeEnLangue {
     explicit ProgrammeEnLangue(const char* langue)
     {
@@ -30,5 +32,6 @@ struct ProgrammeEnLangue {
     BoiteMessageEnregistree boite;
     AfficheurModalProgramme afficheur;
     OuvreurPagesEnregistre pages;
-    ApplicationTobrik application{programme.Chemin(), boite, afficheur, nullptr, &pages};
+    VolumesFixes volumes;
+    ApplicationTobrik application{programme.Chemin(), boite, afficheur, nullptr, &pages, &volumes};
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 // A folder's identity on the system: its device and inode, the same for
 // every path that reaches it (a bind mount, a volume mounted twice).
@@ -13,8 +14,8 @@ struct IdentiteDossier {
     auto operator<=>(const IdentiteDossier&) const = default;
 };
 
-// What the disk searches ask of the system about a folder beyond what the
-// standard library tells.
+// What the disk searches and the drive lists ask of the system about its
+// folders beyond what the standard library tells.
 class SystemeDossiers {
 public:
     virtual ~SystemeDossiers() = default;
@@ -23,4 +24,6 @@ public:
     // A file system of the kernel's (proc, sysfs, devtmpfs...), whose
     // entries are no files of the user's and may never end.
     virtual bool SystemePseudo(const std::filesystem::path& dossier) = 0;
+    // The folders that the mounted volumes ready for reading are mounted on.
+    virtual std::vector<std::filesystem::path> Volumes() = 0;
 };

@@ -71,8 +71,8 @@ std::vector<fs::path> Entrees(const fs::path& dossier, Filtre garder)
 } // namespace
 
 CoteFichiers::CoteFichiers(QWidget& fenetre, const char* nomEtiquette, const QStringList& motifs,
-                           const QString& motif)
-    : QObject(&fenetre), dossier_(DossierCourant())
+                           const QString& motif, SystemeDossiers& systeme)
+    : QObject(&fenetre), dossier_(DossierCourant()), systeme_(systeme)
 {
     // In the tab order of the file chooser.
     Dossier = CreerControle<QListWidget>(&fenetre, "Dossier");
@@ -119,7 +119,7 @@ void CoteFichiers::RemplirLecteurs()
 {
     const QSignalBlocker bloque(Lecteur);
     Lecteur->clear();
-    for (const QString& lecteur : ListerLecteurs())
+    for (const QString& lecteur : LecteursDe(systeme_))
         Lecteur->addItem(QDir::toNativeSeparators(lecteur), lecteur);
     // The drive of the folder shown: the longest root that holds it.
     const QString cheminDossier = CheminDossier();

@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QWidget;
+class SystemeDossiers;
 
 // The file side of the program's file chooser and of the image exports: the
 // drive list (the root and the mounted volumes), the folder list, the file
@@ -23,8 +24,10 @@ class CoteFichiers : public QObject {
     Q_OBJECT
 public:
     // `motifs`: the entries of the pattern box, `motif` its text;
-    // `nomEtiquette`: the control name of the pattern box's label.
-    CoteFichiers(QWidget& fenetre, const char* nomEtiquette, const QStringList& motifs, const QString& motif);
+    // `nomEtiquette`: the control name of the pattern box's label; `systeme`
+    // the system whose volumes the drive list shows.
+    CoteFichiers(QWidget& fenetre, const char* nomEtiquette, const QStringList& motifs, const QString& motif,
+                 SystemeDossiers& systeme);
 
     QComboBox* Lecteur;
     QListWidget* Dossier;
@@ -76,5 +79,6 @@ private:
     // The file system's bytes: a folder whose name is not valid UTF-8 is
     // shown and entered all the same.
     std::filesystem::path dossier_;
+    SystemeDossiers& systeme_;
     int dernierLecteur_ = 0;
 };

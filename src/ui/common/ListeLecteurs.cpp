@@ -1,14 +1,21 @@
 #include "ui/common/ListeLecteurs.h"
 
+#include "ui/common/SystemeDossiersLinux.h"
+
+#include <QByteArray>
 #include <QDir>
-#include <QStorageInfo>
+#include <QFile>
 #include <QStringList>
 
-QStringList ListerLecteurs()
+QStringList LecteursDe(SystemeDossiers& systeme)
 {
     QStringList lecteurs{QDir::rootPath()};
-    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && volume.isReady() && !lecteurs.contains(volume.rootPath()))
-            lecteurs << volume.rootPath();
+    for (const std::filesystem::path& volume : systeme.Volumes()) {
+        const QString racine = QFile::decodeName(QByteArray::fromStdString(volume.native()));
+        if (!lecteurs.contains(racine))
+            lecteurs << racine;
+    }
     return lecteurs;
 }
+
+QStringList ListerLecteurs() { return LecteursDe(SystemeDossiersDuPoste()); }

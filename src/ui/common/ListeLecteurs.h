@@ -2,7 +2,12 @@
 
 #include <QStringList>
 
-// The drives a user can start from: the root, then every other mounted
-// volume that is ready. The file chooser, the image exports and the searches
-// of every disk all start from this one list.
+class SystemeDossiers;
+
+// The drives a user can start from: the root, then every other volume that
+// the system mounts and that is ready. The file chooser, the image exports
+// and the searches of every disk all start from this one list.
+QStringList LecteursDe(SystemeDossiers& systeme);
+
+// The running system's drives.
 QStringList ListerLecteurs();

@@ -35,7 +35,7 @@ Select_File::Select_File(const ServicesFenetres& services, QWidget* parent)
     setObjectName("Select_File");
     setWindowTitle("Choisir un fichier :");
 
-    Cote = new CoteFichiers(*this, "Label1", {}, "*.*");
+    Cote = new CoteFichiers(*this, "Label1", {}, "*.*", *services.Dossiers);
     Dossier = Cote->Dossier;
     Lecteur = Cote->Lecteur;
     Fichier = Cote->Fichier;

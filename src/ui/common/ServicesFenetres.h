@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/common/SystemeDossiersLinux.h"
+
 #include <filesystem>
 
 class AfficheurModal;
@@ -10,8 +12,8 @@ class OuvreurPages;
 struct EtatApplication;
 
 // What every window of the program is built with: the application state, the
-// program's folder, and the message box, modal shower, file chooser and page
-// opener that tests replace.
+// program's folder, and the message box, modal shower, file chooser, page
+// opener and system folders that tests replace.
 struct ServicesFenetres {
     EtatApplication& Etat;
     std::filesystem::path DossierProgramme;
@@ -27,4 +29,6 @@ struct ServicesFenetres {
     // The printers and the program's current printer; the main window fills
     // in its own when it is given none.
     Imprimantes* Impression = nullptr;
+    // The system's folders and volumes, which the drive lists show.
+    SystemeDossiers* Dossiers = &SystemeDossiersDuPoste();
 };

@@ -1,5 +1,6 @@
 #include "ui/common/SystemeDossiersLinux.h"
 
+#include <QFile>
 #include <QStorageInfo>
 #include <QString>
 
@@ -27,4 +28,20 @@ bool SystemeDossiersLinux::SystemePseudo(const std::filesystem::path& dossier)
     const QByteArray type = volume.fileSystemType();
     return std::find(pseudos.begin(), pseudos.end(), std::string_view(type.constData(), static_cast<size_t>(type.size()))) !=
            pseudos.end();
+}
+
+std::vector<std::filesystem::path> SystemeDossiersLinux::Volumes()
+{
+    std::vector<std::filesystem::path> volumes;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady())
+            volumes.emplace_back(QFile::encodeName(volume.rootPath()).toStdString());
+    return volumes;
+}
+
+SystemeDossiers& SystemeDossiersDuPoste()
+{
+    // It keeps no state: one serves every window.
+    static SystemeDossiersLinux poste;
+    return poste;
 }

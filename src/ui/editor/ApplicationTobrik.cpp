@@ -6,9 +6,9 @@
 
 ApplicationTobrik::ApplicationTobrik(std::filesystem::path dossierProgramme, BoiteMessage& boite,
                                      AfficheurModal& afficheur, ChoixFichier* choixFichier,
-                                     OuvreurPages* pages)
+                                     OuvreurPages* pages, SystemeDossiers* dossiers)
     : dossierProgramme_(std::move(dossierProgramme)), boite_(boite), afficheur_(afficheur),
-      choixFichier_(choixFichier), pages_(pages)
+      choixFichier_(choixFichier), pages_(pages), dossiers_(dossiers ? dossiers : &SystemeDossiersDuPoste())
 {
 }
 
@@ -21,6 +21,6 @@ SuiteProgramme ApplicationTobrik::Demarrer(const std::vector<std::string>& motsC
         return std::filesystem::exists(chemin, erreur);
     });
     tobrik_ = std::make_unique<Tobrik>(
-        ServicesFenetres{etat, dossierProgramme_, boite_, afficheur_, choixFichier_, pages_});
+        ServicesFenetres{etat, dossierProgramme_, boite_, afficheur_, choixFichier_, pages_, nullptr, dossiers_});
     return tobrik_->Form_Load(ligne);
 }

@@ -12,6 +12,7 @@ class AfficheurModal;
 class BoiteMessage;
 class ChoixFichier;
 class OuvreurPages;
+class SystemeDossiers;
 class Tobrik;
 
 // Owns what the program keeps for its whole run, the application state, and
@@ -20,10 +21,12 @@ class Tobrik;
 class ApplicationTobrik {
 public:
     // `choixFichier` answers the file questions instead of the program's own
-    // chooser window, and `pages` opens the pages instead of the desktop,
-    // when they are given.
+    // chooser window, `pages` opens the pages instead of the desktop, and
+    // `dossiers` tells the volumes instead of the running system, when they
+    // are given.
     ApplicationTobrik(std::filesystem::path dossierProgramme, BoiteMessage& boite, AfficheurModal& afficheur,
-                      ChoixFichier* choixFichier = nullptr, OuvreurPages* pages = nullptr);
+                      ChoixFichier* choixFichier = nullptr, OuvreurPages* pages = nullptr,
+                      SystemeDossiers* dossiers = nullptr);
     ~ApplicationTobrik();
 
     // Starts the program with the words of its command line (without the
@@ -43,5 +46,6 @@ private:
     AfficheurModal& afficheur_;
     ChoixFichier* choixFichier_;
     OuvreurPages* pages_;
+    SystemeDossiers* dossiers_;
     std::unique_ptr<Tobrik> tobrik_;
 };

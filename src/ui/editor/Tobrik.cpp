@@ -49,6 +49,7 @@ Tobrik::Tobrik(const ServicesFenetres& services)
       ouvreurPages_(services.Pages ? *services.Pages : *ouvreurPagesQt_),
       imprimantesQt_(services.Impression ? nullptr : std::make_unique<ImprimantesQt>(etat_.Langue, choixFichier_)),
       imprimantes_(services.Impression ? *services.Impression : *imprimantesQt_),
+      systemeDossiers_(*services.Dossiers),
       mess_(std::make_unique<Mess>(etat_.Langue, etat_.Espace.EspaceTravail, this)),
       infoProjet_(std::make_unique<InfoProjet>(Services(), this)),
       espaceEcran_(std::make_unique<EspaceEcran>(Services(), this)),
@@ -89,7 +90,7 @@ Tobrik::~Tobrik()
 ServicesFenetres Tobrik::Services()
 {
     return {etat_, dossierProgramme_, boite_, afficheur_, &choixFichier_, &ouvreurPages_,
-            &imprimantes_};
+            &imprimantes_, &systemeDossiers_};
 }
 
 void Tobrik::closeEvent(QCloseEvent* evenement)

@@ -366,6 +366,7 @@ private:
     OuvreurPages& ouvreurPages_;
     std::unique_ptr<ImprimantesQt> imprimantesQt_;
     Imprimantes& imprimantes_;
+    SystemeDossiers& systemeDossiers_;
     std::unique_ptr<Mess> mess_;
     std::unique_ptr<InfoProjet> infoProjet_;
     std::unique_ptr<EspaceEcran> espaceEcran_;

@@ -34,7 +34,7 @@ ExportImage::ExportImage(const ServicesFenetres& services, const QStringList& mo
     : DialogueDechargeable(parent), Etat(services.Etat), Boite(services.Boite), afficheur_(services.Afficheur),
       espaceTravail_(services.Etat.Espace.EspaceTravail)
 {
-    Cote = new CoteFichiers(*this, "Label3", motifs, "*.GIF");
+    Cote = new CoteFichiers(*this, "Label3", motifs, "*.GIF", *services.Dossiers);
     Cote->SurDoubleClic = [this] { OK_Click(); };
     OK = CreerControle<QPushButton>(this, "OK", "OK");
     OK->setDefault(true);

@@ -2,6 +2,7 @@
 
 #include "core/model/EtatApplication.h"
 #include "ui/common/CreerControle.h"
+#include "ui/common/ElargirPourTextes.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/common/Twips.h"
@@ -12,6 +13,13 @@
 #include <QRadioButton>
 
 #include <algorithm>
+
+namespace {
+
+constexpr double LargeurFenetre = 3030;
+constexpr double LargeurOption = 1272;
+
+} // namespace
 
 RegleImpr::RegleImpr(const ServicesFenetres& services, QWidget* parent) : DialogueDechargeable(parent), services_(services)
 {
@@ -30,26 +38,37 @@ RegleImpr::RegleImpr(const ServicesFenetres& services, QWidget* parent) : Dialog
     const auto placer = [this](QWidget* controle, double gauche, double haut, double largeur, double hauteur) {
         controle->setGeometry(RectanglePixels(RectangleTwips{gauche, haut, largeur, hauteur}, *this));
     };
-    placer(ImpCoul, 120, 60, 1272, 312);
-    placer(ImpNB, 1620, 60, 1272, 312);
+    placer(ImpCoul, 120, 60, LargeurOption, 312);
+    placer(ImpNB, 1620, 60, LargeurOption, 312);
     placer(Label1, 60, 480, 2895, 255);
     placer(ChoixImpr, 60, 780, 2892, 315);
     placer(ButOK, 60, 1200, 1392, 432);
     placer(ButAnnuler, 1560, 1200, 1392, 435);
-    setFixedSize(PixelsX(3030, *this), PixelsY(1710, *this));
+    setFixedSize(PixelsX(LargeurFenetre, *this), PixelsY(1710, *this));
 
     connect(ButOK, &QPushButton::clicked, this, [this] { ButOK_Click(); });
     connect(ButAnnuler, &QPushButton::clicked, this, [this] { ButAnnuler_Click(); });
 }
 
-void RegleImpr::Form_Load()
+void RegleImpr::AjusterLargeur()
 {
-    AppliquerLangueFeuille(services_.Etat.Langue, *this);
     // The given widths suit the original font; a caption in ours, or in
     // another language, may need more, and the window grows with it.
     for (QRadioButton* option : {ImpCoul, ImpNB})
-        option->resize(std::max(option->width(), option->sizeHint().width()), option->height());
-    setFixedWidth(std::max(width(), ImpNB->geometry().right() + ImpCoul->x()));
+        ElargirDepuisConception(*option, PixelsX(LargeurOption, *this));
+    setFixedWidth(std::max(PixelsX(LargeurFenetre, *this), ImpNB->geometry().right() + ImpCoul->x()));
+}
+
+void RegleImpr::showEvent(QShowEvent* evenement)
+{
+    AjusterLargeur();
+    DialogueDechargeable::showEvent(evenement);
+}
+
+void RegleImpr::Form_Load()
+{
+    AppliquerLangueFeuille(services_.Etat.Langue, *this);
+    AjusterLargeur();
     PlacerFenetre(*this, 0, TwipsX(width(), *this), TwipsY(height(), *this), services_.Etat.Espace.EspaceTravail);
 }
 

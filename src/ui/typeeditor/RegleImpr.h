@@ -30,7 +30,12 @@ public:
 
 protected:
     void Form_Load() override;
+    // A dialog kept loaded may have been translated since its last showing.
+    void showEvent(QShowEvent* evenement) override;
 
 private:
+    // Wide enough for its captions in the language loaded.
+    void AjusterLargeur();
+
     ServicesFenetres services_;
 };

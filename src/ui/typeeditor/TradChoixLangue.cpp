@@ -40,17 +40,31 @@ TradChoixLangue::TradChoixLangue(const Langue& langue, const RectangleTwips& esp
     boutons->addWidget(BoutonOK);
     boutons->addWidget(BoutonAnnuler);
     disposition->addLayout(boutons);
-    setMinimumSize(PixelsX(LargeurClient, *this), PixelsY(HauteurClient, *this));
 
     connect(BoutonOK, &QPushButton::clicked, this, [this] { BoutonOK_Click(); });
     connect(BoutonAnnuler, &QPushButton::clicked, this, [this] { BoutonAnnuler_Click(); });
 }
 
+void TradChoixLangue::AjusterTaille()
+{
+    // From the design's size: captions shorter than the last ones let it
+    // shrink again.
+    setMinimumSize(PixelsX(LargeurClient, *this), PixelsY(HauteurClient, *this));
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    adjustSize();
+    setFixedSize(size());
+}
+
+void TradChoixLangue::showEvent(QShowEvent* evenement)
+{
+    AjusterTaille();
+    DialogueDechargeable::showEvent(evenement);
+}
+
 void TradChoixLangue::Form_Load()
 {
     AppliquerLangueFeuille(langue_, *this);
-    adjustSize();
-    setFixedSize(size());
+    AjusterTaille();
     PlacerFenetre(*this, 0, 0, 0, espaceTravail_);
 }
 

@@ -28,8 +28,13 @@ public:
 
 protected:
     void Form_Load() override;
+    // A dialog kept loaded may have been translated since its last showing.
+    void showEvent(QShowEvent* evenement) override;
 
 private:
+    // Just as large as its captions in the language loaded need.
+    void AjusterTaille();
+
     const Langue& langue_;
     const RectangleTwips& espaceTravail_;
 };

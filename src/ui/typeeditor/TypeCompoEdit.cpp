@@ -82,8 +82,11 @@ std::string TypeCompoEdit::Mot(const char* cle) const { return services_.Etat.La
 
 void TypeCompoEdit::LegendesADJ()
 {
+    // In the client area: the dialogs that the editor owns have labels of
+    // these names too, and the area made anew at each opening comes after
+    // them among the editor's children.
     for (const char* nom : {"Label1", "Label2", "Label17"})
-        ReduirePourTexte(*findChild<QLabel*>(nom));
+        ReduirePourTexte(*zoneClient_->findChild<QLabel*>(nom));
 }
 
 void TypeCompoEdit::TitreADJ()

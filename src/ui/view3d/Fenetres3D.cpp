@@ -112,10 +112,7 @@ Visu3D& Fenetres3D::CreerVisu()
     PlacerFenetre(*visu_, 1, 0, 0, services_.Etat.Espace.EspaceTravail);
     // The picture window's place depends on this window's frame, known only
     // once this window is shown.
-    AttenteCadre::ApresCadreConnu(*visu_, "PlaceImage", [this] {
-        if (visu2_)
-            PlacerImage();
-    });
+    AttenteCadre::ApresCadreConnu(*visu_, "PlaceImage", [this] { PlacerImage(); });
     return *visu_;
 }
 
@@ -130,7 +127,8 @@ Visu3D2& Fenetres3D::Image()
 
 void Fenetres3D::PlacerImage()
 {
-    PlacerCoinFenetre(*visu2_, [this] { return PlaceImage(*visu2_, visu_.data()); });
+    if (visu2_)
+        PlacerCoinFenetre(*visu2_, [this] { return PlaceImage(*visu2_, visu_.data()); });
 }
 
 void Fenetres3D::MasquerImage()

@@ -43,11 +43,12 @@ public:
 
     EtatApplication& Etat() { return services_.Etat; }
 
+    // The picture window, when there is one, at its place beside the control
+    // window, now and whenever either frame becomes known.
+    void PlacerImage();
+
 private:
     Visu3D& CreerVisu();
-    // The picture window at its place beside the control window, now and
-    // whenever either frame becomes known.
-    void PlacerImage();
 
     ServicesFenetres services_;
     QWidget* parent_;

@@ -246,7 +246,7 @@ void Visu3D::Relier()
     for (QRadioButton* mode : Visu)
         RelierControle(*mode, [this] { Redessiner(); });
     for (QRadioButton* option : Option)
-        RelierControle(*option, [this] { Traduire(); });
+        RelierControle(*option, [this] { ExplicationsADJ(); });
     RelierControle(*Inc, [this] {
         if (const auto increment = LireIncrement(Inc->text().toStdString()))
             etat_.Increment3D = *increment;
@@ -266,6 +266,15 @@ void Visu3D::Relier()
 }
 
 void Visu3D::Traduire()
+{
+    ExplicationsADJ();
+    // The layout would resize the window only at its next event, after the
+    // picture window was placed against its old frame.
+    layout()->activate();
+    fenetres_.PlacerImage();
+}
+
+void Visu3D::ExplicationsADJ()
 {
     const std::string cle = "ControleSouris" + std::to_string(OptionChoisie());
     Explications->setText(QString::fromStdString(etat_.Langue.MessageLangue("Visu3D", cle)));

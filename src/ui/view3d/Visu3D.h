@@ -63,9 +63,13 @@ public:
     QAction* Menu_Tracer;
     QAction* Menu_Quitter;
 
-    // The explanation of the selected drag in the current language. Public so
-    // that a change of language can call it while the window exists.
+    // The window in the current language, once its captions are translated:
+    // the explanation of the selected drag, the window laid out for the new
+    // captions, and the picture window put back beside it. Public so that a
+    // change of language can call it while the window exists.
     void Traduire();
+    // The explanation of the selected drag in the current language.
+    void ExplicationsADJ();
 
     // Draws the scene into the picture window, showing it first.
     void Trace_Click();

@@ -4,6 +4,7 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
 #include "support/RepondreParEntree.h"
+#include "support/VolumesFixes.h"
 #include "ui/common/Select_File.h"
 #include "ui/common/ServicesFenetres.h"
 
@@ -170,6 +171,27 @@ TEST_F(Select_FileTest, ADriveListWithNoReadableDriveFallsBackToTheCurrentFolder
         f.Lecteur->setCurrentIndex(0);
         EXPECT_EQ(f.Lecteur->currentIndex(), 3) << "the walk goes on to the first drive that can be read";
         EXPECT_EQ(f.CheminDossier(), "/");
+        QTest::mouseClick(f.Annuler, Qt::LeftButton);
+    });
+}
+
+// The drives are the root and the volumes of the system the chooser is given,
+// each once, whatever the host mounts; the one that holds the folder shown is
+// selected.
+TEST_F(Select_FileTest, TheDriveListShowsTheVolumesOfItsSystemAndSelectsTheOneHoldingTheFolder)
+{
+    const std::filesystem::path version = dossier.Chemin() / "v1.2";
+    VolumesFixes volumes({version, "/", dossier.Chemin(), version});
+    ServicesFenetres services{etat, dossier.Chemin(), boite, afficheur};
+    services.Dossiers = &volumes;
+    QDir::setCurrent(Qt(version));
+    choix = std::make_unique<Select_File>(services);
+    Choisir(1, "*.*", [&](Select_File& f) {
+        QStringList lecteurs;
+        for (int i = 0; i < f.Lecteur->count(); ++i)
+            lecteurs << f.Lecteur->itemText(i);
+        EXPECT_EQ(lecteurs, (QStringList{"/", Qt(version), Qt(dossier.Chemin())}));
+        EXPECT_EQ(f.Lecteur->currentText(), Qt(version)) << "the longest root that holds the folder";
         QTest::mouseClick(f.Annuler, Qt::LeftButton);
     });
 }

@@ -1,12 +1,12 @@
 #include "core/common/CodePage1252.h"
 #include "core/language/ChargerFichierLangue.h"
 #include "core/language/Langue.h"
+#include "support/ChangerLangue.h"
 #include "support/DemarrageTobrik.h"
 #include "support/ProgrammeEnLangue.h"
 #include "support/ToutesFenetres.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/Tobrik.h"
-#include "ui/language/LNG_Choix.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -245,21 +245,10 @@ TextesFenetres TextesApresChangements(const char* depart, const std::vector<QStr
     ProgrammeEnLangue programme(depart);
     ApplicationTobrik& application = programme.application;
     AfficheurModalProgramme& afficheur = programme.afficheur;
-    Tobrik& tobrik = DemarrerTobrik(application, {});
+    DemarrerTobrik(application, {});
     ToutesFenetres(application, afficheur).Ouvrir([](QWidget&) {});
-    for (const QString& langue : changements) {
-        afficheur.reponse = [&langue](QDialog& dialogue) {
-            auto* choix = qobject_cast<LNG_Choix*>(&dialogue);
-            if (!choix) {
-                dialogue.hide();
-                return;
-            }
-            choix->Liste_LNG->setCurrentItem(choix->Liste_LNG->findItems(langue, Qt::MatchExactly).value(0));
-            QTest::mouseClick(choix->Cmd_OK, Qt::LeftButton);
-        };
-        tobrik.findChild<QAction*>("Menu_LangueChanger")->trigger();
-        EXPECT_EQ(application.langue.NomLangue(), langue.toStdString());
-    }
+    for (const QString& langue : changements)
+        ChangerLangue(application, afficheur, langue);
     TextesFenetres textes;
     for (QWidget* fenetre : QApplication::topLevelWidgets())
         if (fenetre->isVisible() && !fenetre->objectName().isEmpty() && !qobject_cast<QMenu*>(fenetre))

@@ -1,12 +1,16 @@
 #include "support/AccesTobrik.h"
+#include "support/ChangerLangue.h"
 #include "support/DemarrageTobrik.h"
 #include "support/ProgrammeEnLangue.h"
 #include "support/ToutesFenetres.h"
+#include "ui/common/TraductionFeuilles.h"
 #include "ui/editor/BoutonsModeSouris.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QMenu>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -208,6 +212,21 @@ protected:
     ProgrammeEnLangue programme{GetParam()};
 };
 
+// The search windows' lists are measured by their own check.
+bool MesureeApresChangement(const QWidget& fenetre)
+{
+    return fenetre.objectName() != "Gestionnaire" && fenetre.objectName() != "GestionnaireKRT";
+}
+
+// The window's cut captions, each told with when it was seen.
+void MesurerLegendes(QWidget& fenetre, std::set<std::string>& coupees, const std::string& quand)
+{
+    std::set<std::string> vues;
+    MesurerLegendes(fenetre, vues);
+    for (const std::string& coupee : vues)
+        coupees.insert(quand + coupee);
+}
+
 } // namespace
 
 TEST_P(LegendesEntieresTest, EveryCaptionAndListEntryOfEveryWindowShowsWholeInsideItsWindow)
@@ -218,6 +237,55 @@ TEST_P(LegendesEntieresTest, EveryCaptionAndListEntryOfEveryWindowShowsWholeInsi
     fenetres.Ouvrir([&](QWidget& fenetre) { MesurerLegendes(fenetre, coupees); });
     EXPECT_GT(fenetres.Visitees().size(), 30u);
     MesurerTypesParCategorie(*programme.application.FenetrePrincipale(), coupees);
+    std::string liste;
+    for (const std::string& coupee : coupees)
+        liste += coupee + "\n";
+    EXPECT_TRUE(coupees.empty()) << liste;
+}
+
+// Every window made in the language of the start, then switched to the other
+// one while the program runs: those open at the change (the type editor, the
+// 3D windows), then each opened again, as the user sees them.
+TEST_P(LegendesEntieresTest, EveryCaptionShowsWholeInWindowsMadeBeforeAChangeToTheOtherLanguage)
+{
+    DemarrerTobrik(programme.application, {});
+    ToutesFenetres(programme.application, programme.afficheur).Ouvrir([](QWidget&) {});
+    const bool departAnglais = std::string(GetParam()) == "TobrikEN.LNG";
+    ChangerLangue(programme.application, programme.afficheur, departAnglais ? "Fran\xc3\xa7" "ais" : "English");
+
+    std::set<std::string> coupees;
+    for (QWidget* fenetre : QApplication::topLevelWidgets())
+        if (fenetre->isVisible() && !fenetre->objectName().isEmpty() && !qobject_cast<QMenu*>(fenetre) &&
+            MesureeApresChangement(*fenetre))
+            MesurerLegendes(*fenetre, coupees, "open at the change: ");
+    ToutesFenetres(programme.application, programme.afficheur).Ouvrir([&](QWidget& fenetre) {
+        if (MesureeApresChangement(fenetre))
+            MesurerLegendes(fenetre, coupees, "opened again: ");
+    });
+    MesurerTypesParCategorie(*programme.application.FenetrePrincipale(), coupees);
+    std::string liste;
+    for (const std::string& coupee : coupees)
+        liste += coupee + "\n";
+    EXPECT_TRUE(coupees.empty()) << liste;
+}
+
+// The type editor made anew at a second opening, after the dialogs it owns,
+// some of whose labels share its labels' names, then switched to French.
+TEST(LegendesEntieres, TheTypeEditorReopenedAfterItsDialogsFitsItsCaptionsAfterAChange)
+{
+    ProgrammeEnLangue programme("TobrikEN.LNG");
+    Tobrik& tobrik = DemarrerTobrik(programme.application, {});
+    programme.afficheur.reponse = [](QDialog& dialogue) { dialogue.hide(); };
+    Controles(tobrik).M_EditionEditeurTypeCompo->trigger();
+    QWidget* editeur = FenetreOuverte("TypeCompoEdit");
+    ASSERT_NE(editeur, nullptr);
+    QTest::mouseClick(editeur->findChild<QPushButton*>("CD_TypeCompo_Nouveau"), Qt::LeftButton);
+    editeur->close();
+    Controles(tobrik).M_EditionEditeurTypeCompo->trigger();
+    ChangerLangue(programme.application, programme.afficheur, "Fran\xc3\xa7" "ais");
+
+    std::set<std::string> coupees;
+    MesurerLegendes(*editeur, coupees);
     std::string liste;
     for (const std::string& coupee : coupees)
         liste += coupee + "\n";
