@@ -69,6 +69,7 @@ private:
             peintre_.end();
             ++imprimantes_.Abandons;
         }
+        EchecFichier Echec() const override { return {}; }
 
     private:
         ImprimantesPage& imprimantes_;

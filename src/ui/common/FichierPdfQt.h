@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/common/RemplacementFichier.h"
-
-#include <QFile>
+#include "core/common/FichierAtomique.h"
+#include "ui/common/TravailImpression.h"
+#include "ui/render/PeripheriqueSortie.h"
 
 #include <filesystem>
 #include <memory>
@@ -10,12 +10,10 @@
 class QPageLayout;
 class QPdfWriter;
 
-// The PDF file of a print job. Qt names a file only by text, and text cannot
-// name a file or a folder whose name is not valid UTF-8 (Qt writes to a name
-// of replacement characters instead): Qt's PDF writer writes through a
-// descriptor opened on the bytes of the temporary file that then replaces the
-// target, so that the file the user chose, whatever its bytes, is the one
-// written, and nothing else is left.
+// The PDF file of a print job, written by Qt's PDF writer through the
+// program's one writer of whole files: the file the user chose, whatever the
+// bytes of its name, takes the new content only once the job has ended with
+// every byte written, and a failure keeps the system's reason.
 class FichierPdfQt {
 public:
     // `mise` and `resolution`: the sheet and dots per inch of the PDF printer.
@@ -25,19 +23,20 @@ public:
     FichierPdfQt& operator=(const FichierPdfQt&) = delete;
 
     // False when the target may not be replaced or the temporary file could
-    // not be created.
+    // not be created; Echec says why.
     bool Ouvert() const { return ecrivain_ != nullptr; }
     QPdfWriter& Ecrivain() { return *ecrivain_; }
 
-    // Once the painter has ended: puts the file in place of its target when
-    // it is whole, which the PDF writer does not tell (a full disk refuses
-    // its bytes silently). False otherwise, the target as it was.
-    bool Remplacer();
-    // Removes the temporary file; the target keeps its previous content.
-    void Abandonner();
+    // Once the painter has ended: puts the file in place of its target. False
+    // when a write failed, the target as it was.
+    bool Remplacer() { return fichier_.Valider(); }
+    // The file and why it could not be written, the reason empty while
+    // nothing failed.
+    EchecFichier Echec() const { return {cible_, fichier_.Erreur()}; }
 
 private:
-    RemplacementFichier remplacement_;
-    QFile fichier_;
+    std::filesystem::path cible_;
+    FichierAtomique fichier_;
+    PeripheriqueSortie peripherique_;
     std::unique_ptr<QPdfWriter> ecrivain_;
 };

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/output/MesurePapier.h"
+#include "ui/common/TravailImpression.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-class TravailImpression;
 
 // The printers of the program: their list, the program's current printer
 // (one for the whole run, used by every print until another is chosen), its
@@ -16,10 +15,12 @@ class TravailImpression;
 class Imprimantes {
 public:
     // How starting a job went: a job, or none because the user cancelled
-    // (Echec false) or because the printer could not start (Echec true).
+    // (Echec false) or because the printer or its file could not start (Echec
+    // true, the file and its reason in Fichier when it is known).
     struct Debut {
         std::unique_ptr<TravailImpression> Travail;
         bool Echec = false;
+        EchecFichier Fichier;
     };
 
     virtual ~Imprimantes() = default;

@@ -83,12 +83,12 @@ Imprimantes::Debut ImprimantesQt::Commencer()
             return {};
         auto pdf = std::make_unique<FichierPdfQt>(chemin, imprimante.pageLayout(), imprimante.resolution());
         if (!pdf->Ouvert())
-            return {nullptr, true};
+            return {nullptr, true, pdf->Echec()};
         travail = std::make_unique<TravailImpressionQt>(std::move(pdf));
     } else {
         travail = std::make_unique<TravailImpressionQt>(imprimante);
     }
     if (!travail->Commence())
-        return {nullptr, true};
-    return {std::move(travail), false};
+        return {nullptr, true, travail->Echec()};
+    return {std::move(travail), false, {}};
 }

@@ -12,8 +12,9 @@ class QPrinter;
 // The installed printers through Qt, after a first entry that prints to a PDF
 // file whose name is asked when a job starts (cancelling prints nothing); a
 // PDF printer of Qt measures that entry's sheet, and the job is written on
-// that sheet by FichierPdfQt. Jobs are portrait, at the printer's high
-// resolution, drawn from the sheet's corner.
+// that sheet by FichierPdfQt, which tells why a file could not be written.
+// Jobs are portrait, at the printer's high resolution, drawn from the sheet's
+// corner.
 class ImprimantesQt : public Imprimantes {
 public:
     ImprimantesQt(const Langue& langue, ChoixFichier& fichiers);

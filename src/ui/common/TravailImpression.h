@@ -1,6 +1,17 @@
 #pragma once
 
+#include <filesystem>
+#include <system_error>
+
 class QPainter;
+
+// Why a job on a file could not write it: the file and the system's reason.
+// The reason is empty for a printer, which gives none, and when the file was
+// not at fault.
+struct EchecFichier {
+    std::filesystem::path Chemin;
+    std::error_code Raison;
+};
 
 // One print job, begun: a painter on its current page in printer pixels, the
 // origin at the sheet's top-left corner. The job ends with Terminer, or with
@@ -17,4 +28,6 @@ public:
     virtual bool Terminer() = 0;
     // Drops the job: nothing is printed, no file is written.
     virtual void Abandonner() = 0;
+    // Once the job has ended or been dropped: why its file was not written.
+    virtual EchecFichier Echec() const = 0;
 };

@@ -44,10 +44,9 @@ bool TravailImpressionQt::Terminer()
     const bool fini = peintre_.end();
     if (!pdf_)
         return fini && imprimante_->printerState() != QPrinter::Error;
-    if (fini)
-        return pdf_->Remplacer();
-    pdf_->Abandonner();
-    return false;
+    const bool remplace = fini && pdf_->Remplacer();
+    FermerPdf();
+    return remplace;
 }
 
 void TravailImpressionQt::Abandonner()
@@ -59,5 +58,11 @@ void TravailImpressionQt::Abandonner()
         peintre_.end();
     }
     if (pdf_)
-        pdf_->Abandonner();
+        FermerPdf();
+}
+
+void TravailImpressionQt::FermerPdf()
+{
+    echec_ = pdf_->Echec();
+    pdf_.reset();
 }

@@ -24,14 +24,19 @@ public:
     bool NouvellePage() override;
     bool Terminer() override;
     void Abandonner() override;
+    EchecFichier Echec() const override { return echec_; }
 
 private:
     TravailImpressionQt(QPagedPaintDevice& page, QPrinter* imprimante, std::unique_ptr<FichierPdfQt>&& pdf);
+    // Keeps why the PDF file failed, then drops it: unless it replaced its
+    // target, its temporary file goes with it.
+    void FermerPdf();
 
     QPagedPaintDevice& page_;
     // Null for a PDF file, which the printer's state does not describe.
     QPrinter* imprimante_;
     std::unique_ptr<FichierPdfQt> pdf_;
+    EchecFichier echec_;
     QPainter peintre_;
     bool commence_ = false;
     bool fini_ = false;

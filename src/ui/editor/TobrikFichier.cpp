@@ -5,6 +5,7 @@
 #include "core/documents/ChargerTypesCompo.h"
 #include "core/documents/CircuitVide.h"
 #include "core/documents/CommandesDocument.h"
+#include "core/documents/FichierEnPlace.h"
 #include "core/documents/FichierDefautsInfos.h"
 #include "core/documents/LireFichierKRT.h"
 #include "core/model/EtatApplication.h"
@@ -106,14 +107,10 @@ bool Tobrik::Lecture_KRB(const std::filesystem::path& Fichier)
 void Tobrik::Menu_FichierEnregistrer_Click()
 {
     const std::string& chemin = etat_.NomFichierKRB;
-    std::error_code erreur;
-    if (!chemin.empty() && std::filesystem::is_regular_file(chemin, erreur)) {
+    if (!chemin.empty() && FichierEnPlace(chemin, etat_.Langue, boite_)) {
         SauverSous(chemin);
         return;
     }
-    if (!chemin.empty())
-        boite_.Afficher(etat_.Langue.MessageLangue("Tobrik", "FichierEnregistrer"),
-                        etat_.Langue.MessageLangue("Tobrik", "FichierEnregistrerTitre"), BoutonsMessage::OK);
     Menu_FichierEnregistrerSous_Click();
 }
 

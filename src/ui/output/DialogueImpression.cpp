@@ -11,6 +11,7 @@
 #include "ui/common/Imprimantes.h"
 #include "ui/common/TravailImpression.h"
 #include "ui/common/BoiteImage.h"
+#include "ui/output/SignalerEchecImpression.h"
 #include "ui/render/ImpressionQt.h"
 #include "ui/render/PageQt.h"
 
@@ -187,7 +188,7 @@ bool DialogueImpression::Imprimer(const std::function<void(ImpressionBandes&, Ci
     Imprimantes::Debut debut = imprimantes_.Commencer();
     if (!debut.Travail) {
         if (debut.Echec)
-            AfficherErreur(services_.Etat.Langue.MessageLangue("ModuleTobrik", "ImpressionEchecMsg"));
+            SignalerEchecImpression(debut.Fichier, services_.Etat.Langue, services_.Boite);
         return false;
     }
     EtatApplication& etat = services_.Etat;
@@ -208,7 +209,7 @@ bool DialogueImpression::Imprimer(const std::function<void(ImpressionBandes&, Ci
     const bool envoye = debut.Travail->Terminer();
     ViderBrouillon();
     if (!envoye)
-        AfficherErreur(etat.Langue.MessageLangue("ModuleTobrik", "ImpressionEchecMsg"));
+        SignalerEchecImpression(debut.Travail->Echec(), etat.Langue, services_.Boite);
     return envoye;
 }
 

@@ -15,6 +15,7 @@
 #include "ui/common/TraductionFeuilles.h"
 #include "ui/common/TravailImpression.h"
 #include "ui/common/Twips.h"
+#include "ui/output/SignalerEchecImpression.h"
 #include "ui/output/SortieFeuilleQt.h"
 #include "ui/render/ImpressionQt.h"
 
@@ -236,28 +237,17 @@ bool InfosImpr::Imprimer()
     Imprimantes::Debut debut = imprimantes.Commencer();
     if (!debut.Travail) {
         if (debut.Echec)
-            AfficherEchec();
+            SignalerEchecImpression(debut.Fichier, services_.Etat.Langue, services_.Boite);
         return false;
     }
     SortieFeuilleQt sortie(*debut.Travail, police);
     ImprimerInfos(sortie, zone, choix, services_.Etat, bibliotheques);
-    if (sortie.Echec()) {
+    if (sortie.Echec())
         debut.Travail->Abandonner();
-        AfficherEchec();
-        return false;
-    }
-    if (!debut.Travail->Terminer()) {
-        AfficherEchec();
-        return false;
-    }
-    return true;
-}
-
-void InfosImpr::AfficherEchec()
-{
-    const Langue& langue = services_.Etat.Langue;
-    services_.Boite.Afficher(langue.MessageLangue("ModuleTobrik", "ImpressionEchecMsg"),
-                             langue.MessageLangue("ModuleTobrik", "ImpressionEchecTitre"), BoutonsMessage::OK);
+    else if (debut.Travail->Terminer())
+        return true;
+    SignalerEchecImpression(debut.Travail->Echec(), services_.Etat.Langue, services_.Boite);
+    return false;
 }
 
 void InfosImpr::ButAnnuler_Click()

@@ -68,7 +68,6 @@ private:
     void Occuper(bool occupe);
     // Runs the whole job; false when it did not print (already reported).
     bool Imprimer();
-    void AfficherEchec();
 
     ServicesFenetres services_;
     bool occupe_ = false;

@@ -3,6 +3,7 @@
 #include "core/common/BoiteMessage.h"
 #include "core/common/ChoixFichier.h"
 #include "core/documents/EcritureKRT.h"
+#include "core/documents/FichierEnPlace.h"
 #include "core/documents/FichiersBibliotheques.h"
 #include "core/documents/LireFichierKRT.h"
 #include "core/language/SignalerEchecEcriture.h"
@@ -92,14 +93,10 @@ void TypeCompoEdit::M_FichierEnregistrer_Click()
         M_FichierEnregistrerSous_Click();
         return;
     }
-    std::error_code erreur;
-    if (std::filesystem::is_regular_file(NomFichierKRT, erreur)) {
+    if (FichierEnPlace(NomFichierKRT, services_.Etat.Langue, services_.Boite)) {
         SauveKRT(NomFichierKRT);
         return;
     }
-    const Langue& langue = services_.Etat.Langue;
-    services_.Boite.Afficher(langue.MessageLangue("Tobrik", "FichierEnregistrer"),
-                             langue.MessageLangue("Tobrik", "FichierEnregistrerTitre"), BoutonsMessage::OK);
     M_FichierEnregistrerSous_Click();
 }
 

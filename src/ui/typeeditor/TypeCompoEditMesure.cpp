@@ -6,6 +6,7 @@
 #include "ui/common/AfficheurModal.h"
 #include "ui/common/Imprimantes.h"
 #include "ui/common/TravailImpression.h"
+#include "ui/output/SignalerEchecImpression.h"
 #include "ui/output/SurfaceReglesQt.h"
 #include "ui/typeeditor/RegleImpr.h"
 
@@ -42,18 +43,13 @@ void TypeCompoEdit::M_MesureImprimer_Click()
     imprimantes.Choisir(choix);
     const MesurePapier mesure = imprimantes.Mesurer();
     Imprimantes::Debut debut = imprimantes.Commencer();
-    const Langue& langue = services_.Etat.Langue;
-    const auto echec = [&] {
-        services_.Boite.Afficher(langue.MessageLangue("ModuleTobrik", "ImpressionEchecMsg"),
-                                 langue.MessageLangue("ModuleTobrik", "ImpressionEchecTitre"), BoutonsMessage::OK);
-    };
     if (!debut.Travail) {
         if (debut.Echec)
-            echec();
+            SignalerEchecImpression(debut.Fichier, services_.Etat.Langue, services_.Boite);
         return;
     }
     SurfaceReglesQt surface(debut.Travail->Peintre(), mesure);
     DessinerRegles(surface, {0, 0, mesure.ZoneLargeur * 1440, mesure.ZoneHauteur * 1440}, couleur);
     if (!debut.Travail->Terminer())
-        echec();
+        SignalerEchecImpression(debut.Travail->Echec(), services_.Etat.Langue, services_.Boite);
 }

@@ -1,4 +1,4 @@
-#include "core/output/PdfEntier.h"
+#include "support/PdfEntier.h"
 #include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>

@@ -25,6 +25,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -239,6 +243,46 @@ TEST_F(TobrikTest, AFailedSaveKeepsThePreviousFileAndTheDocumentModified)
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierEnregistrerTitre"));
     EXPECT_EQ(choix.questions.size(), 2u);
     EXPECT_TRUE(application.etat.DocumentModifie) << "the chooser was cancelled";
+}
+
+// Something that no save may replace in place of the document's file is told
+// with its reason in the loaded language, not as a file that is gone, and
+// left as it is; Save then asks for a path.
+TEST_F(TobrikTest, SaveOnAFolderALoopOrAPipeInPlaceOfTheFileTellsWhy)
+{
+    Tobrik& tobrik = Demarrer({carte.string()});
+    const struct {
+        const char* cas;
+        std::function<void()> remplacer;
+        const char* raison;
+        fs::file_type reste;
+    } cas[] = {
+        {"folder", [&] { fs::create_directory(carte); }, "RaisonPasUnFichier", fs::file_type::directory},
+        {"loop of links", [&] { fs::create_symlink(carte.filename(), carte); }, "RaisonTropDeLiens",
+         fs::file_type::symlink},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(carte.c_str(), 0644), 0); }, "RaisonFichierSpecial",
+         fs::file_type::fifo},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        fs::remove(carte);
+        c.remplacer();
+        application.etat.DocumentModifie = true;
+        Controles(tobrik).Menu_FichierEnregistrer->setEnabled(true);
+        const Photo avant = Photographier();
+        boite.appels.clear();
+        choix.questions.clear();
+
+        Controles(tobrik).Menu_FichierEnregistrer->trigger();
+        ASSERT_EQ(boite.appels.size(), 1u);
+        const std::string raison = application.langue.MessageLangue("ModuleTobrik", c.raison);
+        EXPECT_NE(raison, c.raison) << "a word of the language file";
+        EXPECT_TRUE(boite.appels[0].texte.ends_with("\n\n" + raison)) << boite.appels[0].texte;
+        EXPECT_NE(boite.appels[0].texte.find(carte.string()), std::string::npos);
+        EXPECT_EQ(choix.questions.size(), 1u) << "Save goes on as Save as";
+        EXPECT_EQ(Photographier(), avant) << "the chooser was cancelled";
+        EXPECT_EQ(fs::symlink_status(carte).type(), c.reste);
+    }
 }
 
 TEST_F(TobrikTest, ThePositionLabelAndTheFaceListShowTheirLongestTextsWholeWhereTheLayoutPutsThem)

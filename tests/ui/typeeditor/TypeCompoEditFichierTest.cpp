@@ -107,6 +107,15 @@ TEST_F(TypeCompoEditFichierTest, SaveAfterNewGoesToSaveAsAndAVanishedFileIsSaidF
     EXPECT_EQ(boite.appels[0].texte, "FichierEnregistrer");
     EXPECT_EQ(boite.appels[0].titre, "FichierEnregistrerTitre");
     EXPECT_EQ(fichiers.questions.size(), 2u) << "then Save As";
+
+    // A folder in its place is no vanished file: the reason is told.
+    std::filesystem::create_directory(cible);
+    boite.appels.clear();
+    editeur.M_FichierEnregistrer_Click();
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte, "EcritureImpossibleMsg\n\n" + cible.string() + "\n\nRaisonPasUnFichier");
+    EXPECT_EQ(fichiers.questions.size(), 3u) << "then Save As";
+    EXPECT_TRUE(std::filesystem::is_empty(cible));
 }
 
 TEST_F(TypeCompoEditFichierTest, ARefusedOrDamagedFileLeavesTheLibraryAsItWas)

@@ -1,4 +1,4 @@
-#include "core/output/PdfEntier.h"
+#include "support/PdfEntier.h"
 
 #include <algorithm>
 #include <cctype>
