@@ -23,7 +23,8 @@ std::optional<CleMessage> CleRaison(const std::error_code& raison)
     case ELOOP: return CleMessage{"ModuleTobrik", "RaisonTropDeLiens"};
     case ENOENT:
     case ENOTDIR: return CleMessage{"ModuleTobrik", "RaisonDossierIntrouvable"};
-    // A writer is refused a device, a pipe or a socket with this code.
+    // A device, a pipe or a socket is refused with this code, and a folder
+    // where a file is to be read.
     case EINVAL: return CleMessage{"ModuleTobrik", "RaisonFichierSpecial"};
     case ENAMETOOLONG: return CleMessage{"ModuleTobrik", "RaisonNomTropLong"};
     default: return std::nullopt;

@@ -12,8 +12,9 @@
 TEST(TexteRaison, TheReasonsAUserCanActOnAreInTheLoadedLanguage)
 {
     Langue francais;
-    const char* const kDossierIntrouvable = "Le dossier qui doit contenir le fichier n'existe pas : il a peut-être "
-                                            "été supprimé ou renommé, ou un lien sur le chemin ne mène nulle part.";
+    const char* const kDossierIntrouvable = "Le fichier, ou le dossier qui doit le contenir, n'existe pas : il a "
+                                            "peut-être été supprimé ou renommé, ou un lien sur le chemin ne mène "
+                                            "nulle part.";
     ASSERT_TRUE(ChargerFichierLangue(francais, std::filesystem::path(TOBRIK_PROGRAM_DIR) / "TobrikFR.LNG"));
     const struct {
         std::errc raison;
@@ -30,7 +31,8 @@ TEST(TexteRaison, TheReasonsAUserCanActOnAreInTheLoadedLanguage)
         {std::errc::too_many_symbolic_link_levels, "Trop de liens symboliques : ils forment peut-être une boucle."},
         {std::errc::no_such_file_or_directory, kDossierIntrouvable},
         {std::errc::not_a_directory, kDossierIntrouvable},
-        {std::errc::invalid_argument, "Ce nom est celui d'un périphérique, d'un tube ou d'une socket, pas d'un fichier."},
+        {std::errc::invalid_argument,
+         "Ce nom est celui d'un périphérique, d'un tube, d'une socket ou d'un dossier, pas d'un fichier ordinaire."},
         {std::errc::filename_too_long, "Le nom du fichier est plus long que le système ne le permet."},
     };
     for (const auto& c : cas)
