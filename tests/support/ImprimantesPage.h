@@ -39,13 +39,13 @@ public:
         if (Annuler)
             return {};
         if (EchecDebut)
-            return {nullptr, true};
+            return {nullptr, true, {}};
         ++Travaux;
         const double resolution = 1440 / Feuille.TwipsParPixelX;
         Page = QImage(static_cast<int>(Feuille.LargeurFeuille * resolution),
                       static_cast<int>(Feuille.HauteurFeuille * resolution), QImage::Format_RGB32);
         Page.fill(Qt::white);
-        return {std::make_unique<Travail>(*this), false};
+        return {std::make_unique<Travail>(*this), false, {}};
     }
 
 private:

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
@@ -66,7 +67,7 @@ public:
         editeur.Form_Load();
         // Once the editor's frame is known its views dock again, as they do
         // on screen just after the opening, before a user can act.
-        QTest::qWaitFor([this] { return !PlacementEnAttente(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !PlacementEnAttente(); }, 2000)) << "the views docked again";
     }
 
     bool PlacementEnAttente()
