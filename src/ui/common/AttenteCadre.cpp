@@ -88,11 +88,6 @@ bool AttenteCadre::CadreConnu(const QWidget& fenetre)
 
 void AttenteCadre::PlacerCoin(QWidget& fenetre, const QPoint& coin)
 {
-    // A framed window already there is left alone: asked to move where it
-    // stands, the window manager answers with a move of its own, which Qt
-    // may read for a moment against the wrong origin.
-    if (CadreConnu(fenetre) && Cadre(fenetre).topLeft() == coin)
-        return;
     // Qt puts the inside at the corner plus the margins it read itself,
     // which may be those of a frame still being built: the difference from
     // the window manager's is made up.

@@ -3,6 +3,7 @@
 #include "core/common/ChoixFichier.h"
 #include "core/common/ParcoursRecherche.h"
 #include "core/model/EtatApplication.h"
+#include "ui/common/AttenteCadre.h"
 #include "ui/common/CheminQt.h"
 #include "ui/common/CreerControle.h"
 #include "ui/common/FiltreEvenement.h"
@@ -116,6 +117,8 @@ QWidget* FenetreRecherche::CreerCriteres(const std::vector<DefinitionCritere>& d
     }
     ChkDate = CreerControle<QCheckBox>(zone, "ChkDate", "Date (de fichier)");
     ComboDate = CreerControle<QComboBox>(zone, "ComboDate");
+    // Its words change with the language while the window is open.
+    ComboDate->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     TxtJJ = CreerControle<QLineEdit>(zone, "TxtJJ");
     TxtMM = CreerControle<QLineEdit>(zone, "TxtMM");
     TxtAAAA = CreerControle<QLineEdit>(zone, "TxtAAAA");
@@ -207,9 +210,13 @@ void FenetreRecherche::Form_Load()
     TxtMM->setText(aujourdhui.toString("MM"));
     TxtAAAA->setText(aujourdhui.toString("yyyy"));
     Traduire();
-    AjusterColonnes();
-    PlacerFenetre(*this, 0, 0, 0, espaceTravail_);
+    // The whole area given to the sizable window, then taken back to the
+    // criteria page's size, leaves its frame at the area's corner. The page's
+    // size makes it a fixed window for placing, which mode 1 puts there.
     Form_Resize();
+    PlacerFenetre(*this, 1, 0, 0, espaceTravail_);
+    // The page's size is that of the frame, known once the window is shown.
+    AttenteCadre::ApresCadreConnu(*this, "TaillePage", [this] { Form_Resize(); });
 }
 
 void FenetreRecherche::Traduire()
@@ -218,6 +225,9 @@ void FenetreRecherche::Traduire()
     for (const char* cle : {"MotApres", "MotMeme", "MotAvant"})
         ComboDate->addItem(QString::fromStdString(langue_.MessageLangue("Gestionnaire", cle)));
     ComboDate->setCurrentIndex(0);
+    // The list keeps the least width it measured for its first words, and
+    // its page, short of room, gives it no more: it is held at its words.
+    ComboDate->setMinimumWidth(ComboDate->sizeHint().width());
     for (size_t colonne = 0; colonne < clesColonnes_.size(); ++colonne) {
         auto* entete = new QTableWidgetItem(QString::fromStdString(langue_.MessageLangue("Gestionnaire", clesColonnes_[colonne])));
         QFont police = entete->font();
@@ -226,6 +236,19 @@ void FenetreRecherche::Traduire()
         Grille->setItem(0, static_cast<int>(colonne), entete);
     }
     Grille->setCurrentCell(0, 0);
+    // The headers of another language are wider or narrower.
+    AjusterColonnes();
+}
+
+void FenetreRecherche::Montrer()
+{
+    // Minimised, the window is still shown for Qt, and show() leaves it
+    // there; Qt keeps the maximised state it had under the minimised one.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void FenetreRecherche::RechEMP_Click()
@@ -319,7 +342,7 @@ void FenetreRecherche::AjusterColonnes()
 
 QSize FenetreRecherche::TailleMinimale() const
 {
-    const QSize cadre = frameGeometry().size() - size();
+    const QSize cadre = AttenteCadre::Cadre(*this).size() - size();
     return QSize(PixelsX(LargeurCriteres, *this), PixelsY(HauteurCriteres, *this)) - cadre;
 }
 
@@ -336,7 +359,7 @@ void FenetreRecherche::AfficherResultats()
     if (maximiser) {
         setWindowState(windowState() | Qt::WindowMaximized);
     } else {
-        const QSize cadre = frameGeometry().size() - size();
+        const QSize cadre = AttenteCadre::Cadre(*this).size() - size();
         resize(QSize(PixelsX(LargeurResultats, *this), PixelsY(HauteurResultats, *this)) - cadre);
     }
     Grille->setFocus();
@@ -370,8 +393,8 @@ void FenetreRecherche::Form_Resize()
     // The minimum size holds the results page at its least normal size.
     ResultatsMaximises = isMaximized();
     if (!ResultatsMaximises) {
-        LargeurResultats = TwipsX(frameGeometry().width(), *this);
-        HauteurResultats = TwipsY(frameGeometry().height(), *this);
+        LargeurResultats = TwipsX(AttenteCadre::Cadre(*this).width(), *this);
+        HauteurResultats = TwipsY(AttenteCadre::Cadre(*this).height(), *this);
     }
 }
 

@@ -71,8 +71,13 @@ public:
     QAction* M_FichierOuvrir;
     QAction* M_FichierLocaliser;
 
-    // The date words and the grid's header texts in the loaded language.
+    // The date words and the grid's header texts in the loaded language,
+    // the columns fitted to them.
     void Traduire();
+
+    // Shows the window, or brings it back as it was when it is open:
+    // un-minimised, in its normal or maximised state, raised and active.
+    void Montrer();
 
     void RechEMP_Click();
     void RechHDD_Click();

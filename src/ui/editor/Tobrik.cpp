@@ -159,9 +159,7 @@ void MontrerRecherche(Fenetre*& fenetre, const ServicesFenetres& services, Actio
         fenetre = new Fenetre(services, action, parent);
         QObject::connect(fenetre, &QObject::destroyed, parent, [&fenetre] { fenetre = nullptr; });
     }
-    fenetre->show();
-    fenetre->raise();
-    fenetre->activateWindow();
+    fenetre->Montrer();
 }
 
 } // namespace
