@@ -117,5 +117,64 @@ TEST_P(PlacementBureauRecherche, TheSearchWindowsOpenAtTheAreasCornerAtTheirCrit
     }
 }
 
+// Minimised through the window manager, a search window shown again by its
+// key or its menu entry comes back on screen, active, in the state it had:
+// its page, its results, normal or maximised, and its frame.
+TEST_P(PlacementBureauRecherche, AMinimisedSearchWindowShownAgainComesBackAsItWas)
+{
+    enum class Etat { Criteres, Resultats, ResultatsMaximises };
+    const struct {
+        const Recherche& recherche;
+        Etat etat;
+        bool parTouche;
+    } cas[] = {
+        {Recherches[0], Etat::Criteres, true},           {Recherches[0], Etat::Resultats, false},
+        {Recherches[0], Etat::ResultatsMaximises, true}, {Recherches[1], Etat::Criteres, false},
+        {Recherches[1], Etat::Resultats, true},          {Recherches[1], Etat::ResultatsMaximises, false},
+    };
+    for (const auto& [recherche, etat, parTouche] : cas) {
+        SCOPED_TRACE(std::string(recherche.nom) + " state " + std::to_string(static_cast<int>(etat)) +
+                     (parTouche ? " by its key" : " by its menu entry"));
+        QAction* entree = Controles(*tobrik).Lanceurs.*recherche.entree;
+        FenetreRecherche* fenetre = Montrer(entree, recherche.nom);
+        ASSERT_NE(fenetre, nullptr);
+        CadreFinal(*fenetre);
+        if (etat != Etat::Criteres)
+            Chercher(*fenetre);
+        if (etat == Etat::ResultatsMaximises) {
+            fenetre->showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fenetre->isMaximized(); }, 5000));
+        }
+        const QRect avant = CadreFinal(*fenetre);
+        const int lignes = fenetre->Grille->rowCount();
+
+        // A request that the window manager leaves unanswered is made again,
+        // as a user clicks again.
+        for (int essai = 0; essai < 5 && !fenetre->isMinimized(); ++essai) {
+            Reduire(*fenetre);
+            static_cast<void>(QTest::qWaitFor([&] { return fenetre->isMinimized(); }, 1000));
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return EtatGestionnaire(*fenetre) == EtatIcone; }, 5000))
+            << "the window manager never minimised the window";
+        Activer(*tobrik);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == tobrik; }, 5000));
+
+        if (parTouche)
+            QTest::keyClick(tobrik, recherche.touche, Qt::ControlModifier);
+        else
+            entree->trigger();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return Normale(*fenetre) && QApplication::activeWindow() == fenetre; }, 5000))
+            << "state " << EtatGestionnaire(*fenetre) << (Affichee(*fenetre) ? ", shown" : ", not shown");
+        EXPECT_EQ(CadreFinal(*fenetre), avant) << "back at " << Texte(AttenteCadre::Cadre(*fenetre)) << ", was "
+                                               << Texte(avant);
+        EXPECT_EQ(fenetre->isMaximized(), etat == Etat::ResultatsMaximises);
+        EXPECT_EQ(fenetre->CadreRes->isVisible(), etat != Etat::Criteres);
+        EXPECT_EQ(fenetre->Grille->rowCount(), lignes);
+        fenetre->close();
+        QTest::qWait(100);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PlacementBureau, PlacementBureauRecherche, ::testing::Values("TobrikEN.LNG", "TobrikFR.LNG"),
                          [](const auto& langue) { return std::string(langue.param).substr(6, 2); });
