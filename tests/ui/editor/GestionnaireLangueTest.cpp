@@ -1,6 +1,7 @@
 #include "support/AccesTobrik.h"
 #include "support/DemarrageTobrik.h"
 #include "support/DossierTemporaire.h"
+#include "support/PlaceTexteListe.h"
 #include "support/ProgrammeEnLangue.h"
 #include "ui/common/FenetreRecherche.h"
 #include "ui/common/Twips.h"
@@ -28,16 +29,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The width a drop-down list leaves the text of its entry.
-int PlaceTexte(const QComboBox& liste)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(&liste);
-    option.editable = liste.isEditable();
-    option.frame = liste.hasFrame();
-    return liste.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &liste).width();
-}
-
 // What a search window shows cut: a date word wider than its list, a
 // column narrower than one of its texts and the margin the columns keep.
 std::string TextesCoupes(const FenetreRecherche& fenetre)
@@ -46,9 +37,9 @@ std::string TextesCoupes(const FenetreRecherche& fenetre)
     const QComboBox& dates = *fenetre.ComboDate;
     for (int i = 0; i < dates.count(); ++i) {
         const int besoin = dates.fontMetrics().horizontalAdvance(dates.itemText(i));
-        if (besoin > PlaceTexte(dates))
+        if (besoin > PlaceTexteListe(dates))
             coupes += "date \"" + dates.itemText(i).toStdString() + "\" needs " + std::to_string(besoin) +
-                      " px, has " + std::to_string(PlaceTexte(dates)) + "\n";
+                      " px, has " + std::to_string(PlaceTexteListe(dates)) + "\n";
     }
     const QTableWidget& grille = *fenetre.Grille;
     for (int colonne = 0; colonne < grille.columnCount(); ++colonne)

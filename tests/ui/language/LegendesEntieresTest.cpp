@@ -1,6 +1,7 @@
 #include "support/AccesTobrik.h"
 #include "support/ChangerLangue.h"
 #include "support/DemarrageTobrik.h"
+#include "support/PlaceTexteListe.h"
 #include "support/ProgrammeEnLangue.h"
 #include "support/ToutesFenetres.h"
 #include "ui/common/TraductionFeuilles.h"
@@ -63,15 +64,6 @@ int PlaceTexte(const QAbstractButton& bouton)
     if (!bouton.icon().isNull())
         place -= bouton.iconSize().width() + 4;
     return place;
-}
-
-int PlaceTexte(const QComboBox& liste)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(&liste);
-    option.editable = liste.isEditable();
-    option.frame = liste.hasFrame();
-    return liste.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &liste).width();
 }
 
 // Where a group box's title falls beyond its box, in pixels.
@@ -180,7 +172,7 @@ void MesurerLegendes(QWidget& fenetre, std::set<std::string>& coupees)
         } else if (auto* liste = qobject_cast<QComboBox*>(controle)) {
             const int entrees = ListesDeLaMachine.count(controle->objectName()) ? std::min(1, liste->count()) : liste->count();
             for (int i = 0; i < entrees; ++i)
-                mesurer(liste->itemText(i), PlaceTexte(*liste));
+                mesurer(liste->itemText(i), PlaceTexteListe(*liste));
         } else if (auto* liste = qobject_cast<QListWidget*>(controle)) {
             if (ListesDeTypes.count(controle->objectName()))
                 for (int i = 0; i < liste->count(); ++i) {
