@@ -11,7 +11,6 @@
 #include "ui/common/OuvreurPages.h"
 #include "ui/common/PlacerFenetre.h"
 #include "ui/common/ServicesFenetres.h"
-#include "ui/common/SystemeDossiersLinux.h"
 #include "ui/common/Twips.h"
 #include "ui/common/TraductionFeuilles.h"
 
@@ -55,7 +54,8 @@ FenetreRecherche::FenetreRecherche(const ServicesFenetres& services, const char*
                                    const char* motif, const std::vector<DefinitionCritere>& criteres,
                                    const QStringList& explications, std::vector<const char*> clesColonnes,
                                    int colonneChemin, ActionChemin ouvrir, QWidget* parent)
-    : QWidget(parent, Qt::Window), Lecteurs(ListerLecteurs), langue_(services.Etat.Langue),
+    : QWidget(parent, Qt::Window), Lecteurs([systeme = services.Dossiers] { return LecteursDe(*systeme); }),
+      langue_(services.Etat.Langue), dossiers_(*services.Dossiers),
       espaceTravail_(services.Etat.Espace.EspaceTravail), dossierProgramme_(services.DossierProgramme),
       fichiers_(services.Fichiers), pages_(services.Pages), motif_(motif), clesColonnes_(std::move(clesColonnes)),
       colonneChemin_(colonneChemin), ouvrir_(std::move(ouvrir))
@@ -303,8 +303,7 @@ void FenetreRecherche::CdRech_Click()
                      LireDateSaisie(TxtJJ->text().toStdString(), TxtMM->text().toStdString(),
                                     TxtAAAA->text().toStdString()),
                      static_cast<ComparaisonDate>(std::max(0, ComboDate->currentIndex()))};
-    SystemeDossiersLinux systeme;
-    ParcoursRecherche parcours(motif_, systeme, [this](const fs::path& chemin) { ExaminerFichier(chemin); });
+    ParcoursRecherche parcours(motif_, dossiers_, [this](const fs::path& chemin) { ExaminerFichier(chemin); });
     if (RechEMP->isChecked()) {
         // The folder chosen, or the program's, keeps its bytes while the box
         // shows it; a typed one is the text's.
@@ -393,8 +392,9 @@ void FenetreRecherche::Form_Resize()
     // The minimum size holds the results page at its least normal size.
     ResultatsMaximises = isMaximized();
     if (!ResultatsMaximises) {
-        LargeurResultats = TwipsX(AttenteCadre::Cadre(*this).width(), *this);
-        HauteurResultats = TwipsY(AttenteCadre::Cadre(*this).height(), *this);
+        const QRect cadre = AttenteCadre::Cadre(*this);
+        LargeurResultats = TwipsX(cadre.width(), *this);
+        HauteurResultats = TwipsY(cadre.height(), *this);
     }
 }
 

@@ -21,6 +21,7 @@ class QRadioButton;
 class QTableWidget;
 class QAction;
 class Langue;
+class SystemeDossiers;
 class OuvreurPages;
 class ChoixFichier;
 struct RectangleTwips;
@@ -46,8 +47,8 @@ public:
     // What the window does with a path of its results.
     using ActionChemin = std::function<void(const std::filesystem::path&)>;
 
-    // The drives of a search of every disk; the program's drive list unless a
-    // test gives its own.
+    // The drives of a search of every disk: those of the system the window
+    // is given, unless a test gives its own.
     std::function<QStringList()> Lecteurs;
 
     QFrame* CadreRech;
@@ -141,6 +142,7 @@ private:
     std::filesystem::path CheminLigne() const;
 
     const Langue& langue_;
+    SystemeDossiers& dossiers_;
     const RectangleTwips& espaceTravail_;
     std::filesystem::path dossierProgramme_;
     // The folder "Parcourir..." gave, or the program's at first, as the file

@@ -1,6 +1,6 @@
 #include "ui/common/ListeLecteurs.h"
 
-#include "ui/common/SystemeDossiersLinux.h"
+#include "core/common/SystemeDossiers.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -17,5 +17,3 @@ QStringList LecteursDe(SystemeDossiers& systeme)
     }
     return lecteurs;
 }
-
-QStringList ListerLecteurs() { return LecteursDe(SystemeDossiersDuPoste()); }

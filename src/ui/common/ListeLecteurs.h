@@ -8,6 +8,3 @@ class SystemeDossiers;
 // the system mounts and that is ready. The file chooser, the image exports
 // and the searches of every disk all start from this one list.
 QStringList LecteursDe(SystemeDossiers& systeme);
-
-// The running system's drives.
-QStringList ListerLecteurs();
