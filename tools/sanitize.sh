@@ -3,6 +3,9 @@
 # in build-sanitize/ and runs every test through CTest; a sanitizer report
 # fails the test it comes from. Not part of test.sh, whose tests it runs three
 # times slower. Extra arguments go to ctest, e.g. tools/sanitize.sh -R Aiguillage
+# The build and ctest run CMAKE_BUILD_PARALLEL_LEVEL jobs, or as many as a
+# -j N (or --parallel N) among the arguments, or one per core; set it lower
+# on a shared machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
@@ -14,6 +17,16 @@ if [ ! -f build-sanitize/build.ninja ]; then
     LDFLAGS="-fsanitize=address,undefined" \
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build build-sanitize
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+ctest_args=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    -j | --parallel) jobs=$2; shift 2 ;;
+    -j*) jobs=${1#-j}; shift ;;
+    --parallel=*) jobs=${1#--parallel=}; shift ;;
+    *) ctest_args+=("$1"); shift ;;
+  esac
+done
+cmake --build build-sanitize -j "$jobs"
 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions="$PWD/tools/lsan-suppressions.txt" \
-  ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)" "$@"
+  ctest --test-dir build-sanitize --output-on-failure -j "$jobs" "${ctest_args[@]}"

@@ -68,11 +68,11 @@ TEST(GestionnaireLangue, TheDateListAndTheColumnsFitTheWordsOfALanguageChosenWhi
         const char* depart;
         QString choisie;
     } cas[] = {{"TobrikEN.LNG", "Fran\xc3\xa7" "ais"}, {"TobrikFR.LNG", "English"}};
-    for (const auto& [depart, choisie] : cas) {
-        SCOPED_TRACE(depart);
-        ProgrammeEnLangue programme(depart);
+    for (const auto& un : cas) {
+        SCOPED_TRACE(un.depart);
+        ProgrammeEnLangue programme(un.depart);
         Tobrik& tobrik = DemarrerTobrik(programme.application, {});
-        programme.afficheur.reponse = [&choisie](QDialog& dialogue) {
+        programme.afficheur.reponse = [&choisie = un.choisie](QDialog& dialogue) {
             if (auto* choix = qobject_cast<LNG_Choix*>(&dialogue)) {
                 choix->Liste_LNG->setCurrentItem(choix->Liste_LNG->findItems(choisie, Qt::MatchExactly).value(0));
                 QTest::mouseClick(choix->Cmd_OK, Qt::LeftButton);
@@ -99,7 +99,7 @@ TEST(GestionnaireLangue, TheDateListAndTheColumnsFitTheWordsOfALanguageChosenWhi
         QTest::mouseClick(fenetres[1]->CdFermer, Qt::LeftButton);
 
         Controles(tobrik).Menu_LangueChanger->trigger();
-        ASSERT_EQ(programme.application.langue.NomLangue(), choisie.toStdString());
+        ASSERT_EQ(programme.application.langue.NomLangue(), un.choisie.toStdString());
         lanceurs.Menu_FichierGestionnaireKRT->trigger();
         // The layouts take the new sizes as they would before the user sees them.
         QTest::qWait(200);
