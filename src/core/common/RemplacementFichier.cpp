@@ -2,6 +2,7 @@
 
 #include "core/common/ErreurSysteme.h"
 #include "core/common/NomTemporaire.h"
+#include "core/common/RefusDossierPartage.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -83,7 +84,9 @@ std::error_code RefusFinDesLiens(const fs::path& fin)
     case fs::file_type::regular:
         if (const std::error_code refus = RefusDossier(fin.parent_path()))
             return refus;
-        return RefusEcriture(fin, etat.permissions());
+        if (const std::error_code refus = RefusEcriture(fin, etat.permissions()))
+            return refus;
+        return RefusDossierPartage(fin);
     // A loop of links or a folder on the way that may not be searched gives
     // the system's reason.
     default: return erreur ? erreur : RefusPasUnFichier(etat.type());

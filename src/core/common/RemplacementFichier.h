@@ -13,7 +13,9 @@
 // honours even for the superuser (whom the system lets write anything), as
 // the read-only mark of the file managers. So is a target whose folder (the
 // folder of the file the links lead to) is missing or may not take a new
-// file, so that a run of saves can be judged before its first write.
+// file, and a file of another user in a shared folder that the system would
+// not let this user replace (RefusDossierPartage), so that a run of saves can
+// be judged before its first write.
 //
 // The temporary file lies beside the target under a hidden name that the
 // program owns and that holds its process number, so that it never collides
@@ -29,15 +31,15 @@ public:
     RemplacementFichier& operator=(const RemplacementFichier&) = delete;
 
     // False when the target may not be replaced: anything but a plain file,
-    // a file the user may not write, a loop of links, a folder that is
-    // missing or that the user may not write. Nothing is written then.
+    // a file the user may not write or, in a shared folder, may not replace,
+    // a loop of links, a folder that is missing or that the user may not
+    // write. Nothing is written then.
     bool Possible() const { return !Refus_; }
     // Why it may not be, as the system would say it: permission denied (for
     // a file marked read-only too), is a directory, too many levels of links,
-    // no such file or directory. Empty when it may.
+    // no such file or directory; ErreurDossierPartage for the shared folder.
+    // Empty when it may.
     std::error_code Refus() const { return Refus_; }
-    // The file the replacing content is written to.
-    const std::filesystem::path& Temporaire() const { return Temporaire_; }
     // Creates the temporary file, empty, for writing: its descriptor, or -1
     // with errno telling why.
     int OuvrirTemporaire() const;
@@ -60,7 +62,8 @@ private:
 
 // Why a save may not replace `cible`, or nothing when it may, by the rules
 // of RemplacementFichier: EISDIR for a folder, ELOOP for a loop of links,
-// EACCES for a file marked read-only, ENOTDIR when a file stands where the
+// EACCES for a file marked read-only, ErreurDossierPartage for a file of
+// another user in a shared folder, ENOTDIR when a file stands where the
 // folder of the file the links lead to should be, the system's own reason
 // for a file or a folder that this user may not write or that may not be
 // reached (ENOENT for a missing folder), EINVAL for anything else that is

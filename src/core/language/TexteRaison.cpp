@@ -1,5 +1,6 @@
 #include "core/language/TexteRaison.h"
 
+#include "core/common/RefusDossierPartage.h"
 #include "core/language/CleMessage.h"
 #include "core/language/Langue.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 std::optional<CleMessage> CleRaison(const std::error_code& raison)
 {
+    if (raison == ErreurDossierPartage())
+        return CleMessage{"ModuleTobrik", "RaisonDossierPartage"};
     if (raison.category() != std::generic_category() && raison.category() != std::system_category())
         return std::nullopt;
     switch (raison.value()) {

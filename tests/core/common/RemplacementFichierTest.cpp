@@ -1,7 +1,9 @@
 #include "core/common/FichierAtomique.h"
 #include "core/common/FichierDisque.h"
 #include "core/common/NomTemporaire.h"
+#include "core/common/RefusDossierPartage.h"
 #include "core/common/RemplacementFichier.h"
+#include "support/CommeUtilisateurOrdinaire.h"
 #include "support/DisquePlein.h"
 #include "support/DossierTemporaire.h"
 #include "support/NomsFichiers.h"
@@ -14,6 +16,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,19 @@ long ProcessusTermine()
 }
 
 fs::perms Droits(const fs::path& fichier) { return fs::status(fichier).permissions() & fs::perms::mask; }
+
+// Why a user whom permissions stop may not replace `cible`, in the system's
+// words, when the whole-file writer gives the same reason as the check made
+// before writing, and says so.
+std::optional<std::string> RefusEtEcritureCommeUtilisateurOrdinaire(const fs::path& cible)
+{
+    return CommeUtilisateurOrdinaire([&] {
+        const std::error_code refus = RefusRemplacement(cible);
+        if (refus != EcrireFichierAtomique(cible, "nouveau"))
+            return std::string("the check and the writer disagree");
+        return refus.message();
+    });
+}
 
 } // namespace
 
@@ -171,7 +188,7 @@ TEST(RemplacementFichier, ATemporaryThatCannotBeFlushedToDiskReplacesNothing)
     RemplacementFichier remplacement(cible);
     ASSERT_TRUE(remplacement.Possible());
     // A device takes any write but refuses to be flushed.
-    fs::create_symlink("/dev/null", remplacement.Temporaire());
+    fs::create_symlink("/dev/null", dossier.Chemin() / NomTemporaire("carte.krb", static_cast<long>(::getpid())));
     EXPECT_TRUE(remplacement.Remplacer());
     EXPECT_EQ(LireFichierEntier(cible), "ancien");
     EXPECT_FALSE(fs::is_symlink(cible));
@@ -185,12 +202,17 @@ TEST(RemplacementFichier, TheTemporaryBearsANameOfTheProgramsOwn)
     const fs::path cible = dossier.Ecrire("carte.krb", "ancien");
     for (const char* nom : {"carte.krb.tmp", "carte.krb.tmp~", "carte.krb~", ".carte.krb.swp", "carte.tmp"})
         dossier.Ecrire(nom, nom);
+    const std::vector<std::string> avant = NomsFichiers(dossier.Chemin());
     RemplacementFichier remplacement(cible);
-    const std::string temporaire = remplacement.Temporaire().filename().string();
-    EXPECT_EQ(remplacement.Temporaire().parent_path(), dossier.Chemin()) << "beside the target, on its disk";
-    EXPECT_EQ(ProcessusDuTemporaire(temporaire, "carte.krb"), static_cast<long>(::getpid()));
-    EXPECT_FALSE(fs::exists(remplacement.Temporaire()));
+    const int descripteur = remplacement.OuvrirTemporaire();
+    ASSERT_GE(descripteur, 0);
+    ::close(descripteur);
+    std::vector<std::string> nouveaux;
+    std::ranges::set_difference(NomsFichiers(dossier.Chemin()), avant, std::back_inserter(nouveaux));
+    ASSERT_EQ(nouveaux.size(), 1u) << "beside the target, on its disk";
+    EXPECT_EQ(ProcessusDuTemporaire(nouveaux[0], "carte.krb"), static_cast<long>(::getpid()));
     remplacement.Abandonner();
+    EXPECT_EQ(NomsFichiers(dossier.Chemin()), avant);
 
     EXPECT_FALSE(EcrireFichierAtomique(cible, "nouveau"));
     for (const char* nom : {"carte.krb.tmp", "carte.krb.tmp~", "carte.krb~", ".carte.krb.swp", "carte.tmp"})
@@ -328,17 +350,10 @@ TEST(RemplacementFichier, AFileOfAnotherUserIsRefusedWithItsReason)
         // Without the superuser's rights no file of another user can be made:
         // a folder this user may not write refuses the temporary the same way.
         fs::permissions(dossier.Chemin(), fs::perms::owner_write, fs::perm_options::remove);
-    const pid_t enfant = ::fork();
-    if (enfant == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(255);
-        ::_exit(EcrireFichierAtomique(cible, "nouveau").value());
-    }
-    int statut = 0;
-    ::waitpid(enfant, &statut, 0);
+    const std::optional<std::string> raison =
+        CommeUtilisateurOrdinaire([&] { return EcrireFichierAtomique(cible, "nouveau").message(); });
     fs::permissions(dossier.Chemin(), fs::perms::owner_all, fs::perm_options::add);
-    ASSERT_TRUE(WIFEXITED(statut));
-    EXPECT_EQ(std::error_code(WEXITSTATUS(statut), std::generic_category()), std::errc::permission_denied);
+    EXPECT_EQ(raison, std::make_error_code(std::errc::permission_denied).message());
     EXPECT_EQ(LireFichierEntier(cible), "ancien");
     EXPECT_EQ(NomsFichiers(dossier.Chemin()), std::vector<std::string>{"autre.krb"});
 }
@@ -369,21 +384,68 @@ TEST(RemplacementFichier, AFolderThisUserMayNotWriteIsRefusedBeforeAnythingIsWri
         fs::permissions(ferme, fs::perms::owner_write, fs::perm_options::remove);
     for (const fs::path& cible : cibles) {
         SCOPED_TRACE(cible.string());
-        const pid_t enfant = ::fork();
-        if (enfant == 0) {
-            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-                ::_exit(255);
-            const std::error_code refus = RefusRemplacement(cible);
-            if (refus != EcrireFichierAtomique(cible, "nouveau"))
-                ::_exit(254);
-            ::_exit(refus.value());
-        }
-        int statut = 0;
-        ::waitpid(enfant, &statut, 0);
-        ASSERT_TRUE(WIFEXITED(statut));
-        EXPECT_EQ(std::error_code(WEXITSTATUS(statut), std::generic_category()), std::errc::permission_denied);
+        EXPECT_EQ(RefusEtEcritureCommeUtilisateurOrdinaire(cible), std::make_error_code(std::errc::permission_denied).message());
     }
     fs::permissions(ferme, fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(NomsFichiers(ferme), std::vector<std::string>{"existant.gif"});
     EXPECT_EQ(LireFichierEntier(existant), "ancien");
+}
+
+// In a shared folder (sticky bit) the system lets a file be replaced only by
+// its owner, the folder's owner or a user who may act as any owner, whatever
+// the file's permissions: any other user is refused before anything is
+// written, through links too, with a reason of its own. Only the superuser
+// can make the files of other users this needs.
+TEST(RemplacementFichier, AFileOfAnotherUserInASharedFolderIsRefusedBeforeAnythingIsWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "files of other users can be made only by the superuser";
+    constexpr uid_t personne = 65534;
+    constexpr uid_t tiers = 4242;
+    DossierTemporaire dossier;
+    const fs::path d = dossier.Chemin();
+    fs::permissions(d, fs::perms::all);
+    const fs::perms partage = fs::perms::all | fs::perms::sticky_bit;
+    // A shared folder of the superuser's, and one of the user who tries.
+    for (const char* nom : {"partage", "sien", "ouvert"}) {
+        fs::create_directory(d / nom);
+        fs::permissions(d / nom, partage);
+    }
+    ASSERT_EQ(::chown((d / "sien").c_str(), personne, personne), 0);
+    const auto fichier = [&](const char* nom, uid_t proprietaire) {
+        const fs::path chemin = dossier.Ecrire(nom, "ancien");
+        fs::permissions(chemin, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                    fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+        EXPECT_EQ(::chown(chemin.c_str(), proprietaire, proprietaire), 0);
+        return chemin;
+    };
+    const fs::path autrui = fichier("partage/autrui.gif", 0);
+    const fs::path mien = fichier("partage/mien.gif", personne);
+    const fs::path chezMoi = fichier("sien/autrui.gif", 0);
+    const fs::path dUnTiers = fichier("sien/tiers.gif", tiers);
+    fs::create_symlink("../partage/autrui.gif", d / "ouvert" / "vers-autrui.gif");
+
+    const std::string refus = ErreurDossierPartage().message();
+    const struct {
+        fs::path cible;
+        std::string raison;
+    } cas[] = {
+        {autrui, refus},
+        {d / "ouvert" / "vers-autrui.gif", refus},
+        {mien, std::error_code().message()},
+        {chezMoi, std::error_code().message()},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cible.string());
+        EXPECT_EQ(RefusEtEcritureCommeUtilisateurOrdinaire(c.cible), c.raison);
+    }
+    EXPECT_EQ(LireFichierEntier(autrui), "ancien");
+    EXPECT_EQ(LireFichierEntier(mien), "nouveau");
+    EXPECT_EQ(LireFichierEntier(chezMoi), "nouveau");
+    EXPECT_EQ(NomsFichiers(d / "partage"), (std::vector<std::string>{"autrui.gif", "mien.gif"}));
+
+    // The superuser may act as any owner.
+    EXPECT_FALSE(RefusRemplacement(dUnTiers));
+    EXPECT_FALSE(EcrireFichierAtomique(dUnTiers, "nouveau"));
+    EXPECT_EQ(LireFichierEntier(dUnTiers), "nouveau");
 }

@@ -2,6 +2,7 @@
 
 #include "core/dossier/EtapesDossier.h"
 #include "core/language/ChargerFichierLangue.h"
+#include "support/CommeUtilisateurOrdinaire.h"
 #include "support/DisquePlein.h"
 #include "support/NomsFichiers.h"
 
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -541,31 +543,69 @@ TEST(GenerateurDossier, UneCibleImpossibleEstRefuseeAvantToutEcrit)
     }
 }
 
-// A link of the dossier folder into a folder that this user may not write
-// would stop the run at that file. The system lets the superuser write
-// anything; the whole-file writer's tests check the rule for any user.
-TEST(GenerateurDossier, UnLienVersUnDossierProtegeEstRefuseAvantToutEcrit)
+// The run as a user whom permissions stop, told as "finished" or "refused",
+// the number of pictures made, then each message shown; nothing when the run
+// could not be made as that user. The folders it reads and writes are opened
+// to every user first, so that nothing but the case at hand stops it.
+std::optional<std::string> GenererCommeUtilisateurOrdinaire(EssaiDossier& essai)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not stop root";
-    EssaiDossier essai;
-    const fs::path protege = essai.utilisateur.Chemin() / "protege";
-    fs::create_directory(protege);
-    fs::permissions(protege, fs::perms::owner_read | fs::perms::owner_exec);
-    fs::create_symlink(protege / "x.gif", essai.destination.Chemin() / "cartepcb2.gif");
+    for (const DossierTemporaire* dossier : {&essai.programme, &essai.destination, &essai.utilisateur})
+        fs::permissions(dossier->Chemin(), fs::perms::all, fs::perm_options::add);
+    return CommeUtilisateurOrdinaire([&essai] {
+        std::string issue = essai.Generer() ? "finished" : "refused";
+        issue += " " + std::to_string(essai.producteur.appels.size());
+        for (const auto& appel : essai.boite.appels)
+            issue += "\n" + appel.texte;
+        return issue;
+    });
+}
+
+// Settings that write the schematic's file, then the artwork's pictures.
+void SchemaPuisTypons(EssaiDossier& essai)
+{
     Html_Data& h = essai.reglages.Html;
     h.Chk2_Schema = 1;
     h.Chk2_ImApercu = 0;
     h.Txt2_FSchema = essai.utilisateur.Ecrire("schema.pdf", "PDF").string();
     h.Chk4_Typon = 1;
-    EXPECT_FALSE(essai.Generer());
+}
+
+// A link of the dossier folder into a folder that this user may not write
+// would stop the run at that file: refused before the first.
+TEST(GenerateurDossier, UnLienVersUnDossierProtegeEstRefuseAvantToutEcrit)
+{
+    EssaiDossier essai;
+    const fs::path protege = essai.utilisateur.Chemin() / "protege";
+    fs::create_directory(protege);
+    fs::permissions(protege, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    fs::create_symlink(protege / "x.gif", essai.destination.Chemin() / "cartepcb2.gif");
+    SchemaPuisTypons(essai);
+    const std::optional<std::string> issue = GenererCommeUtilisateurOrdinaire(essai);
     fs::permissions(protege, fs::perms::owner_all);
-    ASSERT_EQ(essai.boite.appels.size(), 1u);
-    EXPECT_EQ(essai.boite.appels[0].texte, "TermErrCible\r\n\r\n" +
-                                               (essai.destination.Chemin() / "cartepcb2.gif").string() +
-                                               "\r\nRaisonAccesRefuse");
-    EXPECT_TRUE(essai.producteur.appels.empty());
+    EXPECT_EQ(issue, "refused 0\nTermErrCible\r\n\r\n" + (essai.destination.Chemin() / "cartepcb2.gif").string() +
+                         "\r\nRaisonAccesRefuse");
     EXPECT_EQ(essai.Contenu(), std::vector<std::string>{"cartepcb2.gif"});
+}
+
+// In a shared folder (sticky bit) a file of another user that everyone may
+// write may still be replaced only by its owner or the folder's: the run
+// would replace the pictures before it, then stop there, half old and half
+// new. It is refused before the first, and says why.
+TEST(GenerateurDossier, UnFichierDAutruiDansUnDossierPartageEstRefuseAvantToutEcrit)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file of another user can be made only by the superuser";
+    EssaiDossier essai;
+    const fs::path autrui = essai.destination.Ecrire("cartepcb2.gif", "ancien");
+    fs::permissions(autrui, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    fs::permissions(essai.destination.Chemin(), fs::perms::all | fs::perms::sticky_bit);
+    SchemaPuisTypons(essai);
+    const std::optional<std::string> issue = GenererCommeUtilisateurOrdinaire(essai);
+    EXPECT_EQ(issue, "refused 0\nTermErrCible\r\n\r\n" + autrui.string() + "\r\nRaisonDossierPartage");
+    EXPECT_EQ(essai.Contenu(), std::vector<std::string>{"cartepcb2.gif"});
+    EXPECT_EQ(LireFichierEntier(autrui), "ancien");
 }
 
 TEST(GenerateurDossier, UneEcritureQuiEchoueEstSignaleeSansPageNiReglages)

@@ -1,3 +1,4 @@
+#include "core/common/RefusDossierPartage.h"
 #include "core/language/ChargerFichierLangue.h"
 #include "core/language/Langue.h"
 #include "core/language/TexteRaison.h"
@@ -39,6 +40,11 @@ TEST(TexteRaison, TheReasonsAUserCanActOnAreInTheLoadedLanguage)
         EXPECT_EQ(TexteRaison(std::make_error_code(c.raison), francais), c.texte);
     EXPECT_EQ(TexteRaison(std::error_code(EDQUOT, std::system_category()), francais),
               "Il n'y a plus de place sur le disque.");
+    // The shared folder's refusal stands for the system's EPERM, and says why.
+    EXPECT_EQ(ErreurDossierPartage(), std::errc::operation_not_permitted);
+    EXPECT_EQ(TexteRaison(ErreurDossierPartage(), francais),
+              "Le fichier appartient à un autre utilisateur, dans un dossier partagé (son bit « sticky » est mis) où "
+              "seul le propriétaire du fichier ou celui du dossier peut le remplacer.");
 
     for (const std::error_code autre : {std::make_error_code(std::errc::io_error),
                                         std::make_error_code(std::io_errc::stream)})

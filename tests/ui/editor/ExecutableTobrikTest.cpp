@@ -43,6 +43,14 @@ public:
             // Only calls that are safe between fork and exec in a process with threads.
             ::dup2(muet, STDOUT_FILENO);
             ::dup2(muet, STDERR_FILENO);
+            // An ignored or blocked signal stays so across exec: the program
+            // gets SIGXFSZ as a user's shell would give it, whatever the test
+            // runner does with it.
+            ::signal(SIGXFSZ, SIG_DFL);
+            sigset_t fichierTropGrand;
+            ::sigemptyset(&fichierTropGrand);
+            ::sigaddset(&fichierTropGrand, SIGXFSZ);
+            ::sigprocmask(SIG_UNBLOCK, &fichierTropGrand, nullptr);
             if (limiteFichiers) {
                 const rlimit limite{*limiteFichiers, *limiteFichiers};
                 ::setrlimit(RLIMIT_FSIZE, &limite);
