@@ -3,8 +3,8 @@
 #include "core/common/BoiteMessage.h"
 #include "core/common/FichierDisque.h"
 #include "core/documents/EcrivainDocument.h"
+#include "core/documents/LireFichierDeSorte.h"
 #include "core/language/Langue.h"
-#include "core/language/SignalerEchecLecture.h"
 #include "core/language/TexteRaison.h"
 
 #include <utility>
@@ -33,9 +33,12 @@ bool Sauve(const std::filesystem::path& Fichier, bool AncienFormat, const PlaceD
         SignalerEchecSauvegarde(langue.MessageLangue("Tobrik", "EnregistrerRefuse"), langue, boite);
         return false;
     }
+    std::error_code absent;
+    const bool existant = std::filesystem::is_regular_file(Fichier, absent);
     if (const std::error_code erreur = EcrireFichierAtomique(Fichier, ecrivain.Octets())) {
         SignalerEchecSauvegarde(langue.MessageLangue("Tobrik", "EnregistrerEchec1") + Fichier.string() +
-                                    langue.MessageLangue("Tobrik", "EnregistrerEchec2") + "\n\n" +
+                                    langue.MessageLangue("Tobrik", existant ? "EnregistrerEchec2" : "EnregistrerEchecNeuf2") +
+                                    "\n\n" +
                                     TexteRaison(erreur, langue),
                                 langue, boite);
         return false;
@@ -73,7 +76,7 @@ std::string FormaterDate(std::chrono::year_month_day date)
 OuvertureDocument Lecture_KRB(const std::filesystem::path& Fichier, const PlaceDocument& place,
                               const Langue& langue, BoiteMessage& boite)
 {
-    std::optional<std::string> octets = LireFichierSignale(Fichier, langue, boite);
+    std::optional<std::string> octets = LireFichierDeSorte(Fichier, "KRB", langue, boite);
     if (!octets)
         return {IssueLecture::Illisible, {}};
     LectureDocument lecture = LireDocument(std::move(*octets), place.Circuit.Liste_TypeCompo, langue, boite);

@@ -1,6 +1,7 @@
 #include "core/documents/EnteteFichier.h"
 
 #include "core/common/BoiteMessage.h"
+#include "core/common/BoiteMuette.h"
 #include "core/common/CasseCp1252.h"
 #include "core/documents/VersionFichier.h"
 #include "core/language/Langue.h"
@@ -51,4 +52,11 @@ int16_t LireEnteteFichier(LecteurItems& lecteur, std::string_view sorte, Control
         return -1;
     }
     return version;
+}
+
+int16_t LireEnteteSansMessage(LecteurItems& lecteur, std::string_view sorte)
+{
+    const Langue langue;
+    BoiteMuette boite;
+    return LireEnteteFichier(lecteur, sorte, ControleEntete{}, langue, boite);
 }

@@ -1,12 +1,9 @@
 #include "core/documents/ExamenFichier.h"
 
-#include "core/common/BoiteMuette.h"
 #include "core/common/FichierDisque.h"
 #include "core/common/LecteurItems.h"
 #include "core/common/TexteBrut.h"
-#include "core/documents/EnteteFichier.h"
 #include "core/documents/LectureKRT.h"
-#include "core/language/Langue.h"
 #include "core/model/TypeCompo.h"
 
 #include <algorithm>
@@ -20,14 +17,6 @@ constexpr size_t TailleDebut = 16384;
 IssueExamen IssueEchec(const LecteurItems& lecteur)
 {
     return lecteur.Raison() == EchecLecture::FinFichier ? IssueExamen::Tronque : IssueExamen::Ecarte;
-}
-
-// The header of the kind, any version, without a message.
-int16_t LireEntete(LecteurItems& lecteur, std::string_view sorte)
-{
-    const Langue langue;
-    BoiteMuette boite;
-    return LireEnteteFichier(lecteur, sorte, ControleEntete{}, langue, boite);
 }
 
 bool TypeRetenu(const TypeCompo& type, const CritereTexte& id, const CritereTexte& categ)
@@ -45,7 +34,7 @@ ExamenDocument ExaminerDebutDocument(std::string octets)
 {
     LecteurItems lecteur(std::move(octets));
     ExamenDocument examen;
-    examen.Version = LireEntete(lecteur, "KRB");
+    examen.Version = LireEnteteSansMessage(lecteur, "KRB");
     if (examen.Version < 0) {
         examen.Issue = IssueEchec(lecteur);
         return examen;
@@ -59,7 +48,7 @@ ExamenDocument ExaminerDebutDocument(std::string octets)
 IssueExamen ExaminerDebutBibliotheque(std::string octets, const CritereTexte& id, const CritereTexte& categ)
 {
     LecteurItems lecteur(std::move(octets));
-    if (LireEntete(lecteur, "KRT") < 0)
+    if (LireEnteteSansMessage(lecteur, "KRT") < 0)
         return IssueEchec(lecteur);
     if (!id.Actif && !categ.Actif)
         return IssueExamen::Retenu;

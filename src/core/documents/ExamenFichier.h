@@ -2,6 +2,7 @@
 
 #include "core/common/CritereTexte.h"
 #include "core/common/EcrivainItems.h"
+#include "core/documents/EnteteFichier.h"
 #include "core/model/InfosCircuit.h"
 
 #include <cstddef>
@@ -32,10 +33,6 @@ ExamenDocument ExaminerDebutDocument(std::string octets);
 // first whose ID (or English ID) and category (or English category) pass the
 // ticked criteria, as the library stores them.
 IssueExamen ExaminerDebutBibliotheque(std::string octets, const CritereTexte& id, const CritereTexte& categ);
-
-// The most bytes a file's header line can take: three short items, with room
-// to spare for the spaces a hand may have put around them.
-inline constexpr size_t LimiteEnteteFichier = 4096;
 
 // The most bytes a document's header and circuit information can take: twelve
 // texts of at most 32767 characters, each after its length line, with room to

@@ -8,14 +8,16 @@
 bool FichierEnPlace(const std::filesystem::path& Fichier, const Langue& langue, BoiteMessage& boite)
 {
     std::error_code erreur;
-    if (std::filesystem::is_regular_file(Fichier, erreur))
+    const std::filesystem::file_type sorte = std::filesystem::status(Fichier, erreur).type();
+    if (sorte == std::filesystem::file_type::regular)
         return true;
-    // Nothing at the name, or a link that leads nowhere, gives no reason: the
-    // file is gone.
-    if (const std::error_code refus = RefusRemplacement(Fichier))
-        SignalerEchecEcriture(Fichier, refus, langue, boite);
-    else
+    // Nothing at the name, a link that leads nowhere, a folder on the way
+    // removed or renamed: the file is gone, whatever a save into its folder
+    // would meet.
+    if (sorte == std::filesystem::file_type::not_found)
         boite.Afficher(langue.MessageLangue("Tobrik", "FichierEnregistrer"),
                        langue.MessageLangue("Tobrik", "FichierEnregistrerTitre"), BoutonsMessage::OK);
+    else
+        SignalerEchecEcriture(Fichier, RefusRemplacement(Fichier), langue, boite);
     return false;
 }

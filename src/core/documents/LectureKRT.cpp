@@ -3,8 +3,8 @@
 #include "core/documents/EnteteFichier.h"
 #include "core/documents/FichierCorrompu.h"
 #include "core/common/LecteurItems.h"
+#include "core/documents/LireFichierDeSorte.h"
 #include "core/documents/SorteBibliotheque.h"
-#include "core/language/SignalerEchecLecture.h"
 
 #include <memory>
 #include <utility>
@@ -69,8 +69,9 @@ TypesLusKRT LireTypesKRT(std::string octets, std::string_view sorte, bool prefix
 TypesLusKRT LireTypesFichierKRT(const std::filesystem::path& chemin, bool prefixe, const Langue& langue,
                                 BoiteMessage& boite)
 {
-    std::optional<std::string> octets = LireFichierSignale(chemin, langue, boite);
+    const std::string_view sorte = SorteBibliotheque(chemin);
+    std::optional<std::string> octets = LireFichierDeSorte(chemin, sorte, langue, boite);
     if (!octets)
         return {EtatLectureKRT::Illisible, {}};
-    return LireTypesKRT(std::move(*octets), SorteBibliotheque(chemin), prefixe, langue, boite);
+    return LireTypesKRT(std::move(*octets), sorte, prefixe, langue, boite);
 }

@@ -2,10 +2,10 @@
 
 #include "core/common/BoiteMessage.h"
 #include "core/documents/LecteurDocument.h"
+#include "core/documents/LireFichierDeSorte.h"
 #include "core/editor/EnregistrementUndo.h"
 #include "core/editor/souris/AiguillageSouris.h"
 #include "core/language/Langue.h"
-#include "core/language/SignalerEchecLecture.h"
 #include "core/model/EtatApplication.h"
 
 #include <optional>
@@ -55,7 +55,7 @@ ResultatInsertion InsererDocument(const std::filesystem::path& Fichier, Aiguilla
     if (!souris.AccepterCommande())
         return {};
     EtatCircuit& c = app.Circuit;
-    std::optional<std::string> octets = LireFichierSignale(Fichier, app.Langue, boite);
+    std::optional<std::string> octets = LireFichierDeSorte(Fichier, "KRB", app.Langue, boite);
     if (!octets)
         return {};
     LectureDocument lecture = LireObjetsDocument(std::move(*octets), c.Liste_TypeCompo, app.Langue, boite);

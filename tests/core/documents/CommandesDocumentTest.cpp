@@ -188,7 +188,7 @@ TEST_F(CommandesDocument, FailedSaveKeepsThePreviousFileAndTheDocumentModified)
     const fs::path sansDossier = dossier_ / "absent" / "carte.krb";
     EXPECT_FALSE(SauverSous(sansDossier, etat.Place(), true, Aujourdhui, langue_, boite_));
     ASSERT_EQ(boite_.appels.size(), 2u);
-    EXPECT_EQ(boite_.appels[1].texte, "EnregistrerEchec1" + sansDossier.string() + "EnregistrerEchec2\n\nRaisonDossierIntrouvable");
+    EXPECT_EQ(boite_.appels[1].texte, "EnregistrerEchec1" + sansDossier.string() + "EnregistrerEchecNeuf2\n\nRaisonDossierIntrouvable");
     EXPECT_FALSE(fs::exists(sansDossier));
 
     EXPECT_TRUE(etat.modifie);

@@ -5,6 +5,7 @@
 #include "core/editor/InsertionDocument.h"
 #include "support/DossierTemporaire.h"
 #include "support/FichiersIllisibles.h"
+#include "support/OctetsLus.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +104,19 @@ TEST_F(InsertionSansEffet, ARefusedHeaderChangesNothing)
     for (const std::string& octets : {recent, std::string("pas un document")})
         ExpectRienNeChange(InsererDocument(dossier.Ecrire("r.krb", octets), p.aiguillage, p.app, p.boite), octets);
     EXPECT_EQ(p.boite.appels.size(), 2u) << "the header check's own messages";
+}
+
+// A huge file that is no document is refused from its first bytes, with the
+// header check's message, never read whole.
+TEST_F(InsertionSansEffet, AHugeFileThatIsNoDocumentIsRefusedAtOnce)
+{
+    const std::filesystem::path chemin = dossier.Ecrire("enorme.krb", "");
+    std::filesystem::resize_file(chemin, uintmax_t{256} << 20);
+    const uint64_t avant = OctetsLus();
+    ExpectRienNeChange(InsererDocument(chemin, p.aiguillage, p.app, p.boite), "zeros");
+    EXPECT_LT(OctetsLus() - avant, uint64_t{1} << 20);
+    ASSERT_EQ(p.boite.appels.size(), 1u);
+    EXPECT_EQ(p.boite.appels[0].texte, "VF_Corrompu1KRBVF_Corrompu2");
 }
 
 TEST_F(InsertionSansEffet, AFileThatCannotBeReadIsSaidSoAndChangesNothing)

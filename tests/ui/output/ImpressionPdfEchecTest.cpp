@@ -81,10 +81,10 @@ protected:
 };
 
 // What a save says of a file it could not write, the language's keys standing
-// for its words.
-std::string EchecEcriture(const fs::path& fichier, const char* raison)
+// for its words: that its previous content is unchanged only when it had one.
+std::string EchecEcriture(const char* message, const fs::path& fichier, const char* raison)
 {
-    return "EcritureImpossibleMsg\n\n" + fichier.string() + "\n\n" + raison;
+    return message + ("\n\n" + fichier.string() + "\n\n") + raison;
 }
 
 } // namespace
@@ -109,7 +109,7 @@ TEST_F(ImpressionPdfEchecTest, EachPrintKeepsTheOldFileWhenTheDiskIsFullAndSaysW
             Imprimer(impression, fichier);
         }
         ASSERT_EQ(boite.appels.size(), 1u);
-        EXPECT_EQ(boite.appels[0].texte, EchecEcriture(fichier, "RaisonFichierTropGrand"));
+        EXPECT_EQ(boite.appels[0].texte, EchecEcriture("EcritureImpossibleMsg", fichier, "RaisonFichierTropGrand"));
         EXPECT_EQ(LireFichierEntier(fichier), ancien);
         EXPECT_EQ(std::distance(fs::directory_iterator(dossier.Chemin()), {}), 1) << "no temporary left";
     }
@@ -127,19 +127,20 @@ TEST_F(ImpressionPdfEchecTest, EachPrintTellsWhyItsFileCannotBeWritten)
     fs::create_symlink(boucle.filename(), boucle);
     const struct {
         fs::path fichier;
+        const char* message;
         const char* raison;
     } cibles[] = {
-        {lectureSeule, "RaisonAccesRefuse"},
-        {unDossier, "RaisonPasUnFichier"},
-        {boucle, "RaisonTropDeLiens"},
-        {dossier.Chemin() / "absent" / "impression.pdf", "RaisonDossierIntrouvable"},
+        {lectureSeule, "EcritureImpossibleMsg", "RaisonAccesRefuse"},
+        {unDossier, "EcritureImpossibleNeufMsg", "RaisonPasUnFichier"},
+        {boucle, "EcritureImpossibleNeufMsg", "RaisonTropDeLiens"},
+        {dossier.Chemin() / "absent" / "impression.pdf", "EcritureImpossibleNeufMsg", "RaisonDossierIntrouvable"},
     };
     for (const Impression& impression : Impressions()) {
         for (const auto& cible : cibles) {
             SCOPED_TRACE(std::string(impression.cas) + " to " + cible.fichier.filename().string());
             Imprimer(impression, cible.fichier);
             ASSERT_EQ(boite.appels.size(), 1u);
-            EXPECT_EQ(boite.appels[0].texte, EchecEcriture(cible.fichier, cible.raison));
+            EXPECT_EQ(boite.appels[0].texte, EchecEcriture(cible.message, cible.fichier, cible.raison));
         }
     }
     EXPECT_EQ(LireFichierEntier(lectureSeule), "ancien");
@@ -158,7 +159,7 @@ TEST_F(ImpressionPdfEchecTest, TheReasonIsToldInTheLoadedLanguage)
     fs::create_directory(unDossier);
     Imprimer(typons, unDossier);
     ASSERT_EQ(boite.appels.size(), 1u);
-    EXPECT_EQ(boite.appels[0].texte, "Ce fichier n'a pas pu être écrit ; son contenu précédent est inchangé :\n\n" +
+    EXPECT_EQ(boite.appels[0].texte, "Ce fichier n'a pas pu être écrit :\n\n" +
                                          unDossier.string() + "\n\nCe nom est celui d'un dossier, pas d'un fichier.");
 
     const fs::path fichier = dossier.Chemin() / "typons.pdf";
@@ -167,7 +168,7 @@ TEST_F(ImpressionPdfEchecTest, TheReasonIsToldInTheLoadedLanguage)
         Imprimer(typons, fichier);
     }
     ASSERT_EQ(boite.appels.size(), 1u);
-    EXPECT_EQ(boite.appels[0].texte, "Ce fichier n'a pas pu être écrit ; son contenu précédent est inchangé :\n\n" +
+    EXPECT_EQ(boite.appels[0].texte, "Ce fichier n'a pas pu être écrit :\n\n" +
                                          fichier.string() + "\n\nLe fichier dépasse la taille que le système permet.");
     EXPECT_FALSE(fs::exists(fichier));
 }

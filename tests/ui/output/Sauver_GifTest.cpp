@@ -374,8 +374,8 @@ TEST_F(Sauver_GifTest, FailuresAreToldAndTheWindowStaysReady)
     for (const Cas& c : {Cas{"enorme.gif", 12, "RenduImageHorsLimites"}, Cas{"enorme.bmp", 12, "RenduImageHorsLimites"},
                          Cas{"dossier.gif", 0, "PasUnFichierEcritureMsg"},
                          Cas{"dossier.bmp", 0, "PasUnFichierEcritureMsg"},
-                         Cas{"plan.gif", 0, "EcritureImpossibleMsg", "/proc"},
-                         Cas{"plan.bmp", 0, "EcritureImpossibleMsg", "/proc"}}) {
+                         Cas{"plan.gif", 0, "EcritureImpossibleNeufMsg", "/proc"},
+                         Cas{"plan.bmp", 0, "EcritureImpossibleNeufMsg", "/proc"}}) {
         SCOPED_TRACE(c.nom);
         boite.appels.clear();
         Exporter(c.nom, [&](Sauver_Gif& f) {
@@ -400,7 +400,7 @@ TEST_F(Sauver_GifTest, FailuresAreToldAndTheWindowStaysReady)
         }
         ASSERT_EQ(boite.appels.size(), 1u);
         EXPECT_EQ(boite.appels[0].texte,
-                  "EcritureImpossibleMsg\n\n" + (dossier.Chemin() / nom).string() + "\n\nRaisonFichierTropGrand");
+                  "EcritureImpossibleNeufMsg\n\n" + (dossier.Chemin() / nom).string() + "\n\nRaisonFichierTropGrand");
         EXPECT_FALSE(fs::exists(dossier.Chemin() / nom));
     }
     EXPECT_FALSE(fs::exists(dossier.Chemin() / "enorme.gif"));

@@ -113,7 +113,7 @@ TEST_F(TypeCompoEditFichierTest, SaveAfterNewGoesToSaveAsAndAVanishedFileIsSaidF
     boite.appels.clear();
     editeur.M_FichierEnregistrer_Click();
     ASSERT_EQ(boite.appels.size(), 1u);
-    EXPECT_EQ(boite.appels[0].texte, "EcritureImpossibleMsg\n\n" + cible.string() + "\n\nRaisonPasUnFichier");
+    EXPECT_EQ(boite.appels[0].texte, "EcritureImpossibleNeufMsg\n\n" + cible.string() + "\n\nRaisonPasUnFichier");
     EXPECT_EQ(fichiers.questions.size(), 3u) << "then Save As";
     EXPECT_TRUE(std::filesystem::is_empty(cible));
 }

@@ -1,0 +1,130 @@
+#include "core/documents/CommandesDocument.h"
+#include "core/documents/DocumentFixtures.h"
+#include "core/documents/EnteteFichier.h"
+#include "core/documents/LectureKRT.h"
+#include "core/documents/LireFichierDeSorte.h"
+#include "core/language/Langue.h"
+#include "support/BoiteMessageEnregistree.h"
+#include "support/DossierTemporaire.h"
+#include "support/OctetsLus.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uintmax_t Enorme = uintmax_t{256} << 20;
+// Far more than a header and far less than the huge files.
+constexpr uint64_t Peu = uint64_t{1} << 20;
+
+// A file of `taille` bytes that starts with `debut`, the rest zeros, taking
+// no room on the disk.
+fs::path FichierCreux(const DossierTemporaire& dossier, const std::string& nom, const std::string& debut,
+                      uintmax_t taille)
+{
+    const fs::path chemin = dossier.Ecrire(nom, debut);
+    fs::resize_file(chemin, taille);
+    return chemin;
+}
+
+} // namespace
+
+// A huge file whose first bytes are no header of the kind asked for is
+// refused from those bytes, never read whole: zeros, text, another kind's
+// header.
+TEST(LireFichierDeSorte, AHugeFileOfAnotherKindIsRefusedFromItsFirstBytes)
+{
+    DossierTemporaire dossier;
+    const struct {
+        const char* cas;
+        const char* sorte;
+        std::string debut;
+    } cas[] = {
+        {"zeros as a document", "KRB", ""},
+        {"zeros as a library", "KRT", ""},
+        {"text as a document", "KRB", std::string(8192, 'a')},
+        {"a library's header as a document", "KRB", "\"TOBRIK\",\"KRT\",1\r\n"},
+        {"a document's header as the built-in library", "DAT", "\"TOBRIK\",\"KRB\",3\r\n"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const fs::path chemin = FichierCreux(dossier, "enorme", c.debut, Enorme);
+        BoiteMessageEnregistree boite;
+        const uint64_t avant = OctetsLus();
+        const std::optional<std::string> octets = LireFichierDeSorte(chemin, c.sorte, Langue{}, boite);
+        EXPECT_LT(OctetsLus() - avant, Peu);
+        ASSERT_TRUE(octets);
+        EXPECT_EQ(octets->size(), LimiteEnteteFichier);
+        EXPECT_TRUE(boite.appels.empty()) << "the kind's reader tells it";
+    }
+}
+
+// A file with a header of its kind is read whole, whatever follows, and so is
+// a file shorter than a header's room: they go to the kind's reader as today.
+TEST(LireFichierDeSorte, AFileOfItsKindOrAShortOneIsReadWhole)
+{
+    DossierTemporaire dossier;
+    const struct {
+        const char* cas;
+        const char* sorte;
+        std::string debut;
+        uintmax_t taille;
+    } cas[] = {
+        {"a document's header, then zeros", "KRB", "\"TOBRIK\",\"KRB\",3\r\n", uintmax_t{8} << 20},
+        {"a future version's header", "KRB", "\"TOBRIK\",\"KRB\",99\r\n", 10000},
+        {"a library's header in other case", "KRT", "\"TOBRIK\",\"krt\",1\r\n", 5000},
+        {"a short file of anything", "KRB", "abc", 4095},
+        {"an empty file", "KRT", "", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const fs::path chemin = FichierCreux(dossier, "fichier", c.debut, c.taille);
+        BoiteMessageEnregistree boite;
+        const std::optional<std::string> octets = LireFichierDeSorte(chemin, c.sorte, Langue{}, boite);
+        ASSERT_TRUE(octets);
+        EXPECT_EQ(octets->size(), c.taille);
+        EXPECT_EQ(octets->substr(0, c.debut.size()), c.debut);
+        EXPECT_TRUE(boite.appels.empty());
+    }
+}
+
+// Open and the libraries' readers refuse a huge file that is no document or
+// library with the damaged-header message, having read only its start.
+TEST(LireFichierDeSorte, OpenAndTheLibraryReadersRefuseAHugeStrangerAtOnce)
+{
+    DossierTemporaire dossier;
+    const struct {
+        const char* cas;
+        const char* nom;
+        std::function<bool(const fs::path&, BoiteMessage&)> refuse;
+        const char* message;
+    } cas[] = {
+        {"Open", "x.krb",
+         [](const fs::path& chemin, BoiteMessage& boite) {
+             EtatDocument etat;
+             return Lecture_KRB(chemin, etat.Place(), Langue{}, boite).Issue == IssueLecture::Refuse;
+         },
+         "VF_Corrompu1KRBVF_Corrompu2"},
+        {"a library", "x.krt",
+         [](const fs::path& chemin, BoiteMessage& boite) {
+             return LireTypesFichierKRT(chemin, false, Langue{}, boite).Etat == EtatLectureKRT::EnteteRefusee;
+         },
+         "VF_Corrompu1KRTVF_Corrompu2"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        const fs::path chemin = FichierCreux(dossier, c.nom, "", Enorme);
+        BoiteMessageEnregistree boite;
+        const uint64_t avant = OctetsLus();
+        EXPECT_TRUE(c.refuse(chemin, boite));
+        EXPECT_LT(OctetsLus() - avant, Peu);
+        ASSERT_EQ(boite.appels.size(), 1u);
+        EXPECT_EQ(boite.appels[0].texte, c.message);
+        EXPECT_EQ(boite.appels[0].titre, "VF_T");
+    }
+}
