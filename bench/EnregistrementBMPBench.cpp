@@ -1,5 +1,6 @@
 #include "ApplicationBench.h"
 #include "CircuitDense.h"
+#include "MemoireProcessus.h"
 #include "core/output/GIF.h"
 #include "core/render/CadreRendu.h"
 #include "core/render/RenduTypon.h"
@@ -11,7 +12,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
@@ -27,29 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double EchelleZoomX2 = 0.24;
-
-// The process's resident memory in bytes: now ("VmRSS") or at its peak since
-// the last reset ("VmHWM").
-double Memoire(const std::string& champ)
-{
-    std::ifstream etat("/proc/self/status");
-    std::string ligne;
-    while (std::getline(etat, ligne))
-        if (ligne.starts_with(champ + ":"))
-            return std::stod(ligne.substr(champ.size() + 1)) * 1024;
-    return 0;
-}
-
-// The memory an action takes above what the process held before it, at its
-// peak: the kernel's peak is set back to the present first.
-template <class Action>
-double MemoireCrete(Action action)
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const double avant = Memoire("VmRSS");
-    action();
-    return Memoire("VmHWM") - avant;
-}
 
 template <class Action>
 double Secondes(Action action)
@@ -79,8 +56,8 @@ void BM_EnregistrerBMP(benchmark::State& state)
     // The first saves make the files: the timed ones replace them, as a user's
     // second export does.
     const double ligne = static_cast<double>(image.bytesPerLine());
-    state.counters["memoire_bmp_lignes"] = MemoireCrete(bmp) / ligne;
-    state.counters["memoire_gif_lignes"] = MemoireCrete(gif) / ligne;
+    state.counters["memoire_bmp_lignes"] = bench::MemoireCrete(bmp) / ligne;
+    state.counters["memoire_gif_lignes"] = bench::MemoireCrete(gif) / ligne;
     double tempsBMP = 0, tempsGIF = 0;
     for (auto _ : state) {
         tempsBMP += Secondes(bmp);

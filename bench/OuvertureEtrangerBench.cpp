@@ -1,0 +1,68 @@
+#include "MemoireProcessus.h"
+#include "core/common/BoiteMuette.h"
+#include "core/common/FichierDisque.h"
+#include "core/documents/CommandesDocument.h"
+#include "core/documents/EnteteFichier.h"
+#include "core/language/Langue.h"
+#include "core/model/EtatApplication.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+// File > Open of a file of 1 GiB that is no document (zeros, taking no room
+// on the disk), as a user may pick one by mistake. Counters: "rapport" the
+// time of the refusal as a ratio of reading the file's first bytes, the
+// least any refusal must read (near 1: a refusal that read the whole file
+// would stand in the hundreds of thousands); "refus_us" that time;
+// "memoire_mo" the memory the refusal takes above what the process held
+// before it, at its peak.
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class Action>
+double Secondes(Action action)
+{
+    const auto debut = std::chrono::steady_clock::now();
+    action();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+}
+
+void BM_OuvrirFichierEtranger(benchmark::State& state)
+{
+    std::random_device alea;
+    const fs::path dossier = fs::temp_directory_path() / ("tobrik-bench-" + std::to_string(alea()));
+    fs::create_directories(dossier);
+    const fs::path chemin = dossier / "enorme.krb";
+    std::ofstream{chemin};
+    fs::resize_file(chemin, uintmax_t{1} << 30);
+
+    EtatApplication app;
+    const PlaceDocument place{app.Circuit,     app.Vue,           app.InfosCircuit,   app.HtmlData,
+                              app.TexteFinKRB, app.NomFichierKRB, app.DocumentModifie};
+    const Langue langue;
+    BoiteMuette boite;
+    const auto ouvrir = [&] {
+        const OuvertureDocument ouverture = Lecture_KRB(chemin, place, langue, boite);
+        if (ouverture.Issue != IssueLecture::Refuse)
+            state.SkipWithError("the file was not refused");
+    };
+    const auto debut = [&] { benchmark::DoNotOptimize(LireDebutFichier(chemin, LimiteEnteteFichier).Octets.data()); };
+    state.counters["memoire_mo"] = bench::MemoireCrete(ouvrir) / 1e6;
+    double tempsRefus = 0, tempsDebut = 0;
+    for (auto _ : state) {
+        tempsRefus += Secondes(ouvrir);
+        tempsDebut += Secondes(debut);
+    }
+    state.counters["rapport"] = tempsRefus / tempsDebut;
+    state.counters["refus_us"] = tempsRefus / static_cast<double>(state.iterations()) * 1e6;
+    fs::remove_all(dossier);
+}
+BENCHMARK(BM_OuvrirFichierEtranger)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+} // namespace
