@@ -1,6 +1,7 @@
 #include "ApplicationBench.h"
 #include "CircuitDense.h"
 #include "MemoireProcessus.h"
+#include "Secondes.h"
 #include "core/output/GIF.h"
 #include "core/render/CadreRendu.h"
 #include "core/render/RenduTypon.h"
@@ -10,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -27,14 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr double EchelleZoomX2 = 0.24;
-
-template <class Action>
-double Secondes(Action action)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-}
 
 void BM_EnregistrerBMP(benchmark::State& state)
 {
@@ -60,8 +52,8 @@ void BM_EnregistrerBMP(benchmark::State& state)
     state.counters["memoire_gif_lignes"] = bench::MemoireCrete(gif) / ligne;
     double tempsBMP = 0, tempsGIF = 0;
     for (auto _ : state) {
-        tempsBMP += Secondes(bmp);
-        tempsGIF += Secondes(gif);
+        tempsBMP += bench::Secondes(bmp);
+        tempsGIF += bench::Secondes(gif);
     }
     state.counters["bmp_sur_gif"] = tempsBMP / tempsGIF;
     state.counters["bmp_ms"] = tempsBMP / static_cast<double>(state.iterations()) * 1e3;

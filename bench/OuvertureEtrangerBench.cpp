@@ -1,4 +1,5 @@
 #include "MemoireProcessus.h"
+#include "Secondes.h"
 #include "core/common/BoiteMuette.h"
 #include "core/common/FichierDisque.h"
 #include "core/documents/CommandesDocument.h"
@@ -8,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -24,14 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-template <class Action>
-double Secondes(Action action)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-}
 
 void BM_OuvrirFichierEtranger(benchmark::State& state)
 {
@@ -56,8 +48,8 @@ void BM_OuvrirFichierEtranger(benchmark::State& state)
     state.counters["memoire_mo"] = bench::MemoireCrete(ouvrir) / 1e6;
     double tempsRefus = 0, tempsDebut = 0;
     for (auto _ : state) {
-        tempsRefus += Secondes(ouvrir);
-        tempsDebut += Secondes(debut);
+        tempsRefus += bench::Secondes(ouvrir);
+        tempsDebut += bench::Secondes(debut);
     }
     state.counters["rapport"] = tempsRefus / tempsDebut;
     state.counters["refus_us"] = tempsRefus / static_cast<double>(state.iterations()) * 1e6;
