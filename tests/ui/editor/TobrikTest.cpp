@@ -243,6 +243,14 @@ TEST_F(TobrikTest, AFailedSaveKeepsThePreviousFileAndTheDocumentModified)
     EXPECT_EQ(boite.appels[0].titre, application.langue.MessageLangue("Tobrik", "FichierEnregistrerTitre"));
     EXPECT_EQ(choix.questions.size(), 2u);
     EXPECT_TRUE(application.etat.DocumentModifie) << "the chooser was cancelled";
+
+    // So it does when the file's folder went with it.
+    fs::remove_all(carte.parent_path());
+    boite.appels.clear();
+    Controles(tobrik).Menu_FichierEnregistrer->trigger();
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte, application.langue.MessageLangue("Tobrik", "FichierEnregistrer"));
+    EXPECT_EQ(choix.questions.size(), 3u);
 }
 
 // Something that no save may replace in place of the document's file is told

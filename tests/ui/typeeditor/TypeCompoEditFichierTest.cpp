@@ -92,7 +92,8 @@ TEST_F(TypeCompoEditFichierTest, NewOpenAndCloseAskOnlyWithTypesAndUnsavedChange
 TEST_F(TypeCompoEditFichierTest, SaveAfterNewGoesToSaveAsAndAVanishedFileIsSaidFirst)
 {
     editeur.M_FichierNouveau_Click();
-    const auto cible = dossier.Chemin() / "neuve.krt";
+    const auto cible = dossier.Chemin() / "projet" / "neuve.krt";
+    std::filesystem::create_directory(cible.parent_path());
     fichiers.reponses.push_back(cible.string());
     editeur.M_FichierEnregistrer_Click();
     ASSERT_EQ(fichiers.questions.size(), 1u);
@@ -101,7 +102,8 @@ TEST_F(TypeCompoEditFichierTest, SaveAfterNewGoesToSaveAsAndAVanishedFileIsSaidF
     EXPECT_EQ(LireFichierEntier(cible), std::string("\"TOBRIK\",\"KRT\",1\r\n0\r\n"));
     EXPECT_FALSE(Modifiee());
 
-    std::filesystem::remove(cible);
+    // Its folder removed, the file is gone with it.
+    std::filesystem::remove_all(cible.parent_path());
     editeur.M_FichierEnregistrer_Click();
     ASSERT_EQ(boite.appels.size(), 1u);
     EXPECT_EQ(boite.appels[0].texte, "FichierEnregistrer");
@@ -109,7 +111,7 @@ TEST_F(TypeCompoEditFichierTest, SaveAfterNewGoesToSaveAsAndAVanishedFileIsSaidF
     EXPECT_EQ(fichiers.questions.size(), 2u) << "then Save As";
 
     // A folder in its place is no vanished file: the reason is told.
-    std::filesystem::create_directory(cible);
+    std::filesystem::create_directories(cible);
     boite.appels.clear();
     editeur.M_FichierEnregistrer_Click();
     ASSERT_EQ(boite.appels.size(), 1u);
