@@ -11,11 +11,8 @@ namespace {
 
 class CategorieDossierPartage : public std::error_category {
 public:
-    const char* name() const noexcept override { return "dossier partagé"; }
-    std::string message(int) const override
-    {
-        return "file of another user in a folder with the sticky bit";
-    }
+    const char* name() const noexcept override { return "dossier partage"; }
+    std::string message(int) const override { return "file of another user in a folder with the sticky bit"; }
     std::error_condition default_error_condition(int) const noexcept override
     {
         return std::errc::operation_not_permitted;

@@ -33,13 +33,13 @@ bool Sauve(const std::filesystem::path& Fichier, bool AncienFormat, const PlaceD
         SignalerEchecSauvegarde(langue.MessageLangue("Tobrik", "EnregistrerRefuse"), langue, boite);
         return false;
     }
+    // Only a file that was there keeps a previous content to speak of.
     std::error_code absent;
-    const bool existant = std::filesystem::is_regular_file(Fichier, absent);
+    const char* suite =
+        std::filesystem::is_regular_file(Fichier, absent) ? "EnregistrerEchec2" : "EnregistrerEchecNeuf2";
     if (const std::error_code erreur = EcrireFichierAtomique(Fichier, ecrivain.Octets())) {
         SignalerEchecSauvegarde(langue.MessageLangue("Tobrik", "EnregistrerEchec1") + Fichier.string() +
-                                    langue.MessageLangue("Tobrik", existant ? "EnregistrerEchec2" : "EnregistrerEchecNeuf2") +
-                                    "\n\n" +
-                                    TexteRaison(erreur, langue),
+                                    langue.MessageLangue("Tobrik", suite) + "\n\n" + TexteRaison(erreur, langue),
                                 langue, boite);
         return false;
     }

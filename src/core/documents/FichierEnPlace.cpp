@@ -14,10 +14,15 @@ bool FichierEnPlace(const std::filesystem::path& Fichier, const Langue& langue, 
     // Nothing at the name, a link that leads nowhere, a folder on the way
     // removed or renamed: the file is gone, whatever a save into its folder
     // would meet.
-    if (sorte == std::filesystem::file_type::not_found)
+    if (sorte == std::filesystem::file_type::not_found) {
         boite.Afficher(langue.MessageLangue("Tobrik", "FichierEnregistrer"),
                        langue.MessageLangue("Tobrik", "FichierEnregistrerTitre"), BoutonsMessage::OK);
-    else
-        SignalerEchecEcriture(Fichier, RefusRemplacement(Fichier), langue, boite);
+        return false;
+    }
+    const std::error_code refus = RefusRemplacement(Fichier);
+    // A file put back at its name meanwhile is saved in place.
+    if (!refus)
+        return true;
+    SignalerEchecEcriture(Fichier, refus, langue, boite);
     return false;
 }

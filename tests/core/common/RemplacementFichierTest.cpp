@@ -384,7 +384,8 @@ TEST(RemplacementFichier, AFolderThisUserMayNotWriteIsRefusedBeforeAnythingIsWri
         fs::permissions(ferme, fs::perms::owner_write, fs::perm_options::remove);
     for (const fs::path& cible : cibles) {
         SCOPED_TRACE(cible.string());
-        EXPECT_EQ(RefusEtEcritureCommeUtilisateurOrdinaire(cible), std::make_error_code(std::errc::permission_denied).message());
+        EXPECT_EQ(RefusEtEcritureCommeUtilisateurOrdinaire(cible),
+                  std::make_error_code(std::errc::permission_denied).message());
     }
     fs::permissions(ferme, fs::perms::owner_all, fs::perm_options::add);
     EXPECT_EQ(NomsFichiers(ferme), std::vector<std::string>{"existant.gif"});
