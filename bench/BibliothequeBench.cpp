@@ -1,3 +1,4 @@
+#include "Secondes.h"
 #include "core/common/BoiteMuette.h"
 #include "core/documents/EcritureKRT.h"
 #include "core/documents/LectureKRT.h"
@@ -7,7 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -56,17 +56,10 @@ Liste<TypeCompo> Chargees()
     return types;
 }
 
-template <class Action>
-double Secondes(Action action)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-}
-
 double TempsLecture(const fs::path& chemin, const Langue& langue, BoiteMuette& boite)
 {
-    return Secondes([&] { benchmark::DoNotOptimize(LireTypesFichierKRT(chemin, true, langue, boite).Types.size()); });
+    return bench::Secondes(
+        [&] { benchmark::DoNotOptimize(LireTypesFichierKRT(chemin, true, langue, boite).Types.size()); });
 }
 
 // The mean time of the measured step, the floor of reading the file alone, and
@@ -91,7 +84,7 @@ static void BM_AjouterBibliotheque(benchmark::State& state)
     double total = 0;
     for (auto _ : state) {
         Liste<TypeCompo> types = Chargees();
-        const double secondes = Secondes([&] { LireFichierKRT(chemin, types, true, langue, boite); });
+        const double secondes = bench::Secondes([&] { LireFichierKRT(chemin, types, true, langue, boite); });
         state.SetIterationTime(secondes);
         total += secondes;
     }
@@ -109,7 +102,7 @@ static void BM_RelireBibliotheque(benchmark::State& state)
     LireFichierKRT(chemin, types, true, langue, boite);
     double total = 0;
     for (auto _ : state) {
-        const double secondes = Secondes([&] { RelireFichierKRT(chemin, types, true, langue, boite); });
+        const double secondes = bench::Secondes([&] { RelireFichierKRT(chemin, types, true, langue, boite); });
         state.SetIterationTime(secondes);
         total += secondes;
     }

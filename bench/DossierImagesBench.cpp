@@ -111,8 +111,7 @@ void BM_ImagesDossier(benchmark::State& state)
     std::random_device alea;
     const fs::path dossier = fs::temp_directory_path() / ("tobrik-bench-" + std::to_string(alea()));
     fs::create_directories(dossier);
-    const PlaceDocument place{circuit.Circuit,      circuit.Vue,           circuit.InfosCircuit, circuit.HtmlData,
-                              circuit.TexteFinKRB, circuit.NomFichierKRB, circuit.DocumentModifie};
+    const PlaceDocument place = PlaceDocumentDe(circuit);
     ReglagesDossier reglages;
     reglages.Html.Txt6_Racine = "dense";
     reglages.Chk_Bmp = static_cast<int16_t>(state.range(0));

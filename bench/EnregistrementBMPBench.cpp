@@ -50,13 +50,9 @@ void BM_EnregistrerBMP(benchmark::State& state)
     const double ligne = static_cast<double>(image.bytesPerLine());
     state.counters["memoire_bmp_lignes"] = bench::MemoireCrete(bmp) / ligne;
     state.counters["memoire_gif_lignes"] = bench::MemoireCrete(gif) / ligne;
-    double tempsBMP = 0, tempsGIF = 0;
-    for (auto _ : state) {
-        tempsBMP += bench::Secondes(bmp);
-        tempsGIF += bench::Secondes(gif);
-    }
-    state.counters["bmp_sur_gif"] = tempsBMP / tempsGIF;
-    state.counters["bmp_ms"] = tempsBMP / static_cast<double>(state.iterations()) * 1e3;
+    const bench::SecondesEnAlternance temps = bench::Alterner(state, bmp, gif);
+    state.counters["bmp_sur_gif"] = temps.Mesuree / temps.Plancher;
+    state.counters["bmp_ms"] = temps.Mesuree * 1e3;
     state.counters["image_mo"] = static_cast<double>(image.sizeInBytes()) / 1e6;
     fs::remove_all(dossier);
 }

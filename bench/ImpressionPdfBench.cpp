@@ -1,5 +1,6 @@
 #include "ApplicationBench.h"
 #include "CircuitDense.h"
+#include "Secondes.h"
 #include "core/render/CadreRendu.h"
 #include "core/render/ErreurRendu.h"
 #include "core/render/RenduImplantation.h"
@@ -15,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -50,13 +50,6 @@ EtenduePage EtendueImprimee(const EtatCircuit& circuit, double echelle)
     return {PixelArrondi<int32_t>(circuit.TailleX * echelle), PixelArrondi<int32_t>(circuit.TailleY * echelle)};
 }
 
-double Secondes(const std::function<void()>& action)
-{
-    const auto debut = std::chrono::steady_clock::now();
-    action();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-}
-
 // One job: `faces` views side by side on a page just large enough.
 double ImprimerPdf(Impression& impression, double echelle, int faces, const Dessin& dessiner, double& octets)
 {
@@ -70,7 +63,7 @@ double ImprimerPdf(Impression& impression, double echelle, int faces, const Dess
     imprimante.setPageSize(QPageSize(QSizeF(faces * etendue.Largeur / 1200.0 + 1, etendue.Hauteur / 1200.0 + 1),
                                      QPageSize::Inch));
     auto pdf = std::make_unique<FichierPdfQt>(fichier, imprimante.pageLayout(), imprimante.resolution());
-    const double temps = Secondes([&] {
+    const double temps = bench::Secondes([&] {
         TravailImpressionQt travail(std::move(pdf));
         PageQt page(travail.Peintre());
         ImageQt brouillon(0, 0);
@@ -120,7 +113,7 @@ void BM_ImpressionTyponsPdf(benchmark::State& state)
         const EtenduePage etendue = EtendueImprimee(impression.Circuit.Circuit, echelle);
         if (etendue.Largeur <= ImageDessin::TailleMaximale && etendue.Hauteur <= ImageDessin::TailleMaximale) {
             ImageQt image(etendue.Largeur, etendue.Hauteur);
-            unePiece = Secondes([&] {
+            unePiece = bench::Secondes([&] {
                 for (int16_t face : {1, 2}) {
                     image.Cls();
                     DessinerTyponImage(image, {}, impression.Rendu, options(face));
@@ -147,7 +140,7 @@ void BM_ImpressionImplantationPdf(benchmark::State& state)
     for (auto _ : state) SaufHorsLimites(state, [&] {
         const auto etendue = EtendueImageCircuit(impression.Circuit.Circuit, PixelsParMil);
         ImageQt image(etendue.Largeur, etendue.Hauteur);
-        const double unePiece = Secondes([&] { DessinerImageCircuit(image, {}, impression.Rendu, options); });
+        const double unePiece = bench::Secondes([&] { DessinerImageCircuit(image, {}, impression.Rendu, options); });
         double octets = 0;
         const double temps = ImprimerPdf(impression, PixelsParMil, 1, [&](ImpressionBandes& s, CircuitRendu& r, int32_t) {
             ImprimerImplantation(0, 0, s, r, options);

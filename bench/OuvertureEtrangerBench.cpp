@@ -35,8 +35,7 @@ void BM_OuvrirFichierEtranger(benchmark::State& state)
     fs::resize_file(chemin, uintmax_t{1} << 30);
 
     EtatApplication app;
-    const PlaceDocument place{app.Circuit,     app.Vue,           app.InfosCircuit,   app.HtmlData,
-                              app.TexteFinKRB, app.NomFichierKRB, app.DocumentModifie};
+    const PlaceDocument place = PlaceDocumentDe(app);
     const Langue langue;
     BoiteMuette boite;
     const auto ouvrir = [&] {
@@ -46,13 +45,9 @@ void BM_OuvrirFichierEtranger(benchmark::State& state)
     };
     const auto debut = [&] { benchmark::DoNotOptimize(LireDebutFichier(chemin, LimiteEnteteFichier).Octets.data()); };
     state.counters["memoire_mo"] = bench::MemoireCrete(ouvrir) / 1e6;
-    double tempsRefus = 0, tempsDebut = 0;
-    for (auto _ : state) {
-        tempsRefus += bench::Secondes(ouvrir);
-        tempsDebut += bench::Secondes(debut);
-    }
-    state.counters["rapport"] = tempsRefus / tempsDebut;
-    state.counters["refus_us"] = tempsRefus / static_cast<double>(state.iterations()) * 1e6;
+    const bench::SecondesEnAlternance temps = bench::Alterner(state, ouvrir, debut);
+    state.counters["rapport"] = temps.Mesuree / temps.Plancher;
+    state.counters["refus_us"] = temps.Mesuree * 1e6;
     fs::remove_all(dossier);
 }
 BENCHMARK(BM_OuvrirFichierEtranger)->Iterations(200)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -30,6 +31,15 @@ public:
     {
         const std::filesystem::path fichier = chemin_ / nom;
         std::ofstream(fichier, std::ios::binary).write(octets.data(), static_cast<std::streamsize>(octets.size()));
+        return fichier;
+    }
+
+    // A file of `taille` bytes that starts with `debut`, the rest zeros,
+    // taking no room on the disk.
+    std::filesystem::path EcrireCreux(const std::string& nom, std::string_view debut, uintmax_t taille) const
+    {
+        const std::filesystem::path fichier = Ecrire(nom, debut);
+        std::filesystem::resize_file(fichier, taille);
         return fichier;
     }
 

@@ -1,5 +1,7 @@
 #include "core/documents/PlaceDocument.h"
 
+#include "core/model/EtatApplication.h"
+
 #include <utility>
 
 namespace {
@@ -17,6 +19,12 @@ void CopierZoneTravail(const Source& source, Cible& cible)
 }
 
 } // namespace
+
+PlaceDocument PlaceDocumentDe(EtatApplication& etat)
+{
+    return {etat.Circuit,     etat.Vue,           etat.InfosCircuit,   etat.HtmlData,
+            etat.TexteFinKRB, etat.NomFichierKRB, etat.DocumentModifie};
+}
 
 DocumentCircuit CopierDocument(const PlaceDocument& place)
 {

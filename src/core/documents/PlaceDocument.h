@@ -21,6 +21,11 @@ struct PlaceDocument {
     bool& DocumentModifie;
 };
 
+struct EtatApplication;
+
+// The places of the open document in the application's state.
+PlaceDocument PlaceDocumentDe(EtatApplication& etat);
+
 // The open document as the writer takes it; the board objects are shared, not
 // copied.
 DocumentCircuit CopierDocument(const PlaceDocument& place);

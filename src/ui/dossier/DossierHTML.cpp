@@ -263,8 +263,7 @@ void DossierHTML::BtTerm_Click()
     occupe_ = true;
     EtatApplication& etat = services_.Etat;
     const ReglagesDossier reglages{LireControles(), ValeurCase(*Chk_Bmp)};
-    const PlaceDocument document{etat.Circuit,     etat.Vue,           etat.InfosCircuit,   etat.HtmlData,
-                                 etat.TexteFinKRB, etat.NomFichierKRB, etat.DocumentModifie};
+    const PlaceDocument document = PlaceDocumentDe(etat);
     const TextesInfosCircuit infos = TextesInfos(etat.InfosCircuit);
     EtapeImageDossier images({etat.Circuit, etat.Vue, etat.Couleurs, etat.Reglages, infos}, *this,
                              [this] { Ceder(); });

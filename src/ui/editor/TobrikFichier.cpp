@@ -27,11 +27,7 @@ std::chrono::year_month_day Aujourdhui()
 
 } // namespace
 
-PlaceDocument Tobrik::Place()
-{
-    return {etat_.Circuit,     etat_.Vue,         etat_.InfosCircuit,    etat_.HtmlData,
-            etat_.TexteFinKRB, etat_.NomFichierKRB, etat_.DocumentModifie};
-}
+PlaceDocument Tobrik::Place() { return PlaceDocumentDe(etat_); }
 
 void Tobrik::ActualiserEnregistrer() { Menu_FichierEnregistrer->setEnabled(etat_.DocumentModifie); }
 

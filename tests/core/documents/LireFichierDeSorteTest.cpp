@@ -22,16 +22,6 @@ constexpr uintmax_t Enorme = uintmax_t{256} << 20;
 // Far more than a header and far less than the huge files.
 constexpr uint64_t Peu = uint64_t{1} << 20;
 
-// A file of `taille` bytes that starts with `debut`, the rest zeros, taking
-// no room on the disk.
-fs::path FichierCreux(const DossierTemporaire& dossier, const std::string& nom, const std::string& debut,
-                      uintmax_t taille)
-{
-    const fs::path chemin = dossier.Ecrire(nom, debut);
-    fs::resize_file(chemin, taille);
-    return chemin;
-}
-
 } // namespace
 
 // A huge file whose first bytes are no header of the kind asked for is
@@ -53,7 +43,7 @@ TEST(LireFichierDeSorte, AHugeFileOfAnotherKindIsRefusedFromItsFirstBytes)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
-        const fs::path chemin = FichierCreux(dossier, "enorme", c.debut, Enorme);
+        const fs::path chemin = dossier.EcrireCreux("enorme", c.debut, Enorme);
         BoiteMessageEnregistree boite;
         const uint64_t avant = OctetsLus();
         const std::optional<std::string> octets = LireFichierDeSorte(chemin, c.sorte, Langue{}, boite);
@@ -83,7 +73,7 @@ TEST(LireFichierDeSorte, AFileOfItsKindOrAShortOneIsReadWhole)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
-        const fs::path chemin = FichierCreux(dossier, "fichier", c.debut, c.taille);
+        const fs::path chemin = dossier.EcrireCreux("fichier", c.debut, c.taille);
         BoiteMessageEnregistree boite;
         const std::optional<std::string> octets = LireFichierDeSorte(chemin, c.sorte, Langue{}, boite);
         ASSERT_TRUE(octets);
@@ -118,7 +108,7 @@ TEST(LireFichierDeSorte, OpenAndTheLibraryReadersRefuseAHugeStrangerAtOnce)
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cas);
-        const fs::path chemin = FichierCreux(dossier, c.nom, "", Enorme);
+        const fs::path chemin = dossier.EcrireCreux(c.nom, "", Enorme);
         BoiteMessageEnregistree boite;
         const uint64_t avant = OctetsLus();
         EXPECT_TRUE(c.refuse(chemin, boite));

@@ -21,6 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Settings that write the schematic's file, then the artwork's pictures.
+void SchemaPuisTypons(EssaiDossier& essai)
+{
+    Html_Data& h = essai.reglages.Html;
+    h.Chk2_Schema = 1;
+    h.Chk2_ImApercu = 0;
+    h.Txt2_FSchema = essai.utilisateur.Ecrire("schema.pdf", "PDF").string();
+    h.Chk4_Typon = 1;
+}
+
 struct CasEtapes {
     const char* nom;
     int16_t schema, apercu, grand, nomenclature, telechargement, krb, krt, plus, plus2;
@@ -519,11 +529,8 @@ TEST(GenerateurDossier, UneCibleImpossibleEstRefuseeAvantToutEcrit)
         EssaiDossier essai;
         essai.AjouterComposant("Divers", "_Pont", "P1", "", 1);
         essai.AjouterBibliotheque("pont.krt", {{"Divers", "Pont"}});
+        SchemaPuisTypons(essai);
         Html_Data& h = essai.reglages.Html;
-        h.Chk2_Schema = 1;
-        h.Chk2_ImApercu = 0;
-        h.Txt2_FSchema = essai.utilisateur.Ecrire("schema.pdf", "PDF").string();
-        h.Chk4_Typon = 1;
         h.Chk5_Telechargement = 1;
         h.Chk5_Plus = 1;
         h.Txt5_FPlus = essai.utilisateur.Ecrire("plus.txt", "plus").string();
@@ -558,16 +565,6 @@ std::optional<std::string> GenererCommeUtilisateurOrdinaire(EssaiDossier& essai)
             issue += "\n" + appel.texte;
         return issue;
     });
-}
-
-// Settings that write the schematic's file, then the artwork's pictures.
-void SchemaPuisTypons(EssaiDossier& essai)
-{
-    Html_Data& h = essai.reglages.Html;
-    h.Chk2_Schema = 1;
-    h.Chk2_ImApercu = 0;
-    h.Txt2_FSchema = essai.utilisateur.Ecrire("schema.pdf", "PDF").string();
-    h.Chk4_Typon = 1;
 }
 
 // A link of the dossier folder into a folder that this user may not write

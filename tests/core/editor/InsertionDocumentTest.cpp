@@ -110,8 +110,7 @@ TEST_F(InsertionSansEffet, ARefusedHeaderChangesNothing)
 // header check's message, never read whole.
 TEST_F(InsertionSansEffet, AHugeFileThatIsNoDocumentIsRefusedAtOnce)
 {
-    const std::filesystem::path chemin = dossier.Ecrire("enorme.krb", "");
-    std::filesystem::resize_file(chemin, uintmax_t{256} << 20);
+    const std::filesystem::path chemin = dossier.EcrireCreux("enorme.krb", "", uintmax_t{256} << 20);
     const uint64_t avant = OctetsLus();
     ExpectRienNeChange(InsererDocument(chemin, p.aiguillage, p.app, p.boite), "zeros");
     EXPECT_LT(OctetsLus() - avant, uint64_t{1} << 20);
