@@ -18,12 +18,19 @@ if [ ! -f build-sanitize/build.ninja ]; then
     cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+# A number of jobs is a whole number from 1.
+jobs_from() {
+  case $2 in
+    '' | *[!0-9]* | 0*) echo "tools/sanitize.sh: $1 needs a number of jobs (a whole number from 1), as in $1 4" >&2; exit 2 ;;
+  esac
+  jobs=$2
+}
 ctest_args=()
 while [ $# -gt 0 ]; do
   case $1 in
-    -j | --parallel) jobs=$2; shift 2 ;;
-    -j*) jobs=${1#-j}; shift ;;
-    --parallel=*) jobs=${1#--parallel=}; shift ;;
+    -j | --parallel) jobs_from "$1" "${2-}"; shift 2 ;;
+    -j*) jobs_from -j "${1#-j}"; shift ;;
+    --parallel=*) jobs_from --parallel "${1#--parallel=}"; shift ;;
     *) ctest_args+=("$1"); shift ;;
   esac
 done

@@ -5,36 +5,73 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 
 // Runs `essai` in a child process as a user whom permissions stop. The tests
 // may run as root, whom the system lets write anything: the child then takes
-// the user and group 65534 (nobody) and no other group. What `essai` returns
-// comes back through a pipe; nothing when the child could not become that
-// user or did not end normally. `essai` must not use the test's assertions,
-// which the child could not report.
-inline std::optional<std::string> CommeUtilisateurOrdinaire(const std::function<std::string()>& essai)
+// the user and group 65534 (nobody) and no other group. `avant`, when given,
+// runs first in this process with the child's number, the child waiting
+// (what only the superuser may make for that child, such as a file named
+// after it). What `essai` returns comes back through a pipe; nothing when the
+// child could not become that user or did not end normally. The child ends
+// whatever `essai` does: an exception ends it too, and fails the test with
+// what it said, so that the child never goes on running the suite.
+// `essai` must not use the test's assertions, which the child could not
+// report.
+inline std::optional<std::string> CommeUtilisateurOrdinaire(const std::function<std::string()>& essai,
+                                                            const std::function<void(pid_t)>& avant = {})
 {
+    // The child's status when `essai` threw: what it said comes through the pipe.
+    constexpr int exceptionEnfant = 3;
     int tube[2];
+    int depart[2];
     if (::pipe(tube) != 0)
         return std::nullopt;
+    if (::pipe(depart) != 0) {
+        ::close(tube[0]);
+        ::close(tube[1]);
+        return std::nullopt;
+    }
     const pid_t enfant = ::fork();
     if (enfant == 0) {
         ::close(tube[0]);
+        ::close(depart[1]);
+        char signal = 0;
+        while (::read(depart[0], &signal, 1) < 0 && errno == EINTR) {
+        }
+        ::close(depart[0]);
         if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(1);
-        const std::string sortie = essai();
-        for (size_t ecrit = 0; ecrit < sortie.size();) {
-            const ssize_t n = ::write(tube[1], sortie.data() + ecrit, sortie.size() - ecrit);
-            if (n <= 0)
-                ::_exit(1);
-            ecrit += static_cast<size_t>(n);
+        const auto envoyer = [&](const std::string& octets) {
+            for (size_t ecrit = 0; ecrit < octets.size();) {
+                const ssize_t n = ::write(tube[1], octets.data() + ecrit, octets.size() - ecrit);
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n <= 0)
+                    return false;
+                ecrit += static_cast<size_t>(n);
+            }
+            return true;
+        };
+        try {
+            ::_exit(envoyer(essai()) ? 0 : 1);
+        } catch (const std::exception& exception) {
+            envoyer(exception.what());
+        } catch (...) {
+            envoyer("an exception of unknown type");
         }
-        ::_exit(0);
+        ::_exit(exceptionEnfant);
     }
     ::close(tube[1]);
+    ::close(depart[0]);
+    if (enfant > 0 && avant)
+        avant(enfant);
+    ::close(depart[1]);
     std::string sortie;
     char tampon[4096];
     for (ssize_t n; (n = ::read(tube[0], tampon, sizeof tampon)) != 0;)
@@ -44,7 +81,11 @@ inline std::optional<std::string> CommeUtilisateurOrdinaire(const std::function<
             break;
     ::close(tube[0]);
     int statut = 0;
-    if (enfant < 0 || ::waitpid(enfant, &statut, 0) != enfant || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+    if (enfant < 0 || ::waitpid(enfant, &statut, 0) != enfant || !WIFEXITED(statut))
+        return std::nullopt;
+    if (WEXITSTATUS(statut) == exceptionEnfant)
+        ADD_FAILURE() << "the child running as an ordinary user threw: " << sortie;
+    if (WEXITSTATUS(statut) != 0)
         return std::nullopt;
     return sortie;
 }

@@ -1,9 +1,7 @@
 #include "core/common/FichierAtomique.h"
 
+#include "core/common/EcrireDescripteur.h"
 #include "core/common/ErreurSysteme.h"
-
-#include <cerrno>
-#include <unistd.h>
 
 namespace {
 
@@ -27,7 +25,7 @@ FichierAtomique::FichierAtomique(const std::filesystem::path& cible) : Remplacem
     Ouvert_ = EnCours = true;
 }
 
-FichierAtomique::~FichierAtomique() { Fermer(); }
+FichierAtomique::~FichierAtomique() = default;
 
 bool FichierAtomique::Ecrire(const char* octets, size_t taille)
 {
@@ -46,14 +44,7 @@ bool FichierAtomique::Valider()
     if (!EnCours || !Vider())
         return false;
     EnCours = false;
-    const int descripteur = Descripteur;
     Descripteur = -1;
-    // A file system that stores late (over a network, under a quota) may
-    // report the failed write only here.
-    if (::close(descripteur) != 0) {
-        Echouer(ErreurSysteme());
-        return false;
-    }
     Erreur_ = Remplacement.Remplacer();
     return !Erreur_;
 }
@@ -67,16 +58,9 @@ bool FichierAtomique::Vider()
 
 bool FichierAtomique::EcrireDirect(const char* octets, size_t taille)
 {
-    while (taille > 0) {
-        const ssize_t ecrits = ::write(Descripteur, octets, taille);
-        if (ecrits < 0 && errno == EINTR)
-            continue;
-        if (ecrits <= 0) {
-            Echouer(ecrits < 0 ? ErreurSysteme() : std::make_error_code(std::errc::io_error));
-            return false;
-        }
-        octets += ecrits;
-        taille -= static_cast<size_t>(ecrits);
+    if (const std::error_code erreur = EcrireDescripteur(Descripteur, octets, taille)) {
+        Echouer(erreur);
+        return false;
     }
     return true;
 }
@@ -85,13 +69,6 @@ void FichierAtomique::Echouer(std::error_code erreur)
 {
     Erreur_ = erreur;
     EnCours = false;
-    Fermer();
-    Remplacement.Abandonner();
-}
-
-void FichierAtomique::Fermer()
-{
-    if (Descripteur >= 0)
-        ::close(Descripteur);
     Descripteur = -1;
+    Remplacement.Abandonner();
 }

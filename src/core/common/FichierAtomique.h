@@ -29,12 +29,12 @@ private:
     bool Vider();
     bool EcrireDirect(const char* octets, size_t taille);
     void Echouer(std::error_code erreur);
-    void Fermer();
 
     RemplacementFichier Remplacement;
     // Small writes gather here so that a picture written row by row or a
     // header field by field costs few calls to the system.
     std::vector<char> Tampon;
+    // The temporary file's, which Remplacement closes.
     int Descripteur = -1;
     std::error_code Erreur_;
     bool Ouvert_ = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,12 +14,20 @@
 // whole is held by its beginning and a fingerprint of the whole name.
 std::string NomTemporaire(std::string_view nomCible, long processus);
 
-// The process number that a file name of this pattern carries for the target
+// The name taken when that one is already taken (another user may have put
+// anything there in a shared folder): the process number is followed by "-"
+// and `alea` in 16 hexadecimal digits, a part nobody can guess ahead. Within
+// the same 255 bytes.
+std::string NomTemporaire(std::string_view nomCible, long processus, uint64_t alea);
+
+// The process number that a file name of either form carries for the target
 // `nomCible`; nothing for any other name.
 std::optional<long> ProcessusDuTemporaire(std::string_view nom, std::string_view nomCible);
 
 // Removes, beside `cible`, the temporaries of that target left by processes
 // that no longer run (a save cut off by a crash) or by this process itself
-// (which writes one save at a time). Files and links of that pattern only:
-// a folder, another target's temporary or another running copy's are left.
+// (which writes one save at a time). Only this user's own plain files of that
+// pattern: a link, a folder, a pipe, a file of another user (who may have put
+// it there in a shared folder), another target's temporary or another
+// running copy's are left as they are.
 void RetirerTemporairesAbandonnes(const std::filesystem::path& cible);

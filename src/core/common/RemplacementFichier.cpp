@@ -3,9 +3,18 @@
 #include "core/common/ErreurSysteme.h"
 #include "core/common/NomTemporaire.h"
 #include "core/common/RefusDossierPartage.h"
+#include "core/common/Texte.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <fstream>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -93,18 +102,42 @@ std::error_code RefusFinDesLiens(const fs::path& fin)
     }
 }
 
-// Writes the file's content through to the disk, so that the rename cannot
-// reach the disk before it.
-std::error_code Vidanger(const fs::path& fichier)
+// How many unguessable names are tried after the first: another user cannot
+// have planted them all.
+constexpr int EssaisAleatoires = 16;
+
+// The permissions that a new file of this user gets: all reads and writes
+// less the file-creation mask. The mask is read from the system's account of
+// this process, as changing it to learn it would touch every thread's file
+// creations for that moment; only where that account is missing is it done.
+mode_t DroitsNouveauFichier()
 {
-    const int descripteur = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descripteur < 0)
-        return ErreurSysteme();
-    std::error_code erreur;
-    if (::fsync(descripteur) != 0)
-        erreur = ErreurSysteme();
-    ::close(descripteur);
-    return erreur;
+    std::ifstream etat("/proc/self/status");
+    std::string ligne;
+    while (std::getline(etat, ligne))
+        if (ligne.starts_with("Umask:")) {
+            const std::string_view chiffres = SansBlancs(std::string_view(ligne).substr(6));
+            unsigned masque = 0;
+            const auto [fin, erreur] = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), masque, 8);
+            if (erreur == std::errc{} && fin == chiffres.data() + chiffres.size())
+                return static_cast<mode_t>(0666 & ~masque);
+        }
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    return 0666 & ~masque;
+}
+
+// A value nobody can foresee, from the system's source of randomness.
+bool Alea(uint64_t& valeur)
+{
+    for (size_t lus = 0; lus < sizeof valeur;) {
+        const ssize_t n = ::getrandom(reinterpret_cast<char*>(&valeur) + lus, sizeof valeur - lus, 0);
+        if (n < 0 && errno != EINTR)
+            return false;
+        if (n > 0)
+            lus += static_cast<size_t>(n);
+    }
+    return true;
 }
 
 // Writes the folder's entries through to the disk, so that a power cut right
@@ -133,13 +166,40 @@ RemplacementFichier::RemplacementFichier(const fs::path& cible) : Cible_(FinDesL
     if (Refus_)
         return;
     RetirerTemporairesAbandonnes(Cible_);
-    Temporaire_ = Cible_.parent_path() / NomTemporaire(Cible_.filename().string(), static_cast<long>(::getpid()));
     EnCours = true;
 }
 
-int RemplacementFichier::OuvrirTemporaire() const
+int RemplacementFichier::OuvrirTemporaire()
 {
-    return ::open(Temporaire_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (!EnCours || !Temporaire_.empty()) {
+        errno = EINVAL;
+        return -1;
+    }
+    const std::string nomCible = Cible_.filename().string();
+    const long soi = static_cast<long>(::getpid());
+    for (int essai = 0; essai <= EssaisAleatoires; ++essai) {
+        uint64_t alea = 0;
+        if (essai > 0 && !Alea(alea))
+            return -1;
+        const fs::path chemin =
+            Cible_.parent_path() / (essai == 0 ? NomTemporaire(nomCible, soi) : NomTemporaire(nomCible, soi, alea));
+        // Made here or not at all: never a link followed, nor a file that
+        // stands there reused.
+        const int descripteur = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descripteur < 0 && errno == EEXIST)
+            continue;
+        if (descripteur < 0)
+            return -1;
+        struct stat etat {};
+        ::fstat(descripteur, &etat);
+        Temporaire_ = chemin;
+        Peripherique_ = etat.st_dev;
+        Noeud_ = etat.st_ino;
+        Descripteur_ = descripteur;
+        return descripteur;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 RemplacementFichier::~RemplacementFichier()
@@ -150,16 +210,27 @@ RemplacementFichier::~RemplacementFichier()
 
 std::error_code RemplacementFichier::Remplacer()
 {
-    if (!EnCours)
+    if (!EnCours || Descripteur_ < 0)
         return std::make_error_code(std::errc::operation_not_permitted);
-    std::error_code erreur = Vidanger(Temporaire_);
+    std::error_code erreur;
+    // The content reaches the disk before the rename can.
+    if (::fsync(Descripteur_) != 0)
+        erreur = ErreurSysteme();
     if (!erreur) {
         const fs::file_status etat = fs::status(Cible_, erreur);
-        if (etat.type() == fs::file_type::not_found)
+        mode_t droits = static_cast<mode_t>(etat.permissions());
+        if (etat.type() == fs::file_type::not_found) {
             erreur.clear();
-        else if (!erreur)
-            fs::permissions(Temporaire_, etat.permissions(), erreur);
+            droits = DroitsNouveauFichier();
+        }
+        if (!erreur && ::fchmod(Descripteur_, droits) != 0)
+            erreur = ErreurSysteme();
     }
+    // A file system that stores late (over a network, under a quota) may
+    // report the failed write only here.
+    const int descripteur = std::exchange(Descripteur_, -1);
+    if (::close(descripteur) != 0 && !erreur)
+        erreur = ErreurSysteme();
     if (!erreur)
         fs::rename(Temporaire_, Cible_, erreur);
     if (erreur)
@@ -173,6 +244,14 @@ std::error_code RemplacementFichier::Remplacer()
 void RemplacementFichier::Abandonner()
 {
     EnCours = false;
-    std::error_code ignore;
-    fs::remove(Temporaire_, ignore);
+    if (Descripteur_ >= 0)
+        ::close(std::exchange(Descripteur_, -1));
+    if (Temporaire_.empty())
+        return;
+    // Only the file made here: in a folder others may write, its name could
+    // have been given to something else meanwhile.
+    struct stat etat {};
+    if (::lstat(Temporaire_.c_str(), &etat) == 0 && etat.st_dev == Peripherique_ && etat.st_ino == Noeud_)
+        ::unlink(Temporaire_.c_str());
+    Temporaire_.clear();
 }

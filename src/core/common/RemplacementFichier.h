@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <system_error>
 
@@ -20,8 +22,13 @@
 // The temporary file lies beside the target under a hidden name that the
 // program owns and that holds its process number, so that it never collides
 // with a user's file nor with the temporary of another running copy of the
-// program. A temporary for the same target left by a process that no longer
-// runs (a save cut off by a crash) is removed when the next save begins.
+// program. It is made anew, never taken over: whatever stands at that name
+// (in a shared folder, another user may have put a link, a file or a pipe
+// there) is left as it is and a name with a part nobody can guess is taken
+// instead. Until the target's permissions are given to it, only this user
+// may read it. A temporary for the same target left by a process that no
+// longer runs (a save cut off by a crash) is removed when the next save
+// begins, if this user made it.
 class RemplacementFichier {
 public:
     explicit RemplacementFichier(const std::filesystem::path& cible);
@@ -40,22 +47,30 @@ public:
     // no such file or directory; ErreurDossierPartage for the shared folder.
     // Empty when it may.
     std::error_code Refus() const { return Refus_; }
-    // Creates the temporary file, empty, for writing: its descriptor, or -1
-    // with errno telling why.
-    int OuvrirTemporaire() const;
+    // Creates the temporary file, new and empty, for writing: its
+    // descriptor, which stays this object's to close, or -1 with errno
+    // telling why. Once only.
+    int OuvrirTemporaire();
 
     // Flushes the temporary file to the disk, gives it the target's
-    // permissions, renames it over the target and flushes the folder that
-    // holds them. On failure removes it and gives the error, the target
+    // permissions (a new file those that this user's file-creation mask
+    // leaves), closes it, renames it over the target and flushes the folder
+    // that holds them. On failure removes it and gives the error, the target
     // keeping its previous content.
     std::error_code Remplacer();
-    // Removes the temporary file; the target keeps its previous content.
+    // Closes and removes the temporary file; the target keeps its previous
+    // content.
     void Abandonner();
 
 private:
     // The target, or the file its links lead to.
     std::filesystem::path Cible_;
+    // Empty until the temporary is made, so that nothing else is removed.
     std::filesystem::path Temporaire_;
+    // The temporary's identity, so that only that file is ever removed.
+    dev_t Peripherique_ = 0;
+    ino_t Noeud_ = 0;
+    int Descripteur_ = -1;
     std::error_code Refus_;
     bool EnCours = false;
 };

@@ -3,6 +3,7 @@
 #include "core/common/CodePage1252.h"
 #include "core/common/FichierDisque.h"
 #include "core/common/ParametresOperateur.h"
+#include "core/common/RetirerFichierAMoi.h"
 
 std::string PageDon(bool anglais, std::string_view adressePaiement, std::string_view boutonChiffre)
 {
@@ -38,4 +39,9 @@ std::error_code EcrirePageDon(const std::filesystem::path& dossierProgramme, boo
     const std::string page =
         PageDon(anglais, parametres.Valeur(CleAdressePaiement), parametres.Valeur(CleBoutonChiffre)) + "\r\n";
     return EcrireFichierAtomique(dossierProgramme / NomPageDon, VersCp1252(page));
+}
+
+void RetirerPageDon(const std::filesystem::path& dossierProgramme)
+{
+    RetirerFichierAMoi(dossierProgramme / NomPageDon);
 }

@@ -21,3 +21,7 @@ std::string PageDon(bool anglais, std::string_view adressePaiement, std::string_
 // if any, stays as it was.
 std::error_code EcrirePageDon(const std::filesystem::path& dossierProgramme, bool anglais,
                               const ParametresOperateur& parametres);
+
+// Removes the page at the exit: only a plain file of this user, which the
+// program wrote; what another user put at that name stays.
+void RetirerPageDon(const std::filesystem::path& dossierProgramme);

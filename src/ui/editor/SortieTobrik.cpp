@@ -23,8 +23,7 @@ bool SortieTobrik::QuitterTobrik()
 
     // A page that cannot be removed (read-only folder) must not keep the
     // program from ending.
-    std::error_code ignore;
-    std::filesystem::remove(dossierProgramme_ / NomPageDon, ignore);
+    RetirerPageDon(dossierProgramme_);
 
     if (const std::error_code erreur = SauverReglages(dossierProgramme_, etat_))
         SignalerEchecEcriture(dossierProgramme_ / NomFichierReglages, erreur, etat_.Langue, boite_);

@@ -1,3 +1,4 @@
+#include "core/common/EcrireDescripteur.h"
 #include "core/common/FichierAtomique.h"
 #include "core/common/FichierDisque.h"
 #include "core/common/NomTemporaire.h"
@@ -51,25 +52,22 @@ private:
 } // namespace
 
 // A write that a signal interrupts before it wrote anything is made again:
-// the whole content arrives, in order. The temporary's name is taken by a
-// pipe here, so that the write waits for its reader, which signals the
-// writer while the pipe is full.
+// the whole content arrives, in order. A pipe stands for the file here, so
+// that the write waits for its reader, which signals the writer while the
+// pipe is full.
 TEST(FichierAtomique, AWriteInterruptedByASignalIsMadeAgain)
 {
-    DossierTemporaire dossier;
-    const fs::path cible = dossier.Chemin() / "carte.krb";
-    const fs::path tube = TemporaireDe(cible);
-    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    int tube[2];
+    ASSERT_EQ(::pipe2(tube, O_CLOEXEC), 0);
     SignalSansReprise signal;
     const pthread_t ecrivain = ::pthread_self();
     std::string lu;
     int signales = 0;
     std::thread lecteur([&] {
-        const int descripteur = ::open(tube.c_str(), O_RDONLY | O_CLOEXEC);
-        const int capacite = ::fcntl(descripteur, F_GETPIPE_SZ);
+        const int capacite = ::fcntl(tube[0], F_GETPIPE_SZ);
         int enAttente = 0;
         for (const auto fin = std::chrono::steady_clock::now() + 10s;
-             ::ioctl(descripteur, FIONREAD, &enAttente) == 0 && enAttente < capacite &&
+             ::ioctl(tube[0], FIONREAD, &enAttente) == 0 && enAttente < capacite &&
              std::chrono::steady_clock::now() < fin;)
             std::this_thread::sleep_for(1ms);
         for (; signales < 5; ++signales) {
@@ -77,30 +75,26 @@ TEST(FichierAtomique, AWriteInterruptedByASignalIsMadeAgain)
             std::this_thread::sleep_for(10ms);
         }
         std::vector<char> tampon(1 << 16);
-        for (ssize_t n; (n = ::read(descripteur, tampon.data(), tampon.size())) > 0;)
+        for (ssize_t n; (n = ::read(tube[0], tampon.data(), tampon.size())) > 0;)
             lu.append(tampon.data(), static_cast<size_t>(n));
-        ::close(descripteur);
+        ::close(tube[0]);
     });
     std::string contenu(1 << 18, '\0');
     for (size_t i = 0; i < contenu.size(); ++i)
         contenu[i] = static_cast<char>(i * 7 / 3);
-    bool ecrit = false;
-    {
-        FichierAtomique fichier(cible);
-        ecrit = fichier.Ecrire(contenu.data(), contenu.size());
-    }  // closed and abandoned: the reader sees the end
+    const std::error_code erreur = EcrireDescripteur(tube[1], contenu.data(), contenu.size());
+    ::close(tube[1]);  // the reader sees the end
     lecteur.join();
     EXPECT_EQ(signales, 5);
-    EXPECT_TRUE(ecrit);
+    EXPECT_FALSE(erreur) << erreur.message();
     EXPECT_EQ(lu.size(), contenu.size());
     EXPECT_TRUE(lu == contenu) << "in order, nothing twice";
-    EXPECT_TRUE(NomsFichiers(dossier.Chemin()).empty());
 }
 
 // The system may report a failed write only when the file is closed (a file
 // system that stores late, over a network or under a quota): then nothing
 // replaces the target. The descriptor closed behind the writer's back makes
-// its own close fail.
+// its own flush and close fail.
 TEST(FichierAtomique, AFailedCloseReplacesNothing)
 {
     DossierTemporaire dossier;

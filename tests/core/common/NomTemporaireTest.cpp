@@ -60,10 +60,24 @@ TEST(NomTemporaire, ANameOfUpTo255BytesIsSavedAndItsTemporaryCleanedUp)
             EXPECT_EQ(temporaire.find("\xC3~"), std::string::npos) << "no character cut in two";
             EXPECT_EQ(ProcessusDuTemporaire(temporaire, c.nom), processus);
             EXPECT_NE(temporaire, NomTemporaire(c.voisin, processus));
+
+            // The second form, taken when the first is taken.
+            const std::string second = NomTemporaire(c.nom, processus, ~uint64_t{0});
+            EXPECT_LE(second.size(), 255u);
+            EXPECT_EQ(second.find("\xC3~"), std::string::npos) << "no character cut in two";
+            EXPECT_EQ(ProcessusDuTemporaire(second, c.nom), processus);
+            EXPECT_FALSE(ProcessusDuTemporaire(second, c.voisin));
         }
 
         EXPECT_FALSE(EcrireFichierAtomique(cible, "nouveau"));
         EXPECT_EQ(LireFichierEntier(cible), "nouveau");
         EXPECT_EQ(NomsFichiers(dossier.Chemin()), std::vector<std::string>{c.nom}) << "the cut-off temporary removed";
+
+        // The first name taken: the second one fits as well.
+        const std::string pris = NomTemporaire(c.nom, static_cast<long>(::getpid()));
+        fs::create_directory(dossier.Chemin() / pris);
+        EXPECT_FALSE(EcrireFichierAtomique(cible, "encore"));
+        EXPECT_EQ(LireFichierEntier(cible), "encore");
+        EXPECT_EQ(NomsFichiers(dossier.Chemin()), (std::vector<std::string>{pris, c.nom}));
     }
 }

@@ -8,6 +8,7 @@
 #include "support/DossierTemporaire.h"
 #include "support/NomsFichiers.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,7 +16,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -107,6 +110,29 @@ TEST(RemplacementFichier, TheTargetKeepsItsPermissions)
     }
 }
 
+// While it is written, the temporary may be read by this user alone, even
+// when the target may be read by all; a new file then gets the permissions
+// that this user's file-creation mask leaves.
+TEST(RemplacementFichier, OnlyThisUserMayReadTheTemporaryAndANewFileFollowsTheCreationMask)
+{
+    DossierTemporaire dossier;
+    for (const mode_t masque : {mode_t{022}, mode_t{027}, mode_t{077}}) {
+        SCOPED_TRACE(masque);
+        const mode_t avant = ::umask(masque);
+        const fs::path cible = dossier.Chemin() / "neuve.krb";
+        RemplacementFichier remplacement(cible);
+        const int descripteur = remplacement.OuvrirTemporaire();
+        ASSERT_GE(descripteur, 0);
+        struct stat etat {};
+        ASSERT_EQ(::fstat(descripteur, &etat), 0);
+        EXPECT_EQ(etat.st_mode & 07777, 0600u);
+        EXPECT_FALSE(remplacement.Remplacer());
+        ::umask(avant);
+        EXPECT_EQ(Droits(cible), static_cast<fs::perms>(0666 & ~masque));
+        fs::remove(cible);
+    }
+}
+
 // The owner's write bit is the program's own rule, so the case holds for the
 // superuser too, whom the system lets write anything.
 TEST(RemplacementFichier, AFileMarkedReadOnlyIsAFailedSaveAndStaysAsItWas)
@@ -181,18 +207,95 @@ TEST(RemplacementFichier, TheReasonForARefusalIsTheWritersOwnRule)
     fs::permissions(protege, fs::perms::owner_all);
 }
 
-TEST(RemplacementFichier, ATemporaryThatCannotBeFlushedToDiskReplacesNothing)
+// Whatever stands at the temporary's name (in a shared folder another user
+// may put it there before the save) is neither followed, nor written, nor
+// removed: the save takes another name and goes through.
+TEST(RemplacementFichier, WhatStandsAtTheTemporarysNameIsLeftAsItIsAndTheSaveGoesThrough)
 {
+    const struct {
+        const char* cas;
+        // Puts something at `nom` in the folder `d`.
+        std::function<void(const fs::path& d, const fs::path& nom)> planter;
+        bool superutilisateur = false;
+    } cas[] = {
+        {"a link to a file this user may write",
+         [](const fs::path& d, const fs::path& nom) { fs::create_symlink(d / "victime.txt", nom); }},
+        {"a link to nothing", [](const fs::path& d, const fs::path& nom) { fs::create_symlink(d / "cree.txt", nom); }},
+        {"a pipe", [](const fs::path&, const fs::path& nom) { ASSERT_EQ(::mkfifo(nom.c_str(), 0666), 0); }},
+        {"a folder", [](const fs::path&, const fs::path& nom) { fs::create_directory(nom); }},
+        {"a file of another user that anyone may write",
+         [](const fs::path&, const fs::path& nom) {
+             std::ofstream(nom) << "plante";
+             fs::permissions(nom, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                      fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+             ASSERT_EQ(::chown(nom.c_str(), 4242, 4242), 0);
+         },
+         true},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        if (c.superutilisateur && ::geteuid() != 0) {
+            std::cout << "Skipped '" << c.cas << "': files of other users can be made only by the superuser\n";
+            continue;
+        }
+        DossierTemporaire dossier;
+        const fs::path d = dossier.Chemin();
+        const fs::path victime = dossier.Ecrire("victime.txt", "victime");
+        const fs::path cible = dossier.Ecrire("carte.krb", "ancien");
+        const fs::path plante = d / NomTemporaire("carte.krb", static_cast<long>(::getpid()));
+        c.planter(d, plante);
+        const fs::file_status avant = fs::symlink_status(plante);
+        const std::vector<std::string> noms = NomsFichiers(d);
+        // A pipe held open at both ends, so that a save that took it would
+        // fail instead of waiting for good for a reader or a writer.
+        const int bouts = ::open(plante.c_str(), O_RDWR | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+
+        EXPECT_FALSE(EcrireFichierAtomique(cible, "nouveau"));
+        if (bouts >= 0)
+            ::close(bouts);
+        EXPECT_EQ(LireFichierEntier(cible), "nouveau");
+        EXPECT_EQ(LireFichierEntier(victime), "victime");
+        EXPECT_FALSE(fs::exists(d / "cree.txt"));
+        const fs::file_status apres = fs::symlink_status(plante);
+        EXPECT_EQ(apres.type(), avant.type());
+        EXPECT_EQ(apres.permissions(), avant.permissions());
+        if (avant.type() == fs::file_type::regular)
+            EXPECT_EQ(LireFichierEntier(plante), "plante");
+        EXPECT_EQ(NomsFichiers(d), noms) << "nothing left beside them";
+    }
+}
+
+// Another user puts a link at the name of the temporary of a user who saves
+// into a shared folder (the sticky bit keeps that user from removing it):
+// the file the link leads to keeps its content, the link stays, and the
+// save goes through.
+TEST(RemplacementFichier, ALinkAnotherUserPlantsInASharedFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a save by one user and a link by another can be staged only by the superuser";
+    constexpr uid_t tiers = 4242;
     DossierTemporaire dossier;
-    const fs::path cible = dossier.Ecrire("carte.krb", "ancien");
-    RemplacementFichier remplacement(cible);
-    ASSERT_TRUE(remplacement.Possible());
-    // A device takes any write but refuses to be flushed.
-    fs::create_symlink("/dev/null", dossier.Chemin() / NomTemporaire("carte.krb", static_cast<long>(::getpid())));
-    EXPECT_TRUE(remplacement.Remplacer());
-    EXPECT_EQ(LireFichierEntier(cible), "ancien");
-    EXPECT_FALSE(fs::is_symlink(cible));
-    EXPECT_EQ(NomsFichiers(dossier.Chemin()), std::vector<std::string>{"carte.krb"});
+    const fs::path d = dossier.Chemin();
+    fs::permissions(d, fs::perms::all);
+    fs::create_directory(d / "partage");
+    fs::permissions(d / "partage", fs::perms::all | fs::perms::sticky_bit);
+    // A file the saving user may write, which the other user would spoil.
+    const fs::path victime = dossier.Ecrire("victime.txt", "victime");
+    fs::permissions(victime, fs::perms::all);
+    const fs::path cible = d / "partage" / "carte.krb";
+    fs::path plante;
+    const std::optional<std::string> raison = CommeUtilisateurOrdinaire(
+        [&] { return EcrireFichierAtomique(cible, "nouveau").message(); },
+        [&](pid_t enfant) {
+            plante = d / "partage" / NomTemporaire("carte.krb", static_cast<long>(enfant));
+            fs::create_symlink(victime, plante);
+            EXPECT_EQ(::lchown(plante.c_str(), tiers, tiers), 0);
+        });
+    EXPECT_EQ(raison, std::error_code().message());
+    EXPECT_EQ(LireFichierEntier(cible), "nouveau");
+    EXPECT_EQ(LireFichierEntier(victime), "victime");
+    EXPECT_EQ(fs::read_symlink(plante), victime) << "the other user's link stays";
+    EXPECT_EQ(NomsFichiers(d / "partage"), (std::vector<std::string>{plante.filename().string(), "carte.krb"}));
 }
 
 TEST(RemplacementFichier, TheTemporaryBearsANameOfTheProgramsOwn)
@@ -223,10 +326,17 @@ TEST(RemplacementFichier, OnlyTheTemporaryPatternOfThatTargetIsRecognised)
 {
     const long autre = 4242;
     EXPECT_EQ(ProcessusDuTemporaire(NomTemporaire("carte.krb", autre), "carte.krb"), autre);
+    EXPECT_EQ(NomTemporaire("carte.krb", autre, 0xfedcba9876543210u), ".carte.krb.tobrik-4242-fedcba9876543210.tmp");
+    EXPECT_EQ(ProcessusDuTemporaire(NomTemporaire("carte.krb", autre, 0xfedcba9876543210u), "carte.krb"), autre);
     const std::string noms[] = {"carte.krb", NomTemporaire("carte.krb2", autre), NomTemporaire("carte.kr", autre),
                                 ".carte.krb.tobrik-.tmp", ".carte.krb.tobrik-12a.tmp", ".carte.krb.tobrik--12.tmp",
                                 ".carte.krb.tobrik-0.tmp", ".carte.krb.tobrik-12.tmp~", "carte.krb.tobrik-12.tmp",
-                                ".carte.krb.tobrik-12"};
+                                ".carte.krb.tobrik-12",
+                                // The second form: 16 small hexadecimal digits after the process number.
+                                NomTemporaire("carte.krb2", autre, 1), ".carte.krb.tobrik-12-0123456789abcde.tmp",
+                                ".carte.krb.tobrik-12-0123456789abcdef0.tmp", ".carte.krb.tobrik-12-0123456789ABCDEF.tmp",
+                                ".carte.krb.tobrik-12-0123456789abcdeg.tmp", ".carte.krb.tobrik--0123456789abcdef.tmp",
+                                ".carte.krb.tobrik-0-0123456789abcdef.tmp", ".carte.krb.tobrik-12_0123456789abcdef.tmp"};
     for (const std::string& nom : noms) {
         SCOPED_TRACE(nom);
         EXPECT_FALSE(ProcessusDuTemporaire(nom, "carte.krb"));
@@ -249,8 +359,12 @@ TEST(RemplacementFichier, ASaveCutOffLeavesATemporaryThatTheNextSaveRemoves)
     ASSERT_TRUE(fs::exists(abandonne));
     EXPECT_EQ(LireFichierEntier(cible), "ancien");
 
-    // Beside it: what no save of this target may touch.
+    // The second form of the name, which a save takes when the first is
+    // taken, is removed as well.
     const long mort = ProcessusTermine();
+    dossier.Ecrire(NomTemporaire("carte.krb", mort, 0x0123456789abcdefu), "cut off under its second name");
+
+    // Beside them: what no save of this target may touch.
     const std::vector<std::string> gardes{
         NomTemporaire("autre.krb", mort),                // another target's
         NomTemporaire("carte.krb", 1),                   // a process that runs
@@ -258,14 +372,28 @@ TEST(RemplacementFichier, ASaveCutOffLeavesATemporaryThatTheNextSaveRemoves)
     };
     for (const std::string& nom : gardes)
         dossier.Ecrire(nom, nom);
-    fs::create_directory(dossier.Chemin() / NomTemporaire("carte.krb", mort));  // a folder
+    const fs::path d = dossier.Chemin();
+    std::vector<std::string> attendus = gardes;
+    // Of the pattern, but not this user's plain file: another user may have
+    // put it there in a shared folder.
+    fs::create_directory(d / NomTemporaire("carte.krb", mort));
+    const std::string lien = NomTemporaire("carte.krb", ProcessusTermine());
+    fs::create_symlink("carte.krb", d / lien);
+    attendus.push_back(lien);
+    fs::create_symlink("carte.krb", d / NomTemporaire("carte.krb", mort, 1));
+    ASSERT_EQ(::mkfifo((d / NomTemporaire("carte.krb", mort, 2)).c_str(), 0600), 0);
+    for (const uint64_t alea : {0u, 1u, 2u})
+        attendus.push_back(alea == 0 ? NomTemporaire("carte.krb", mort) : NomTemporaire("carte.krb", mort, alea));
+    if (::geteuid() == 0) {
+        const fs::path autrui = dossier.Ecrire(NomTemporaire("carte.krb", mort, 3), "another user's");
+        ASSERT_EQ(::chown(autrui.c_str(), 4242, 4242), 0);
+        attendus.push_back(autrui.filename().string());
+    }
     dossier.Ecrire(NomTemporaire("carte.krb", ::getpid()), "this process's own, left by an earlier save");
 
     EXPECT_FALSE(EcrireFichierAtomique(cible, "nouveau"));
     EXPECT_EQ(LireFichierEntier(cible), "nouveau");
-    std::vector<std::string> attendus = gardes;
     attendus.push_back("carte.krb");
-    attendus.push_back(NomTemporaire("carte.krb", mort));
     std::sort(attendus.begin(), attendus.end());
     EXPECT_EQ(NomsFichiers(dossier.Chemin()), attendus);
 }
@@ -408,9 +536,14 @@ TEST(RemplacementFichier, AFileOfAnotherUserInASharedFolderIsRefusedBeforeAnythi
     fs::permissions(d, fs::perms::all);
     const fs::perms partage = fs::perms::all | fs::perms::sticky_bit;
     // A shared folder of the superuser's, and one of the user who tries.
-    for (const char* nom : {"partage", "sien", "ouvert"}) {
+    for (const char* nom : {"partage", "sien"}) {
         fs::create_directory(d / nom);
         fs::permissions(d / nom, partage);
+    }
+    // Folders that anyone may write, without the sticky bit.
+    for (const char* nom : {"ouvert", "ailleurs"}) {
+        fs::create_directory(d / nom);
+        fs::permissions(d / nom, fs::perms::all);
     }
     ASSERT_EQ(::chown((d / "sien").c_str(), personne, personne), 0);
     const auto fichier = [&](const char* nom, uid_t proprietaire) {
@@ -424,7 +557,12 @@ TEST(RemplacementFichier, AFileOfAnotherUserInASharedFolderIsRefusedBeforeAnythi
     const fs::path mien = fichier("partage/mien.gif", personne);
     const fs::path chezMoi = fichier("sien/autrui.gif", 0);
     const fs::path dUnTiers = fichier("sien/tiers.gif", tiers);
+    const fs::path libre = fichier("ailleurs/libre.gif", 0);
+    // The rule is judged where the links end: a link in a plain folder to a
+    // file in the shared one, and a link in the shared folder to a file that
+    // lies elsewhere.
     fs::create_symlink("../partage/autrui.gif", d / "ouvert" / "vers-autrui.gif");
+    fs::create_symlink("../ailleurs/libre.gif", d / "partage" / "vers-libre.gif");
 
     const std::string refus = ErreurDossierPartage().message();
     const struct {
@@ -435,6 +573,7 @@ TEST(RemplacementFichier, AFileOfAnotherUserInASharedFolderIsRefusedBeforeAnythi
         {d / "ouvert" / "vers-autrui.gif", refus},
         {mien, std::error_code().message()},
         {chezMoi, std::error_code().message()},
+        {d / "partage" / "vers-libre.gif", std::error_code().message()},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.cible.string());
@@ -443,7 +582,9 @@ TEST(RemplacementFichier, AFileOfAnotherUserInASharedFolderIsRefusedBeforeAnythi
     EXPECT_EQ(LireFichierEntier(autrui), "ancien");
     EXPECT_EQ(LireFichierEntier(mien), "nouveau");
     EXPECT_EQ(LireFichierEntier(chezMoi), "nouveau");
-    EXPECT_EQ(NomsFichiers(d / "partage"), (std::vector<std::string>{"autrui.gif", "mien.gif"}));
+    EXPECT_EQ(LireFichierEntier(libre), "nouveau");
+    EXPECT_TRUE(fs::is_symlink(d / "partage" / "vers-libre.gif"));
+    EXPECT_EQ(NomsFichiers(d / "partage"), (std::vector<std::string>{"autrui.gif", "mien.gif", "vers-libre.gif"}));
 
     // The superuser may act as any owner.
     EXPECT_FALSE(RefusRemplacement(dUnTiers));

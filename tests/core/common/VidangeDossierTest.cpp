@@ -28,6 +28,8 @@ struct Surveillance {
     std::vector<VidangeDossier> Vidanges;
     // As the file systems that cannot flush a folder answer.
     bool RefuserDossiers = false;
+    // As a disk that fails to store a file's content answers.
+    bool RefuserFichiers = false;
 };
 
 Surveillance* surveillance = nullptr;
@@ -57,6 +59,10 @@ extern "C" int fsync(int descripteur)
             return -1;
         }
     }
+    if (surveillance && surveillance->RefuserFichiers && ::fstat(descripteur, &etat) == 0 && S_ISREG(etat.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
     return systeme(descripteur);
 }
 
@@ -85,5 +91,15 @@ TEST_F(VidangeDossierTest, AFolderThatCannotBeFlushedMakesNoFailedSave)
     EXPECT_FALSE(EcrireFichierAtomique(cible, "nouveau"));
     EXPECT_EQ(vue.Vidanges.size(), 1u);
     EXPECT_EQ(LireFichierEntier(cible), "nouveau");
+    EXPECT_EQ(NomsFichiers(dossier.Chemin()), std::vector<std::string>{"carte.krb"});
+}
+
+TEST_F(VidangeDossierTest, ATemporaryThatCannotBeFlushedToDiskReplacesNothing)
+{
+    vue.RefuserFichiers = true;
+    const fs::path cible = dossier.Ecrire("carte.krb", "ancien");
+    EXPECT_EQ(EcrireFichierAtomique(cible, "nouveau"), std::errc::io_error);
+    EXPECT_EQ(LireFichierEntier(cible), "ancien");
+    EXPECT_TRUE(vue.Vidanges.empty()) << "nothing renamed, so no folder to flush";
     EXPECT_EQ(NomsFichiers(dossier.Chemin()), std::vector<std::string>{"carte.krb"});
 }

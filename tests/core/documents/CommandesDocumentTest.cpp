@@ -184,7 +184,16 @@ TEST_F(CommandesDocument, FailedSaveKeepsThePreviousFileAndTheDocumentModified)
     EXPECT_EQ(boite_.appels[0].titre, "EnregistrerEchecTitre");
     EXPECT_EQ(LireFichierEntier(chemin), "contenu précédent");
 
+    // Over a file that was there: the message says it is unchanged.
     etat.infos.C_Nom = "court";
+    fs::permissions(chemin, fs::perms::owner_read);
+    EXPECT_FALSE(SauverSous(chemin, etat.Place(), true, Aujourdhui, langue_, boite_));
+    fs::permissions(chemin, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_EQ(boite_.appels.size(), 2u);
+    EXPECT_EQ(boite_.appels[1].texte, "EnregistrerEchec1" + chemin.string() + "EnregistrerEchec2\n\nRaisonAccesRefuse");
+    EXPECT_EQ(LireFichierEntier(chemin), "contenu précédent");
+    boite_.appels.pop_back();
+
     const fs::path sansDossier = dossier_ / "absent" / "carte.krb";
     EXPECT_FALSE(SauverSous(sansDossier, etat.Place(), true, Aujourdhui, langue_, boite_));
     ASSERT_EQ(boite_.appels.size(), 2u);

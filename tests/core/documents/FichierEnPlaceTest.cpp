@@ -97,6 +97,9 @@ TEST(FichierEnPlace, AFileIsSavedInPlaceAGoneOneIsSaidGoneAnythingElseWhy)
 TEST(FichierEnPlace, AFileGoneFromAFolderThisUserMayNotWriteIsSaidGone)
 {
     DossierTemporaire dossier;
+    // Open to that user whatever this one's file-creation mask made it.
+    fs::permissions(dossier.Chemin(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
     const fs::path ferme = dossier.Chemin() / "ferme";
     fs::create_directory(ferme);
     fs::permissions(ferme, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |

@@ -5,6 +5,7 @@
 #include "support/DossierTemporaire.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,4 +46,33 @@ TEST(PageDonTest, AFolderStandingWhereThePageGoesIsReportedAndLeftAlone)
     dossier.Ecrire("pp.html/dedans.txt", "garde");
     EXPECT_TRUE(EcrirePageDon(dossier.Chemin(), false, Parametres()));
     EXPECT_EQ(LireFichierEntier(dossier.Chemin() / NomPageDon / "dedans.txt"), "garde");
+}
+
+// The exit removes the page this user wrote, and nothing that may have been
+// put at its name instead: a link, a folder, another user's file.
+TEST(PageDonTest, TheExitRemovesOnlyThePageThisUserWrote)
+{
+    DossierTemporaire dossier;
+    const fs::path page = dossier.Chemin() / NomPageDon;
+    ASSERT_FALSE(EcrirePageDon(dossier.Chemin(), true, ParametresOperateur{}));
+    RetirerPageDon(dossier.Chemin());
+    EXPECT_FALSE(fs::exists(fs::symlink_status(page)));
+
+    const fs::path autre = dossier.Ecrire("autre.html", "autre");
+    fs::create_symlink(autre, page);
+    RetirerPageDon(dossier.Chemin());
+    EXPECT_TRUE(fs::is_symlink(page));
+    fs::remove(page);
+
+    fs::create_directory(page);
+    RetirerPageDon(dossier.Chemin());
+    EXPECT_TRUE(fs::is_directory(page));
+    fs::remove(page);
+
+    if (::geteuid() == 0) {
+        dossier.Ecrire(NomPageDon, "another user's");
+        ASSERT_EQ(::chown(page.c_str(), 4242, 4242), 0);
+        RetirerPageDon(dossier.Chemin());
+        EXPECT_EQ(LireFichierEntier(page), "another user's");
+    }
 }
