@@ -6,13 +6,11 @@
 #include "core/documents/EnteteFichier.h"
 #include "core/language/Langue.h"
 #include "core/model/EtatApplication.h"
+#include "support/DossierTemporaire.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <string>
 
 // File > Open of a file of 1 GiB that is no document (zeros, taking no room
 // on the disk), as a user may pick one by mistake. Counters: "rapport" the
@@ -27,12 +25,8 @@ namespace fs = std::filesystem;
 
 void BM_OuvrirFichierEtranger(benchmark::State& state)
 {
-    std::random_device alea;
-    const fs::path dossier = fs::temp_directory_path() / ("tobrik-bench-" + std::to_string(alea()));
-    fs::create_directories(dossier);
-    const fs::path chemin = dossier / "enorme.krb";
-    std::ofstream{chemin};
-    fs::resize_file(chemin, uintmax_t{1} << 30);
+    const DossierTemporaire dossier;
+    const fs::path chemin = dossier.EcrireCreux("enorme.krb", "", uintmax_t{1} << 30);
 
     EtatApplication app;
     const PlaceDocument place = PlaceDocumentDe(app);
@@ -48,7 +42,6 @@ void BM_OuvrirFichierEtranger(benchmark::State& state)
     const bench::SecondesEnAlternance temps = bench::Alterner(state, ouvrir, debut);
     state.counters["rapport"] = temps.Mesuree / temps.Plancher;
     state.counters["refus_us"] = temps.Mesuree * 1e6;
-    fs::remove_all(dossier);
 }
 BENCHMARK(BM_OuvrirFichierEtranger)->Iterations(200)->Unit(benchmark::kMicrosecond);
 

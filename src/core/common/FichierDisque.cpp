@@ -1,42 +1,127 @@
 #include "core/common/FichierDisque.h"
 
 #include "core/common/FichierAtomique.h"
+#include "core/common/LireDescripteur.h"
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <exception>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
+
+namespace {
+
+// The one opening of a file that a read judges and reads from, closed however
+// the read ends.
+class FichierOuvert {
+public:
+    // Without waiting, so that a pipe does not hold the program until someone
+    // writes to it; a terminal opened is not made the program's own.
+    explicit FichierOuvert(const std::filesystem::path& chemin)
+        : descripteur_(::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)),
+          erreur_(descripteur_ < 0 ? errno : 0)
+    {
+    }
+    ~FichierOuvert()
+    {
+        if (descripteur_ >= 0)
+            ::close(descripteur_);
+    }
+    FichierOuvert(const FichierOuvert&) = delete;
+    FichierOuvert& operator=(const FichierOuvert&) = delete;
+
+    int Descripteur() const { return descripteur_; }
+    // What the opening failed with: errno's value.
+    int Erreur() const { return erreur_; }
+
+private:
+    int descripteur_;
+    int erreur_;
+};
+
+IssueFichier IssueOuverture(int erreur)
+{
+    switch (erreur) {
+    case ENOENT:
+    case ENOTDIR:
+        return IssueFichier::Absent;
+    // What opening a socket gives: something stands there, but no file.
+    case ENXIO:
+        return IssueFichier::PasUnFichier;
+    // No access, a loop of links, no descriptor left...
+    default:
+        return IssueFichier::Illisible;
+    }
+}
+
+// Reads on after the bytes already in `octets` until the file ends or
+// `octets` holds `limite` bytes. Room for the file's size as it was judged
+// (`taille`) is taken at once, so that a whole read takes the file's size and
+// no more. A file may still grow meanwhile: the read goes on into a buffer of
+// its own, since growing the text to learn that the end was reached would
+// double its room.
+bool LireJusque(int descripteur, std::string& octets, size_t limite, uint64_t taille)
+{
+    const size_t deja = octets.size();
+    const size_t prevue = static_cast<size_t>(std::min<uint64_t>(limite, std::max<uint64_t>(taille, deja)));
+    octets.resize(prevue);
+    const std::optional<size_t> lus = LireDescripteur(descripteur, octets.data() + deja, prevue - deja);
+    if (!lus)
+        return false;
+    octets.resize(deja + *lus);
+    if (octets.size() < prevue)
+        return true;
+    std::array<char, 65536> tampon;
+    while (octets.size() < limite) {
+        const size_t demande = std::min(tampon.size(), limite - octets.size());
+        const std::optional<size_t> suite = LireDescripteur(descripteur, tampon.data(), demande);
+        if (!suite)
+            return false;
+        octets.append(tampon.data(), *suite);
+        if (*suite < demande)
+            break;
+    }
+    return true;
+}
+
+} // namespace
 
 ContenuFichier LireFichier(const std::filesystem::path& chemin)
 {
-    return LireDebutFichier(chemin, std::string::npos);
+    return LireFichierSelonDebut(chemin, std::string::npos, {});
 }
 
 ContenuFichier LireDebutFichier(const std::filesystem::path& chemin, size_t limite)
 {
-    std::error_code erreur;
-    const std::filesystem::file_status etat = std::filesystem::status(chemin, erreur);
-    if (etat.type() == std::filesystem::file_type::not_found)
-        return {IssueFichier::Absent, {}};
-    // A folder on the way that may not be searched, a loop of links.
-    if (erreur)
+    return LireFichierSelonDebut(chemin, limite, {});
+}
+
+ContenuFichier LireFichierSelonDebut(const std::filesystem::path& chemin, size_t tailleDebut,
+                                     const JugeDebut& lireLaSuite)
+{
+    const FichierOuvert fichier(chemin);
+    const int descripteur = fichier.Descripteur();
+    if (descripteur < 0)
+        return {IssueOuverture(fichier.Erreur()), {}};
+    struct stat etat {};
+    if (::fstat(descripteur, &etat) != 0)
         return {IssueFichier::Illisible, {}};
-    if (etat.type() != std::filesystem::file_type::regular)
+    if (!S_ISREG(etat.st_mode))
         return {IssueFichier::PasUnFichier, {}};
+    // A plain file's reads wait for the disk, as they should.
+    const int drapeaux = ::fcntl(descripteur, F_GETFL);
+    if (drapeaux < 0 || ::fcntl(descripteur, F_SETFL, drapeaux & ~O_NONBLOCK) != 0)
+        return {IssueFichier::Illisible, {}};
+    const uint64_t taille = static_cast<uint64_t>(etat.st_size);
     try {
-        std::ifstream fichier(chemin, std::ios::binary);
-        if (!fichier)
-            return {IssueFichier::Illisible, {}};
-        // istream::read turns a failing read of the system into badbit; an
-        // iterator over the buffer would let the library's exception out.
         std::string octets;
-        std::array<char, 65536> tampon;
-        while (octets.size() < limite &&
-               (fichier.read(tampon.data(), static_cast<std::streamsize>(std::min(tampon.size(), limite - octets.size()))) ||
-                fichier.gcount() > 0))
-            octets.append(tampon.data(), static_cast<size_t>(fichier.gcount()));
-        if (fichier.bad())
+        if (!LireJusque(descripteur, octets, tailleDebut, taille))
+            return {IssueFichier::Illisible, {}};
+        const bool suite = lireLaSuite && octets.size() == tailleDebut && lireLaSuite(octets, taille);
+        if (suite && !LireJusque(descripteur, octets, std::string::npos, taille))
             return {IssueFichier::Illisible, {}};
         return {IssueFichier::Lu, std::move(octets)};
     } catch (const std::exception&) {

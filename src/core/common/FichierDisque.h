@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,7 +13,7 @@
 enum class IssueFichier {
     Lu,
     Absent,       // nothing of that name, or a link to nothing
-    PasUnFichier, // a folder, a device, a pipe or a socket: refused without being opened
+    PasUnFichier, // a folder, a device, a pipe or a socket: refused before anything is read from it
     Illisible,    // a file that could not be opened or read to its end (no access, a read error)
 };
 
@@ -20,14 +23,30 @@ struct ContenuFichier {
     std::string Octets;
 };
 
-// Reads a whole regular file (links followed). Anything else is refused before
-// it is opened, so that a pipe never blocks and a device such as /dev/zero is
-// never read without end. Never throws.
+// Reads a whole regular file (links followed). The name is looked up once: the
+// file is opened without waiting, judged by what was opened, and read from that
+// same opening, so that a pipe put at the name meanwhile never blocks and a
+// device such as /dev/zero is never read without end. Room for the bytes is
+// taken once, from the file's size, so that a read takes about that size in
+// memory. Never throws.
 ContenuFichier LireFichier(const std::filesystem::path& chemin);
 
 // The same, but no more than the first `limite` bytes: a file longer than
 // that gives exactly `limite` bytes.
 ContenuFichier LireDebutFichier(const std::filesystem::path& chemin, size_t limite);
+
+// Whether what follows a file's first bytes is worth reading, from those
+// bytes and the file's size in bytes.
+using JugeDebut = std::function<bool(std::string_view debut, uint64_t taille)>;
+
+// Reads a file's first `tailleDebut` bytes and asks `lireLaSuite` whether to
+// read the rest, which then comes from the same opening of the file, not from
+// whatever the name stands for by then. A file shorter than `tailleDebut` is
+// given whole without asking; when the answer is no, the first bytes alone
+// are given (Lu), for the caller's reader to refuse as it would the whole.
+// An empty `lireLaSuite` never reads on: that is LireDebutFichier.
+ContenuFichier LireFichierSelonDebut(const std::filesystem::path& chemin, size_t tailleDebut,
+                                     const JugeDebut& lireLaSuite);
 
 // The whole content of a file, or nothing when it cannot be read, whatever the
 // reason.

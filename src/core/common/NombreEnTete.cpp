@@ -8,6 +8,14 @@ namespace {
 
 bool EstChiffre(char c) { return c >= '0' && c <= '9'; }
 
+// What a number may be written with: digits of every base, signs, the decimal
+// point, the exponent marks and the "&H" and "&O" prefixes.
+bool DansUnNombre(char c)
+{
+    return EstChiffre(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '+' || c == '-' || c == '.' ||
+           c == '&' || c == 'H' || c == 'h' || c == 'O' || c == 'o';
+}
+
 int ValeurChiffre(char c, int base)
 {
     int valeur = -1;
@@ -84,18 +92,29 @@ double HorsDomaine(std::string_view nombre)
 
 NombreEnTete LireNombreEnTete(std::string_view texte)
 {
+    // The text without its blanks, up to the first character that no number
+    // holds: nothing after it can be read, and an item may be as long as its
+    // file, which is not to be copied for that.
     std::string s;
-    s.reserve(texte.size());
-    for (const char c : texte)
-        if (c != ' ' && c != '\t' && c != '\n')
-            s += c;
+    size_t lus = 0;
+    for (; lus < texte.size(); ++lus) {
+        const char c = texte[lus];
+        if (c == ' ' || c == '\t' || c == '\n')
+            continue;
+        if (!DansUnNombre(c))
+            break;
+        s += c;
+    }
+    const bool sansReste = lus == texte.size();
 
     if (s.size() >= 2 && s[0] == '&') {
+        NombreEnTete entier;
         if (s[1] == 'H' || s[1] == 'h')
-            return LireEntierPrefixe(std::string_view(s).substr(2), 16);
-        if (s[1] == 'O' || s[1] == 'o')
-            return LireEntierPrefixe(std::string_view(s).substr(2), 8);
-        return {};
+            entier = LireEntierPrefixe(std::string_view(s).substr(2), 16);
+        else if (s[1] == 'O' || s[1] == 'o')
+            entier = LireEntierPrefixe(std::string_view(s).substr(2), 8);
+        entier.complet = entier.complet && sansReste;
+        return entier;
     }
 
     // Rebuilt in the one form from_chars accepts: no '+', 'e' as exponent mark.
@@ -135,7 +154,7 @@ NombreEnTete LireNombreEnTete(std::string_view texte)
 
     NombreEnTete resultat;
     resultat.trouve = true;
-    resultat.complet = i == s.size();
+    resultat.complet = i == s.size() && sansReste;
     const char* fin = nombre.data() + nombre.size();
     if (std::from_chars(nombre.data(), fin, resultat.valeur).ec == std::errc::result_out_of_range)
         resultat.valeur = HorsDomaine(nombre);

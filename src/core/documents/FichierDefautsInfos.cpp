@@ -1,8 +1,8 @@
 #include "core/documents/FichierDefautsInfos.h"
 
-#include "core/common/FichierDisque.h"
 #include "core/documents/EnteteFichier.h"
 #include "core/documents/FichierCorrompu.h"
+#include "core/documents/LireFichierDeSorte.h"
 #include "core/documents/SauverFichierItems.h"
 #include "core/common/TexteBrut.h"
 #include "core/language/SignalerEchecLecture.h"
@@ -39,7 +39,7 @@ bool LireDefautsInfos(const std::filesystem::path& dossierProgramme, InfosCircui
                       BoiteMessage& boite, bool signalerIllisible)
 {
     const std::filesystem::path chemin = dossierProgramme / NomFichierDefautsInfos;
-    ContenuFichier contenu = LireFichier(chemin);
+    ContenuFichier contenu = LireFichierDeSorteSansMessage(chemin, "DIP");
     if (contenu.Issue == IssueFichier::Lu)
         return LireOctetsDefautsInfos(std::move(contenu.Octets), infos, langue, boite);
     if (contenu.Issue != IssueFichier::Absent && signalerIllisible)

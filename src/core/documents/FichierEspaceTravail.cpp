@@ -2,8 +2,8 @@
 
 #include "core/common/BoiteMuette.h"
 #include "core/common/EspaceTravail.h"
-#include "core/common/FichierDisque.h"
 #include "core/documents/EnteteFichier.h"
+#include "core/documents/LireFichierDeSorte.h"
 #include "core/documents/SauverFichierItems.h"
 #include "core/language/Langue.h"
 
@@ -51,7 +51,7 @@ std::error_code SauverEspaceTravail(const std::filesystem::path& dossierProgramm
 void LireEspaceTravail(const std::filesystem::path& dossierProgramme, const MesuresEcran& ecran,
                        ReglagesEspace& reglages)
 {
-    ContenuFichier contenu = LireFichier(dossierProgramme / NomFichierEspaceTravail);
+    ContenuFichier contenu = LireFichierDeSorteSansMessage(dossierProgramme / NomFichierEspaceTravail, "WSP");
     if (contenu.Issue == IssueFichier::Lu) {
         LireOctetsEspaceTravail(std::move(contenu.Octets), reglages);
     } else {

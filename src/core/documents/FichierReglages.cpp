@@ -1,15 +1,16 @@
 #include "core/documents/FichierReglages.h"
 
 #include "core/common/BoiteMuette.h"
-#include "core/common/FichierDisque.h"
 #include "core/common/FichierSansCasse.h"
 #include "core/common/Texte.h"
 #include "core/documents/EnteteFichier.h"
+#include "core/documents/LireFichierDeSorte.h"
 #include "core/documents/SauverFichierItems.h"
 #include "core/model/EtatApplication.h"
 #include "core/model/TolerancesSelection.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -188,10 +189,10 @@ std::optional<std::string> LireOctetsReglages(std::string octets, EtatApplicatio
 std::optional<std::filesystem::path> LireReglages(const std::filesystem::path& dossierProgramme,
                                                   EtatApplication& etat)
 {
-    const std::optional<std::string> octets = LireFichierEntier(dossierProgramme / NomFichierReglages);
-    if (!octets)
+    ContenuFichier contenu = LireFichierDeSorteSansMessage(dossierProgramme / NomFichierReglages, "LND");
+    if (contenu.Issue != IssueFichier::Lu)
         return std::nullopt;
-    const std::optional<std::string> nom = LireOctetsReglages(*octets, etat);
+    const std::optional<std::string> nom = LireOctetsReglages(std::move(contenu.Octets), etat);
     if (!nom)
         return std::nullopt;
     return TrouverFichierSansCasse(dossierProgramme, NomFichierSansChemin(*nom, true));

@@ -1,24 +1,35 @@
 #include "core/documents/LireFichierDeSorte.h"
 
-#include "core/common/FichierDisque.h"
 #include "core/common/LecteurItems.h"
 #include "core/documents/EnteteFichier.h"
+#include "core/documents/VersionFichier.h"
 #include "core/language/SignalerEchecLecture.h"
 
-#include <utility>
+#include <string>
+
+namespace {
+
+// What follows a header of the kind is worth reading only in a version that
+// the program reads; any other header is refused by the kind's reader from
+// the header alone.
+JugeDebut EnteteDeSorte(std::string_view sorte)
+{
+    return [sorte](std::string_view debut, uint64_t) {
+        LecteurItems lecteur{std::string(debut)};
+        const int16_t version = LireEnteteSansMessage(lecteur, sorte);
+        return version >= 1 && version <= VersionFichier(sorte);
+    };
+}
+
+} // namespace
 
 std::optional<std::string> LireFichierDeSorte(const std::filesystem::path& chemin, std::string_view sorte,
                                               const Langue& langue, BoiteMessage& boite)
 {
-    ContenuFichier debut = LireDebutFichier(chemin, LimiteEnteteFichier);
-    if (debut.Issue != IssueFichier::Lu) {
-        SignalerEchecLecture(chemin, debut.Issue, langue, boite);
-        return std::nullopt;
-    }
-    if (debut.Octets.size() < LimiteEnteteFichier)
-        return std::move(debut.Octets);
-    LecteurItems lecteur(debut.Octets);
-    if (LireEnteteSansMessage(lecteur, sorte) < 0)
-        return std::move(debut.Octets);
-    return LireFichierSignale(chemin, langue, boite);
+    return LireFichierSignale(chemin, LimiteEnteteFichier, EnteteDeSorte(sorte), langue, boite);
+}
+
+ContenuFichier LireFichierDeSorteSansMessage(const std::filesystem::path& chemin, std::string_view sorte)
+{
+    return LireFichierSelonDebut(chemin, LimiteEnteteFichier, EnteteDeSorte(sorte));
 }

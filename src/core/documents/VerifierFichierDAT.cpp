@@ -20,10 +20,20 @@ SuiteProgramme VerifierFichierDAT(const std::filesystem::path& dossierProgramme,
         SignalerFichierDATAbsent(langue, boite);
         return SuiteProgramme::Terminer;
     }
-    const auto octets = LireFichierSignale(*chemin, langue, boite);
+    // A file of another length is damaged whatever it holds: once its first
+    // byte shows that it can be read at all, it is refused from its size,
+    // never read whole.
+    bool longueurAttendue = true;
+    const auto octets = LireFichierSignale(
+        *chemin, 1,
+        [&](std::string_view, uint64_t taille) {
+            longueurAttendue = taille == attendue.Longueur;
+            return longueurAttendue;
+        },
+        langue, boite);
     if (!octets)
         return SuiteProgramme::Terminer;
-    if (CalculerEmpreinte(*octets) != attendue) {
+    if (!longueurAttendue || CalculerEmpreinte(*octets) != attendue) {
         SignalerFichierCorrompu(langue, boite, "DAT");
         return SuiteProgramme::Terminer;
     }

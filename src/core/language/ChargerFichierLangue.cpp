@@ -2,6 +2,7 @@
 
 #include "core/common/FichierDisque.h"
 #include "core/common/LecteurItems.h"
+#include "core/language/EnteteLangue.h"
 
 #include <utility>
 
@@ -36,8 +37,11 @@ bool ChargerLangueDepuisOctets(Langue& langue, std::string octets, const std::st
     Langue chargee;
     chargee.CheminLangue = chemin;
     LecteurItems lecteur(std::move(octets));
-    lecteur.LireChaine(); // the signature, which only the chooser looks at
-    chargee.LangueChargee = lecteur.LireChaine();
+    // The signature is only the chooser's.
+    const std::optional<EnteteLangue> entete = LireEnteteLangue(lecteur);
+    if (!entete)
+        return false;
+    chargee.LangueChargee = entete->NomLangue;
     while (!lecteur.Echec() && !lecteur.FinFichier()) {
         const int16_t sorte = lecteur.LireEntier();
         const std::string section = lecteur.LireChaine();
@@ -55,6 +59,10 @@ bool ChargerLangueDepuisOctets(Langue& langue, std::string octets, const std::st
 
 bool ChargerFichierLangue(Langue& langue, const std::filesystem::path& chemin)
 {
-    std::optional<std::string> octets = LireFichierEntier(chemin);
-    return octets && ChargerLangueDepuisOctets(langue, std::move(*octets), chemin.string());
+    ContenuFichier contenu = LireFichierSelonDebut(chemin, LimiteEnteteLangue, [](std::string_view debut, uint64_t) {
+        LecteurItems lecteur{std::string(debut)};
+        return LireEnteteLangue(lecteur).has_value();
+    });
+    return contenu.Issue == IssueFichier::Lu &&
+           ChargerLangueDepuisOctets(langue, std::move(contenu.Octets), chemin.string());
 }

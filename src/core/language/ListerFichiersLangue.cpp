@@ -3,8 +3,10 @@
 #include "core/common/FichierDisque.h"
 #include "core/common/CasseCp1252.h"
 #include "core/common/LecteurItems.h"
+#include "core/language/EnteteLangue.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -24,15 +26,13 @@ std::vector<FichierLangue> ListerFichiersLangue(const fs::path& dossier, std::st
 
     std::vector<FichierLangue> fichiers;
     for (const fs::path& chemin : chemins) {
-        std::optional<std::string> octets = LireFichierEntier(chemin);
-        if (!octets)
+        ContenuFichier debut = LireDebutFichier(chemin, LimiteEnteteLangue);
+        if (debut.Issue != IssueFichier::Lu)
             continue;
-        LecteurItems lecteur(std::move(*octets));
-        if (lecteur.LireChaine() != signature)
-            continue;
-        std::string nomLangue = lecteur.LireChaine();
-        if (!lecteur.Echec())
-            fichiers.push_back({std::move(nomLangue), chemin});
+        LecteurItems lecteur(std::move(debut.Octets));
+        std::optional<EnteteLangue> entete = LireEnteteLangue(lecteur);
+        if (entete && entete->Signature == signature)
+            fichiers.push_back({std::move(entete->NomLangue), chemin});
     }
     return fichiers;
 }

@@ -13,5 +13,6 @@ struct FichierLangue {
 
 // The files of `dossier` whose name ends in ".LNG" in any case and whose first
 // item equals `signature` exactly, with their language name (second item), in
-// the order of their names. A file too short to hold both items is left out.
+// the order of their names. Only each file's first bytes are read: a file
+// whose first LimiteEnteteLangue bytes do not hold both items is left out.
 std::vector<FichierLangue> ListerFichiersLangue(const std::filesystem::path& dossier, std::string_view signature);

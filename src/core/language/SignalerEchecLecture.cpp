@@ -15,10 +15,11 @@ void SignalerEchecLecture(const std::filesystem::path& chemin, IssueFichier issu
                    BoutonsMessage::OK);
 }
 
-std::optional<std::string> LireFichierSignale(const std::filesystem::path& chemin, const Langue& langue,
+std::optional<std::string> LireFichierSignale(const std::filesystem::path& chemin, size_t tailleDebut,
+                                              const JugeDebut& lireLaSuite, const Langue& langue,
                                               BoiteMessage& boite)
 {
-    ContenuFichier contenu = LireFichier(chemin);
+    ContenuFichier contenu = LireFichierSelonDebut(chemin, tailleDebut, lireLaSuite);
     if (contenu.Issue != IssueFichier::Lu) {
         SignalerEchecLecture(chemin, contenu.Issue, langue, boite);
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "core/common/FichierDisque.h"
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,7 +16,8 @@ class Langue;
 void SignalerEchecLecture(const std::filesystem::path& chemin, IssueFichier issue, const Langue& langue,
                           BoiteMessage& boite);
 
-// The whole content of a file that the user asked for; when it cannot be read
-// that is said at once, and nothing is returned.
-std::optional<std::string> LireFichierSignale(const std::filesystem::path& chemin, const Langue& langue,
+// A file that the user asked for, read as LireFichierSelonDebut reads it:
+// when it cannot be read that is said at once, and nothing is returned.
+std::optional<std::string> LireFichierSignale(const std::filesystem::path& chemin, size_t tailleDebut,
+                                              const JugeDebut& lireLaSuite, const Langue& langue,
                                               BoiteMessage& boite);

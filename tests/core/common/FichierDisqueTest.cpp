@@ -1,11 +1,20 @@
 #include "core/common/FichierDisque.h"
 #include "support/FichiersIllisibles.h"
+#include "support/FiniSansBloquer.h"
+#include "support/TubeEnAlternance.h"
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -75,10 +84,20 @@ TEST_F(FichierDisque, OnlyRegularFilesAreReadAndTheReasonIsGiven)
         EXPECT_FALSE(LireFichierEntier(chemin).has_value());
     }
 
-    // A device that never ends is refused before it is opened.
+    // A device that never ends is refused from what was opened, never read.
     fs::remove_all(chemin);
     fs::create_symlink("/dev/zero", chemin);
     EXPECT_EQ(LireFichier(chemin).Issue, IssueFichier::PasUnFichier);
+
+    // A socket cannot even be opened; it is no file either.
+    fs::remove(chemin);
+    const int prise = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    std::strncpy(adresse.sun_path, chemin.c_str(), sizeof adresse.sun_path - 1);
+    ASSERT_EQ(::bind(prise, reinterpret_cast<const sockaddr*>(&adresse), sizeof adresse), 0);
+    ::close(prise);
+    EXPECT_EQ(LireFichier(chemin).Issue, IssueFichier::PasUnFichier) << "a socket";
 
     fs::remove(chemin);
     fs::create_symlink(dossier / "absent.krb", chemin);
@@ -98,4 +117,140 @@ TEST_F(FichierDisque, AFileThatMayNotBeOpenedCannotBeRead)
     std::ofstream(chemin, std::ios::binary) << "secret";
     fs::permissions(chemin, fs::perms::none);
     EXPECT_EQ(LireFichier(chemin).Issue, IssueFichier::Illisible);
+}
+
+// The first bytes are judged with the file's size; a file shorter than them
+// is given whole without asking, and a no gives the first bytes alone.
+TEST_F(FichierDisque, TheFirstBytesDecideWhetherTheRestIsRead)
+{
+    const fs::path chemin = dossier / "fichier";
+    const struct {
+        const char* cas;
+        std::string octets;
+        bool suite;
+        std::optional<std::string> jugeSur; // nothing: the judge is not asked
+        std::string lu;
+    } cas[] = {
+        {"empty", "", true, std::nullopt, ""},
+        {"shorter than the first bytes", "abc", false, std::nullopt, "abc"},
+        {"exactly as long", "abcd", false, "abcd", "abcd"},
+        {"longer, the rest wanted", "abcdefg", true, "abcd", "abcdefg"},
+        {"longer, the rest not wanted", "abcdefg", false, "abcd", "abcd"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        std::ofstream(chemin, std::ios::binary) << c.octets;
+        std::optional<std::string> jugeSur;
+        uint64_t tailleJugee = 0;
+        const ContenuFichier lu = LireFichierSelonDebut(chemin, 4, [&](std::string_view debut, uint64_t taille) {
+            jugeSur = std::string(debut);
+            tailleJugee = taille;
+            return c.suite;
+        });
+        EXPECT_EQ(lu.Issue, IssueFichier::Lu);
+        EXPECT_EQ(lu.Octets, c.lu);
+        EXPECT_EQ(jugeSur, c.jugeSur);
+        if (jugeSur) {
+            EXPECT_EQ(tailleJugee, c.octets.size());
+        }
+    }
+}
+
+// The rest of a file comes from the very opening that its first bytes came
+// from: whatever the name stands for by the time they are judged is never
+// read, be it a pipe (which would wait for a writer for ever), a huge file or
+// another file.
+TEST_F(FichierDisque, TheRestIsReadFromTheOpeningTheFirstBytesCameFrom)
+{
+    const fs::path chemin = dossier / "carte.krb";
+    const std::string octets = "debut" + std::string(10000, 'x');
+    const struct {
+        const char* cas;
+        std::function<void()> remplacer;
+    } cas[] = {
+        {"a pipe", [&] { mkfifo(chemin.c_str(), 0600); }},
+        {"a huge file",
+         [&] {
+             std::ofstream{chemin};
+             fs::resize_file(chemin, uintmax_t{256} << 20);
+         }},
+        {"another file", [&] { std::ofstream(chemin, std::ios::binary) << "autre"; }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        fs::remove(chemin);
+        std::ofstream(chemin, std::ios::binary) << octets;
+        EXPECT_TRUE(FiniSansBloquer([&] {
+            const ContenuFichier lu = LireFichierSelonDebut(chemin, 5, [&](std::string_view, uint64_t) {
+                fs::remove(chemin);
+                c.remplacer();
+                return true;
+            });
+            return lu.Issue == IssueFichier::Lu && lu.Octets == octets;
+        }));
+    }
+}
+
+// What is read is what the file holds when the read ends, whatever its size
+// said when it was opened: one that grows meanwhile (by more than one read
+// past that size), one that shrinks, one of the system's whose size says 0.
+TEST_F(FichierDisque, AFileIsReadToItsEndWhateverItsSizeSaid)
+{
+    const fs::path chemin = dossier / "fichier";
+    const std::string debut(100, 'd');
+    const std::string ajout(200000, 'a');
+    const struct {
+        const char* cas;
+        std::function<void()> changer;
+        std::string lu;
+    } cas[] = {
+        {"grown", [&] { std::ofstream(chemin, std::ios::binary | std::ios::app) << ajout; }, debut + ajout},
+        {"shrunk", [&] { fs::resize_file(chemin, 10); }, debut.substr(0, 10)},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        std::ofstream(chemin, std::ios::binary) << debut;
+        const ContenuFichier lu = LireFichierSelonDebut(chemin, 5, [&](std::string_view, uint64_t) {
+            c.changer();
+            return true;
+        });
+        EXPECT_EQ(lu.Issue, IssueFichier::Lu);
+        EXPECT_EQ(lu.Octets, c.lu);
+    }
+
+    const ContenuFichier etat = LireFichier("/proc/self/status");
+    EXPECT_EQ(etat.Issue, IssueFichier::Lu);
+    EXPECT_TRUE(etat.Octets.starts_with("Name:")) << etat.Octets;
+    EXPECT_EQ(LireDebutFichier("/proc/self/status", 3).Octets, "Nam");
+}
+
+// A name that keeps turning into a pipe never makes a read wait: what was
+// opened is what is judged.
+TEST_F(FichierDisque, ANameThatTurnsIntoAPipeNeverBlocksARead)
+{
+    const fs::path chemin = dossier / "carte.krb";
+    std::ofstream(chemin, std::ios::binary) << "contenu";
+    const TubeEnAlternance alternance(chemin);
+    if (!alternance.Possible())
+        GTEST_SKIP() << SansEchangeDeNoms;
+    const struct {
+        const char* cas;
+        std::function<ContenuFichier()> lire;
+        const char* lu;
+    } cas[] = {
+        {"whole", [&] { return LireFichier(chemin); }, "contenu"},
+        {"its beginning", [&] { return LireDebutFichier(chemin, 4); }, "cont"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        EXPECT_TRUE(FiniSansBloquer([&] {
+            for (int i = 0; i < TubeEnAlternance::Lectures; ++i) {
+                const ContenuFichier lu = c.lire();
+                const bool fichier = lu.Issue == IssueFichier::Lu && lu.Octets == c.lu;
+                if (!fichier && lu.Issue != IssueFichier::PasUnFichier)
+                    return false;
+            }
+            return true;
+        }));
+    }
 }

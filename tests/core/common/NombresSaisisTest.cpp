@@ -50,6 +50,22 @@ TEST(NombreEnTete, LeadingNumberRules)
     EXPECT_EQ(LireNombreEnTete("1e99999999999999999999999").valeur, INFINITY);
 }
 
+// Whether the number took the whole text, blanks aside: anything after it,
+// however far, leaves the number as it is but not whole.
+TEST(NombreEnTete, TheNumberTakesTheWholeTextOrNot)
+{
+    const struct {
+        std::string texte;
+        bool complet;
+    } cas[] = {
+        {"12", true},   {" 1 2\t\n", true}, {"12x", false},          {"12 x", false},
+        {"1e5", true},  {"1.5.", false},    {"&H1F", true},          {"&H1F z", false},
+        {"&O17", true}, {"&O18", false},    {"5" + std::string(100, ' ') + "z", false},
+    };
+    for (const auto& c : cas)
+        EXPECT_EQ(LireNombreEnTete(c.texte).complet, c.complet) << '"' << c.texte << '"';
+}
+
 TEST(NombresSaisis, LireAngleKeepsTheSignOfTheRemainder)
 {
     Verifier(LireAngle, {{"370", 10}, {"-30", -30}, {"-390", -30}, {"720", 0}, {"12 3", 123}, {"45abc", 45},

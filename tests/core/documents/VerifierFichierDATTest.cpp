@@ -48,6 +48,14 @@ TEST_F(VerifierFichierDATTest, AChangedOrLongerFileEndsTheProgramWithTheDamagedB
         EXPECT_EQ(boite.appels[0].texte, "VF_Corrompu1DATVF_Corrompu2");
         EXPECT_EQ(boite.appels[0].titre, "VF_T");
     }
+
+    // Longer than expected, though its first byte alone is what is expected:
+    // the file's length refuses it, not the few bytes read to judge it.
+    boite.appels.clear();
+    dossier.Ecrire("Tobrik.DAT", "AB");
+    EXPECT_EQ(VerifierFichierDAT(dossier.Chemin(), CalculerEmpreinte("A"), langue, boite), SuiteProgramme::Terminer);
+    ASSERT_EQ(boite.appels.size(), 1u);
+    EXPECT_EQ(boite.appels[0].texte, "VF_Corrompu1DATVF_Corrompu2");
 }
 
 TEST_F(VerifierFichierDATTest, AMissingFileEndsTheProgram)

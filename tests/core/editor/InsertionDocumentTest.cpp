@@ -110,10 +110,12 @@ TEST_F(InsertionSansEffet, ARefusedHeaderChangesNothing)
 // header check's message, never read whole.
 TEST_F(InsertionSansEffet, AHugeFileThatIsNoDocumentIsRefusedAtOnce)
 {
+    if (!OctetsLus())
+        GTEST_SKIP() << SansOctetsLus;
     const std::filesystem::path chemin = dossier.EcrireCreux("enorme.krb", "", uintmax_t{256} << 20);
-    const uint64_t avant = OctetsLus();
+    const uint64_t avant = *OctetsLus();
     ExpectRienNeChange(InsererDocument(chemin, p.aiguillage, p.app, p.boite), "zeros");
-    EXPECT_LT(OctetsLus() - avant, uint64_t{1} << 20);
+    EXPECT_LT(*OctetsLus() - avant, uint64_t{1} << 20);
     ASSERT_EQ(p.boite.appels.size(), 1u);
     EXPECT_EQ(p.boite.appels[0].texte, "VF_Corrompu1KRBVF_Corrompu2");
 }
