@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/EcrireDescripteur.h"
+
 #include <grp.h>
 #include <cerrno>
 #include <sys/wait.h>
@@ -48,15 +50,7 @@ inline std::optional<std::string> CommeUtilisateurOrdinaire(const std::function<
         if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(1);
         const auto envoyer = [&](const std::string& octets) {
-            for (size_t ecrit = 0; ecrit < octets.size();) {
-                const ssize_t n = ::write(tube[1], octets.data() + ecrit, octets.size() - ecrit);
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n <= 0)
-                    return false;
-                ecrit += static_cast<size_t>(n);
-            }
-            return true;
+            return !EcrireDescripteur(tube[1], octets.data(), octets.size());
         };
         try {
             ::_exit(envoyer(essai()) ? 0 : 1);

@@ -15,8 +15,7 @@ FichierAtomique::FichierAtomique(const std::filesystem::path& cible) : Remplacem
         Erreur_ = Remplacement.Refus();
         return;
     }
-    Descripteur = Remplacement.OuvrirTemporaire();
-    if (Descripteur < 0) {
+    if (Remplacement.OuvrirTemporaire() < 0) {
         Erreur_ = ErreurSysteme();
         Remplacement.Abandonner();
         return;
@@ -44,7 +43,6 @@ bool FichierAtomique::Valider()
     if (!EnCours || !Vider())
         return false;
     EnCours = false;
-    Descripteur = -1;
     Erreur_ = Remplacement.Remplacer();
     return !Erreur_;
 }
@@ -58,7 +56,7 @@ bool FichierAtomique::Vider()
 
 bool FichierAtomique::EcrireDirect(const char* octets, size_t taille)
 {
-    if (const std::error_code erreur = EcrireDescripteur(Descripteur, octets, taille)) {
+    if (const std::error_code erreur = EcrireDescripteur(Remplacement.Descripteur(), octets, taille)) {
         Echouer(erreur);
         return false;
     }
@@ -69,6 +67,5 @@ void FichierAtomique::Echouer(std::error_code erreur)
 {
     Erreur_ = erreur;
     EnCours = false;
-    Descripteur = -1;
     Remplacement.Abandonner();
 }

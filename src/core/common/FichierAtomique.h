@@ -34,8 +34,6 @@ private:
     // Small writes gather here so that a picture written row by row or a
     // header field by field costs few calls to the system.
     std::vector<char> Tampon;
-    // The temporary file's, which Remplacement closes.
-    int Descripteur = -1;
     std::error_code Erreur_;
     bool Ouvert_ = false;
     bool EnCours = false;

@@ -7,6 +7,12 @@
 
 struct NombreEnTete;
 
+// The most bytes the items that open a data file can take (a document's
+// "TOBRIK", kind and version; a language file's signature and name): a few
+// short items, with room to spare for the spaces a hand may have put around
+// them. A reader judges a file by so many first bytes before it reads on.
+inline constexpr size_t LimiteEnteteFichier = 4096;
+
 enum class EchecLecture {
     Aucun,
     FinFichier,       // the file ends before the item, or inside a quoted item

@@ -51,6 +51,8 @@ public:
     // descriptor, which stays this object's to close, or -1 with errno
     // telling why. Once only.
     int OuvrirTemporaire();
+    // That descriptor while the temporary is open, else -1.
+    int Descripteur() const { return Descripteur_; }
 
     // Flushes the temporary file to the disk, gives it the target's
     // permissions (a new file those that this user's file-creation mask

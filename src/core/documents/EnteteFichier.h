@@ -3,7 +3,6 @@
 #include "core/common/EcrivainItems.h"
 #include "core/common/LecteurItems.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -34,7 +33,3 @@ int16_t LireEnteteFichier(LecteurItems& lecteur, std::string_view sorte, Control
 // The same for any version, without a message: the version, or -1 when the
 // header is not one of the kind.
 int16_t LireEnteteSansMessage(LecteurItems& lecteur, std::string_view sorte);
-
-// The most bytes a file's header line can take: three short items, with room
-// to spare for the spaces a hand may have put around them.
-inline constexpr size_t LimiteEnteteFichier = 4096;

@@ -59,7 +59,7 @@ bool ChargerLangueDepuisOctets(Langue& langue, std::string octets, const std::st
 
 bool ChargerFichierLangue(Langue& langue, const std::filesystem::path& chemin)
 {
-    ContenuFichier contenu = LireFichierSelonDebut(chemin, LimiteEnteteLangue, [](std::string_view debut, uint64_t) {
+    ContenuFichier contenu = LireFichierSelonDebut(chemin, LimiteEnteteFichier, [](std::string_view debut, uint64_t) {
         LecteurItems lecteur{std::string(debut)};
         return LireEnteteLangue(lecteur).has_value();
     });

@@ -2,7 +2,6 @@
 
 #include "core/common/LecteurItems.h"
 
-#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,10 +11,6 @@ struct EnteteLangue {
     std::string Signature;
     std::string NomLangue;
 };
-
-// The most room those two short items take: a file whose first bytes do not
-// hold them is no language file, and is refused without being read whole.
-inline constexpr size_t LimiteEnteteLangue = 4096;
 
 // Reads them; nothing when the bytes end first.
 std::optional<EnteteLangue> LireEnteteLangue(LecteurItems& lecteur);

@@ -26,7 +26,7 @@ std::vector<FichierLangue> ListerFichiersLangue(const fs::path& dossier, std::st
 
     std::vector<FichierLangue> fichiers;
     for (const fs::path& chemin : chemins) {
-        ContenuFichier debut = LireDebutFichier(chemin, LimiteEnteteLangue);
+        ContenuFichier debut = LireDebutFichier(chemin, LimiteEnteteFichier);
         if (debut.Issue != IssueFichier::Lu)
             continue;
         LecteurItems lecteur(std::move(debut.Octets));

@@ -259,8 +259,9 @@ TEST(RemplacementFichier, WhatStandsAtTheTemporarysNameIsLeftAsItIsAndTheSaveGoe
         const fs::file_status apres = fs::symlink_status(plante);
         EXPECT_EQ(apres.type(), avant.type());
         EXPECT_EQ(apres.permissions(), avant.permissions());
-        if (avant.type() == fs::file_type::regular)
+        if (avant.type() == fs::file_type::regular) {
             EXPECT_EQ(LireFichierEntier(plante), "plante");
+        }
         EXPECT_EQ(NomsFichiers(d), noms) << "nothing left beside them";
     }
 }
