@@ -19,7 +19,8 @@
 // the user and group 65534 (nobody) and no other group. `avant`, when given,
 // runs first in this process with the child's number, the child waiting
 // (what only the superuser may make for that child, such as a file named
-// after it). What `essai` returns comes back through a pipe; nothing when the
+// after it); when `avant` throws, the child ends without running `essai`
+// and the exception goes on. What `essai` returns comes back through a pipe; nothing when the
 // child could not become that user or did not end normally. The child ends
 // whatever `essai` does: an exception ends it too, and fails the test with
 // what it said, so that the child never goes on running the suite.
@@ -43,10 +44,14 @@ inline std::optional<std::string> CommeUtilisateurOrdinaire(const std::function<
     if (enfant == 0) {
         ::close(tube[0]);
         ::close(depart[1]);
+        // The start, or the end of the pipe when `avant` failed.
         char signal = 0;
-        while (::read(depart[0], &signal, 1) < 0 && errno == EINTR) {
+        ssize_t lu;
+        while ((lu = ::read(depart[0], &signal, 1)) < 0 && errno == EINTR) {
         }
         ::close(depart[0]);
+        if (lu != 1)
+            ::_exit(1);
         if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(1);
         const auto envoyer = [&](const std::string& octets) {
@@ -63,8 +68,19 @@ inline std::optional<std::string> CommeUtilisateurOrdinaire(const std::function<
     }
     ::close(tube[1]);
     ::close(depart[0]);
-    if (enfant > 0 && avant)
-        avant(enfant);
+    try {
+        if (enfant > 0 && avant)
+            avant(enfant);
+    } catch (...) {
+        // The child ends without running `essai`, and is waited for.
+        ::close(depart[1]);
+        ::close(tube[0]);
+        if (enfant > 0)
+            ::waitpid(enfant, nullptr, 0);
+        throw;
+    }
+    if (enfant > 0)
+        EcrireDescripteur(depart[1], "1", 1);
     ::close(depart[1]);
     std::string sortie;
     char tampon[4096];

@@ -5,19 +5,35 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
+enum CodePartage { FichierAutrui = 1, LienAutrui, DossierAutrui };
+
 class CategorieDossierPartage : public std::error_category {
 public:
     const char* name() const noexcept override { return "dossier partage"; }
-    std::string message(int) const override { return "file of another user in a folder with the sticky bit"; }
+    std::string message(int code) const override
+    {
+        switch (code) {
+        case LienAutrui: return "link of another user in a folder with the sticky bit, not followed";
+        case DossierAutrui: return "folder of another user in a folder with the sticky bit";
+        default: return "file of another user in a folder with the sticky bit";
+        }
+    }
     std::error_condition default_error_condition(int) const noexcept override
     {
         return std::errc::operation_not_permitted;
     }
 };
+
+std::error_code Erreur(CodePartage code)
+{
+    static const CategorieDossierPartage categorie;
+    return {code, categorie};
+}
 
 // Whether this process may act as the owner of any file (CAP_FOWNER), which
 // the superuser has unless it was taken from it.
@@ -30,25 +46,69 @@ bool PasseOutreProprietaire()
     return (droits[CAP_TO_INDEX(CAP_FOWNER)].effective & CAP_TO_MASK(CAP_FOWNER)) != 0;
 }
 
+// The folder that holds `nom`, as the system sees it (its links followed).
+std::optional<struct stat> EtatDossierParent(const std::filesystem::path& nom)
+{
+    const std::filesystem::path dossier = nom.parent_path().empty() ? "." : nom.parent_path();
+    struct stat etat {};
+    if (::stat(dossier.c_str(), &etat) != 0)
+        return std::nullopt;
+    return etat;
+}
+
+// A shared folder that others may write: any user may put a name there.
+bool OuvertATous(const struct stat& dossier)
+{
+    return (dossier.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
+}
+
+// Neither this user's nor the shared folder's owner's: no override lifts it,
+// as none lifts the system's own rule for links.
+bool DUnTiers(const struct stat& entree, const struct stat& dossier)
+{
+    return entree.st_uid != ::geteuid() && entree.st_uid != dossier.st_uid;
+}
+
 } // namespace
 
-std::error_code ErreurDossierPartage()
-{
-    static const CategorieDossierPartage categorie;
-    return {1, categorie};
-}
+std::error_code ErreurDossierPartage() { return Erreur(FichierAutrui); }
+std::error_code ErreurLienPartage() { return Erreur(LienAutrui); }
+std::error_code ErreurSousDossierPartage() { return Erreur(DossierAutrui); }
 
 std::error_code RefusDossierPartage(const std::filesystem::path& fichier)
 {
-    const std::filesystem::path dossier = fichier.parent_path().empty() ? "." : fichier.parent_path();
-    struct stat etatDossier {};
+    const std::optional<struct stat> dossier = EtatDossierParent(fichier);
     struct stat etatFichier {};
-    if (::stat(dossier.c_str(), &etatDossier) != 0 || ::stat(fichier.c_str(), &etatFichier) != 0)
+    if (!dossier || ::stat(fichier.c_str(), &etatFichier) != 0)
         return {};
-    if ((etatDossier.st_mode & S_ISVTX) == 0)
+    if ((dossier->st_mode & S_ISVTX) == 0)
         return {};
     const uid_t moi = ::geteuid();
-    if (etatFichier.st_uid == moi || etatDossier.st_uid == moi || PasseOutreProprietaire())
+    if (etatFichier.st_uid == moi || dossier->st_uid == moi || PasseOutreProprietaire())
         return {};
     return ErreurDossierPartage();
+}
+
+std::error_code RefusLienPartage(const std::filesystem::path& lien)
+{
+    struct stat etat {};
+    if (::lstat(lien.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode))
+        return {};
+    const std::optional<struct stat> dossier = EtatDossierParent(lien);
+    if (dossier && OuvertATous(*dossier) && DUnTiers(etat, *dossier))
+        return ErreurLienPartage();
+    return {};
+}
+
+std::error_code RefusSousDossierPartage(const std::filesystem::path& dossier)
+{
+    if (const std::error_code refus = RefusLienPartage(dossier))
+        return refus;
+    struct stat etat {};
+    if (::lstat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode))
+        return {};
+    const std::optional<struct stat> parent = EtatDossierParent(dossier);
+    if (parent && OuvertATous(*parent) && DUnTiers(etat, *parent))
+        return ErreurSousDossierPartage();
+    return {};
 }

@@ -3,7 +3,6 @@
 #include "core/common/ErreurSysteme.h"
 #include "core/common/NomTemporaire.h"
 #include "core/common/RefusDossierPartage.h"
-#include "core/common/Texte.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -11,8 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,19 +20,28 @@ namespace fs = std::filesystem;
 
 // The file that a chain of symbolic links ends on, the links of the folders
 // on the way left to the system (a rename inside a linked folder is made in
-// the folder it leads to). A loop ends on a link, which is then refused.
-fs::path FinDesLiens(fs::path chemin)
+// the folder it leads to, and the system follows those links by its own
+// rule). A loop ends on a link, which is then refused; so does a link that
+// another user put in a shared folder, which is not followed.
+struct FinLiens {
+    fs::path Chemin;
+    std::error_code Refus;
+};
+
+FinLiens FinDesLiens(fs::path chemin)
 {
     for (int i = 0; i < 40; ++i) {
         std::error_code erreur;
         if (!fs::is_symlink(fs::symlink_status(chemin, erreur)))
-            return chemin;
+            return {chemin, {}};
+        if (const std::error_code refus = RefusLienPartage(chemin))
+            return {chemin, refus};
         const fs::path lien = fs::read_symlink(chemin, erreur);
         if (erreur)
-            return chemin;
+            return {chemin, {}};
         chemin = chemin.parent_path() / lien;
     }
-    return chemin;
+    return {chemin, {}};
 }
 
 // The system's answer for this process's effective user.
@@ -84,18 +91,20 @@ std::error_code RefusPasUnFichier(fs::file_type sorte)
 // Why the file that the links end on may not be made or replaced, or
 // nothing: it is judged where the writer will write, so a link to nothing
 // in a folder that is gone is refused before anything is written.
-std::error_code RefusFinDesLiens(const fs::path& fin)
+std::error_code RefusFinDesLiens(const FinLiens& fin)
 {
+    if (fin.Refus)
+        return fin.Refus;
     std::error_code erreur;
-    const fs::file_status etat = fs::status(fin, erreur);
+    const fs::file_status etat = fs::status(fin.Chemin, erreur);
     switch (etat.type()) {
-    case fs::file_type::not_found: return RefusDossier(fin.parent_path());
+    case fs::file_type::not_found: return RefusDossier(fin.Chemin.parent_path());
     case fs::file_type::regular:
-        if (const std::error_code refus = RefusDossier(fin.parent_path()))
+        if (const std::error_code refus = RefusDossier(fin.Chemin.parent_path()))
             return refus;
-        if (const std::error_code refus = RefusEcriture(fin, etat.permissions()))
+        if (const std::error_code refus = RefusEcriture(fin.Chemin, etat.permissions()))
             return refus;
-        return RefusDossierPartage(fin);
+        return RefusDossierPartage(fin.Chemin);
     // A loop of links or a folder on the way that may not be searched gives
     // the system's reason.
     default: return erreur ? erreur : RefusPasUnFichier(etat.type());
@@ -105,27 +114,6 @@ std::error_code RefusFinDesLiens(const fs::path& fin)
 // How many unguessable names are tried after the first: another user cannot
 // have planted them all.
 constexpr int EssaisAleatoires = 16;
-
-// The permissions that a new file of this user gets: all reads and writes
-// less the file-creation mask. The mask is read from the system's account of
-// this process, as changing it to learn it would touch every thread's file
-// creations for that moment; only where that account is missing is it done.
-mode_t DroitsNouveauFichier()
-{
-    std::ifstream etat("/proc/self/status");
-    std::string ligne;
-    while (std::getline(etat, ligne))
-        if (ligne.starts_with("Umask:")) {
-            const std::string_view chiffres = SansBlancs(std::string_view(ligne).substr(6));
-            unsigned masque = 0;
-            const auto [fin, erreur] = std::from_chars(chiffres.data(), chiffres.data() + chiffres.size(), masque, 8);
-            if (erreur == std::errc{} && fin == chiffres.data() + chiffres.size())
-                return static_cast<mode_t>(0666 & ~masque);
-        }
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    return 0666 & ~masque;
-}
 
 // A value nobody can foresee, from the system's source of randomness.
 bool Alea(uint64_t& valeur)
@@ -160,9 +148,11 @@ std::error_code RefusRemplacement(const fs::path& cible)
     return RefusFinDesLiens(FinDesLiens(cible));
 }
 
-RemplacementFichier::RemplacementFichier(const fs::path& cible) : Cible_(FinDesLiens(cible))
+RemplacementFichier::RemplacementFichier(const fs::path& cible)
 {
-    Refus_ = RefusFinDesLiens(Cible_);
+    const FinLiens fin = FinDesLiens(cible);
+    Cible_ = fin.Chemin;
+    Refus_ = RefusFinDesLiens(fin);
     if (Refus_)
         return;
     RetirerTemporairesAbandonnes(Cible_);
@@ -175,6 +165,15 @@ int RemplacementFichier::OuvrirTemporaire()
         errno = EINVAL;
         return -1;
     }
+    // A new file is made as the system makes any new file in that folder
+    // (this user's file-creation mask, the folder's default access list),
+    // so that it is never more open while written than once in place. One
+    // that replaces a file may be read by this user alone until it takes
+    // that file's permissions.
+    struct stat cible {};
+    if (::stat(Cible_.c_str(), &cible) == 0)
+        DroitsRemplaces_ = cible.st_mode & 07777;
+    const mode_t droits = DroitsRemplaces_ ? 0600 : 0666;
     const std::string nomCible = Cible_.filename().string();
     const long soi = static_cast<long>(::getpid());
     for (int essai = 0; essai <= EssaisAleatoires; ++essai) {
@@ -185,7 +184,7 @@ int RemplacementFichier::OuvrirTemporaire()
             Cible_.parent_path() / (essai == 0 ? NomTemporaire(nomCible, soi) : NomTemporaire(nomCible, soi, alea));
         // Made here or not at all: never a link followed, nor a file that
         // stands there reused.
-        const int descripteur = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const int descripteur = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, droits);
         if (descripteur < 0 && errno == EEXIST)
             continue;
         if (descripteur < 0)
@@ -217,13 +216,14 @@ std::error_code RemplacementFichier::Remplacer()
     if (::fsync(Descripteur_) != 0)
         erreur = ErreurSysteme();
     if (!erreur) {
-        const fs::file_status etat = fs::status(Cible_, erreur);
-        mode_t droits = static_cast<mode_t>(etat.permissions());
-        if (etat.type() == fs::file_type::not_found) {
-            erreur.clear();
-            droits = DroitsNouveauFichier();
-        }
-        if (!erreur && ::fchmod(Descripteur_, droits) != 0)
+        // The file replaced as it is now; one that went meanwhile as it was.
+        std::optional<mode_t> droits = DroitsRemplaces_;
+        struct stat etat {};
+        if (::stat(Cible_.c_str(), &etat) == 0)
+            droits = etat.st_mode & 07777;
+        else if (errno != ENOENT)
+            erreur = ErreurSysteme();
+        if (!erreur && droits && ::fchmod(Descripteur_, *droits) != 0)
             erreur = ErreurSysteme();
     }
     // A file system that stores late (over a network, under a quota) may

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 // Puts a file written apart in place of its target in one step, so that a
@@ -25,8 +26,9 @@
 // program. It is made anew, never taken over: whatever stands at that name
 // (in a shared folder, another user may have put a link, a file or a pipe
 // there) is left as it is and a name with a part nobody can guess is taken
-// instead. Until the target's permissions are given to it, only this user
-// may read it. A temporary for the same target left by a process that no
+// instead. A new file is made with what the system gives any new file in
+// that folder; one that replaces a file may be read by this user alone
+// until it takes that file's permissions. A temporary for the same target left by a process that no
 // longer runs (a save cut off by a crash) is removed when the next save
 // begins, if this user made it.
 class RemplacementFichier {
@@ -54,9 +56,9 @@ public:
     // That descriptor while the temporary is open, else -1.
     int Descripteur() const { return Descripteur_; }
 
-    // Flushes the temporary file to the disk, gives it the target's
-    // permissions (a new file those that this user's file-creation mask
-    // leaves), closes it, renames it over the target and flushes the folder
+    // Flushes the temporary file to the disk, gives it the permissions of
+    // the file it replaces (a new file keeps those it was made with), closes
+    // it, renames it over the target and flushes the folder
     // that holds them. On failure removes it and gives the error, the target
     // keeping its previous content.
     std::error_code Remplacer();
@@ -70,6 +72,9 @@ private:
     // Empty until the temporary is made, so that nothing else is removed.
     std::filesystem::path Temporaire_;
     // The temporary's identity, so that only that file is ever removed.
+    // The permissions of the file replaced, as they were when the temporary
+    // was made; nothing for a new file.
+    std::optional<mode_t> DroitsRemplaces_;
     dev_t Peripherique_ = 0;
     ino_t Noeud_ = 0;
     int Descripteur_ = -1;

@@ -3,6 +3,7 @@
 #include "core/common/BoiteMessage.h"
 #include "core/common/CodePage1252.h"
 #include "core/common/FichierDisque.h"
+#include "core/common/RefusDossierPartage.h"
 #include "core/documents/PlaceDocument.h"
 #include "core/dossier/AvancementDossier.h"
 #include "core/dossier/BibliothequesUtilisees.h"
@@ -68,12 +69,32 @@ bool RefuserCibleImpossible(const std::vector<FichierDossier>& fichiers, const T
     return true;
 }
 
-// Makes the sub-folder that the settings ask for when it is not there yet.
-void CreerSousDossier(const TravailDossier& travail, SousDossierCree& sousDossier)
+// Takes the sub-folder that the settings ask for: makes it when nothing
+// stands at its name (something put there meanwhile fails the making).
+// Otherwise, in a shared folder, a sub-folder that another user made or
+// linked would receive the whole dossier where that user may read it or
+// lead it elsewhere: refused before anything is written, with its reason.
+// False when refused.
+bool PrendreSousDossier(const TravailDossier& travail, SousDossierCree& sousDossier)
 {
+    if (!Coche(travail.Reglages.Html.Chk6_SsDossier))
+        return true;
     std::error_code erreur;
-    if (Coche(travail.Reglages.Html.Chk6_SsDossier) && !std::filesystem::exists(travail.Dossier, erreur))
+    if (std::filesystem::symlink_status(travail.Dossier, erreur).type() == std::filesystem::file_type::not_found) {
         sousDossier.Creer(travail.Dossier);
+        return true;
+    }
+    if (const std::error_code raison = RefusSousDossierPartage(travail.Dossier)) {
+        const ContexteDossier& contexte = travail.Contexte;
+        contexte.Boite.Afficher(Message(contexte, "TermErrSousDossier") + "\r\n\r\n" + travail.Dossier.string() +
+                                    "\r\n" + TexteRaison(raison, contexte.langue),
+                                Message(contexte, "TermErrT"), BoutonsMessage::OK);
+        return false;
+    }
+    // A link that leads nowhere: making the folder says why it cannot be.
+    if (!std::filesystem::exists(travail.Dossier, erreur))
+        sousDossier.Creer(travail.Dossier);
+    return true;
 }
 
 // Asks before replacing the files that the folder holds. False when the user
@@ -161,8 +182,7 @@ bool GenererDossier(const ReglagesDossier& reglages, const ContexteDossier& cont
     try {
         // Each target is judged where it will be written, in the new
         // sub-folder once it is made; a new one holds nothing to replace.
-        CreerSousDossier(travail, sousDossier);
-        if (RefuserCibleImpossible(fichiers, travail) ||
+        if (!PrendreSousDossier(travail, sousDossier) || RefuserCibleImpossible(fichiers, travail) ||
             (!sousDossier.Cree() && !AccepterRemplacements(travail, fichiers)))
             return false;
         EcrirePage(travail);

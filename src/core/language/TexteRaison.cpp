@@ -13,6 +13,10 @@ std::optional<CleMessage> CleRaison(const std::error_code& raison)
 {
     if (raison == ErreurDossierPartage())
         return CleMessage{"ModuleTobrik", "RaisonDossierPartage"};
+    if (raison == ErreurLienPartage())
+        return CleMessage{"ModuleTobrik", "RaisonLienPartage"};
+    if (raison == ErreurSousDossierPartage())
+        return CleMessage{"ModuleTobrik", "RaisonSousDossierPartage"};
     if (raison.category() != std::generic_category() && raison.category() != std::system_category())
         return std::nullopt;
     switch (raison.value()) {

@@ -4,8 +4,10 @@
 #include "core/common/RefusDossierPartage.h"
 #include "core/common/RemplacementFichier.h"
 #include "support/CommeUtilisateurOrdinaire.h"
+#include "support/DossierPartage.h"
 #include "support/DisquePlein.h"
 #include "support/DossierTemporaire.h"
+#include "support/ListeAccesDefaut.h"
 #include "support/NomsFichiers.h"
 
 #include <fcntl.h>
@@ -15,6 +17,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -110,26 +113,64 @@ TEST(RemplacementFichier, TheTargetKeepsItsPermissions)
     }
 }
 
-// While it is written, the temporary may be read by this user alone, even
-// when the target may be read by all; a new file then gets the permissions
-// that this user's file-creation mask leaves.
-TEST(RemplacementFichier, OnlyThisUserMayReadTheTemporaryAndANewFileFollowsTheCreationMask)
+// A new file gets what the system gives any new file in its folder: the
+// file-creation mask, or the folder's default access list in its place; its
+// temporary is never more open than that. A file that replaces another keeps
+// that file's permissions, its temporary readable by this user alone until
+// then.
+TEST(RemplacementFichier, ANewFileGetsWhatTheSystemGivesAndNoTemporaryIsMoreOpen)
 {
-    DossierTemporaire dossier;
-    for (const mode_t masque : {mode_t{022}, mode_t{027}, mode_t{077}}) {
-        SCOPED_TRACE(masque);
-        const mode_t avant = ::umask(masque);
+    const struct {
+        const char* cas;
+        mode_t masque;
+        // The default access list's owner, group and others bits; none when
+        // all are 0.
+        uint16_t proprietaire = 0, groupe = 0, autres = 0;
+    } cas[] = {
+        {"mask 022", 022},
+        {"mask 027", 027},
+        {"mask 077", 077},
+        // The group keeps its write, others get nothing, whatever the mask.
+        {"default access list g::rw,o::---", 022, 6, 6, 0},
+        {"default access list readable by all", 077, 6, 4, 4},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        DossierTemporaire dossier;
+        if (c.proprietaire != 0)
+            if (const std::error_code erreur =
+                    DonnerListeAccesDefaut(dossier.Chemin(), c.proprietaire, c.groupe, c.autres)) {
+                std::cout << "Skipped '" << c.cas << "': " << erreur.message() << "\n";
+                continue;
+            }
+        const mode_t avant = ::umask(c.masque);
+        // What the system gives a new file there.
+        const int temoin =
+            ::open((dossier.Chemin() / "temoin").c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        ASSERT_GE(temoin, 0);
+        ::close(temoin);
+        const fs::perms systeme = Droits(dossier.Chemin() / "temoin");
+
         const fs::path cible = dossier.Chemin() / "neuve.krb";
-        RemplacementFichier remplacement(cible);
-        const int descripteur = remplacement.OuvrirTemporaire();
+        RemplacementFichier neuve(cible);
+        const int descripteur = neuve.OuvrirTemporaire();
+        ::umask(avant);
         ASSERT_GE(descripteur, 0);
         struct stat etat {};
         ASSERT_EQ(::fstat(descripteur, &etat), 0);
-        EXPECT_EQ(etat.st_mode & 07777, 0600u);
-        EXPECT_FALSE(remplacement.Remplacer());
-        ::umask(avant);
-        EXPECT_EQ(Droits(cible), static_cast<fs::perms>(0666 & ~masque));
-        fs::remove(cible);
+        EXPECT_EQ(static_cast<fs::perms>(etat.st_mode & 07777), systeme) << "the temporary";
+        EXPECT_FALSE(neuve.Remplacer());
+        EXPECT_EQ(Droits(cible), systeme);
+
+        // Replaced: readable by all once in place, by this user alone before.
+        fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                   fs::perms::others_read);
+        RemplacementFichier remplace(cible);
+        ASSERT_EQ(::fstat(remplace.OuvrirTemporaire(), &etat), 0);
+        EXPECT_EQ(etat.st_mode & 07777, 0600u) << "the temporary";
+        EXPECT_FALSE(remplace.Remplacer());
+        EXPECT_EQ(Droits(cible), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                     fs::perms::others_read);
     }
 }
 
@@ -297,6 +338,118 @@ TEST(RemplacementFichier, ALinkAnotherUserPlantsInASharedFolderIsNotFollowed)
     EXPECT_EQ(LireFichierEntier(victime), "victime");
     EXPECT_EQ(fs::read_symlink(plante), victime) << "the other user's link stays";
     EXPECT_EQ(NomsFichiers(d / "partage"), (std::vector<std::string>{plante.filename().string(), "carte.krb"}));
+}
+
+// Another user may put a link in a shared folder that everyone may write,
+// at the name a user then picks, to lead the save to any file of that
+// user's: such a link is not followed, and nothing is written anywhere. The
+// user's own links and those of the folder's owner are, as are links in
+// folders without that rule, as the system itself does.
+TEST(RemplacementFichier, AnotherUsersLinkInASharedFolderIsNotFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of other users can be made only by the superuser";
+    DossierTemporaire dossier;
+    const fs::path d = dossier.Chemin();
+    fs::permissions(d, fs::perms::all);
+    const fs::path partage = DossierPartage(d / "partage");
+    const fs::path maison = DossierDe(UtilisateurOrdinaire, d / "maison");
+    const fs::path victime = maison / "victime.txt";
+    // Sticky, but only the group may write it; and open to all, not sticky.
+    fs::create_directory(d / "groupe");
+    fs::permissions(d / "groupe", fs::perms::all | fs::perms::sticky_bit);
+    fs::permissions(d / "groupe", fs::perms::others_write, fs::perm_options::remove);
+    fs::create_directory(d / "ouvert");
+    fs::permissions(d / "ouvert", fs::perms::all);
+
+    const std::string suivi = std::error_code().message();
+    const std::string refus = ErreurLienPartage().message();
+    const struct {
+        const char* cas;
+        uid_t proprietaire;
+        fs::path lien;
+        fs::path vers;
+        std::string raison;
+    } cas[] = {
+        {"another user's, to a file of this user", AutreUtilisateur, partage / "choisi.krb", victime, refus},
+        {"another user's, to nothing", AutreUtilisateur, partage / "neuf.gif", maison / "neuf.gif", refus},
+        {"this user's own", UtilisateurOrdinaire, partage / "mien.krb", maison / "mien.krb", suivi},
+        {"the shared folder owner's", ::geteuid(), partage / "proprio.krb", maison / "proprio.krb", suivi},
+        {"another user's, in a sticky folder others may not write", AutreUtilisateur, d / "groupe" / "g.krb",
+         maison / "g.krb", suivi},
+        {"another user's, in a folder without the sticky bit", AutreUtilisateur, d / "ouvert" / "o.krb",
+         maison / "o.krb", suivi},
+        // Reached through a link of this user's own that leads to it.
+        {"another user's, at the end of this user's link", UtilisateurOrdinaire, maison / "chaine.krb",
+         partage / "choisi.krb", refus},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.cas);
+        if (!fs::is_symlink(c.lien))
+            LienDe(c.proprietaire, c.vers, c.lien);
+        EXPECT_EQ(RefusEtEcritureCommeUtilisateurOrdinaire(c.lien), c.raison);
+        EXPECT_TRUE(fs::is_symlink(c.lien)) << "the link stays";
+    }
+    EXPECT_EQ(LireFichierEntier(victime), "victime");
+    EXPECT_EQ(NomsFichiers(maison), (std::vector<std::string>{"chaine.krb", "g.krb", "mien.krb", "o.krb",
+                                                               "proprio.krb", "victime.txt"}))
+        << "nothing made where the refused links lead, nor left beside";
+    EXPECT_EQ(NomsFichiers(partage), (std::vector<std::string>{"choisi.krb", "mien.krb", "neuf.gif", "proprio.krb"}));
+    // The system's rule lifts for no one: the superuser is refused too.
+    EXPECT_EQ(RefusRemplacement(partage / "choisi.krb"), ErreurLienPartage());
+}
+
+// Another user who took the first name may take ahead every name that a
+// rule could foresee: a count, the time, the process number. The name taken
+// then holds a part nobody can guess, and the save goes through.
+TEST(RemplacementFichier, ASaveGoesThroughWhenEveryNameARuleCouldForeseeIsTaken)
+{
+    DossierTemporaire dossier;
+    const fs::path cible = dossier.Ecrire("carte.krb", "ancien");
+    const long soi = static_cast<long>(::getpid());
+    std::vector<uint64_t> previsibles;
+    for (uint64_t compte = 0; compte < 256; ++compte)
+        previsibles.push_back(compte);
+    const uint64_t maintenant = static_cast<uint64_t>(::time(nullptr));
+    for (uint64_t seconde = maintenant - 5; seconde < maintenant + 60; ++seconde)
+        previsibles.push_back(seconde);
+    previsibles.push_back(static_cast<uint64_t>(soi));
+    // Folders, which no clean-up of this user's may remove.
+    fs::create_directory(dossier.Chemin() / NomTemporaire("carte.krb", soi));
+    for (const uint64_t alea : previsibles)
+        fs::create_directory(dossier.Chemin() / NomTemporaire("carte.krb", soi, alea));
+    const std::vector<std::string> avant = NomsFichiers(dossier.Chemin());
+
+    EXPECT_FALSE(EcrireFichierAtomique(cible, "nouveau"));
+    EXPECT_EQ(LireFichierEntier(cible), "nouveau");
+    EXPECT_EQ(NomsFichiers(dossier.Chemin()), avant) << "each name taken ahead left as it was, nothing more";
+}
+
+// Between the temporary's making and an abandoned save, something else may
+// have come to its name (in a shared folder, another user's file): only the
+// file this save made is ever removed.
+TEST(RemplacementFichier, AnAbandonedSaveRemovesOnlyTheFileItMade)
+{
+    DossierTemporaire dossier;
+    const fs::path cible = dossier.Ecrire("carte.krb", "ancien");
+    for (const bool parDestruction : {false, true}) {
+        SCOPED_TRACE(parDestruction ? "by the destructor" : "by Abandonner");
+        fs::path temporaire;
+        {
+            RemplacementFichier remplacement(cible);
+            const int descripteur = remplacement.OuvrirTemporaire();
+            ASSERT_GE(descripteur, 0);
+            temporaire = fs::read_symlink("/proc/self/fd/" + std::to_string(descripteur));
+            fs::rename(temporaire, dossier.Chemin() / "mis-de-cote");
+            dossier.Ecrire(temporaire.filename().string(), "venu ensuite");
+            if (!parDestruction)
+                remplacement.Abandonner();
+        }
+        EXPECT_EQ(LireFichierEntier(temporaire), "venu ensuite");
+        EXPECT_EQ(LireFichierEntier(cible), "ancien");
+        fs::remove(temporaire);
+        fs::remove(dossier.Chemin() / "mis-de-cote");
+    }
 }
 
 TEST(RemplacementFichier, TheTemporaryBearsANameOfTheProgramsOwn)
@@ -561,7 +714,8 @@ TEST(RemplacementFichier, AFileOfAnotherUserInASharedFolderIsRefusedBeforeAnythi
     const fs::path libre = fichier("ailleurs/libre.gif", 0);
     // The rule is judged where the links end: a link in a plain folder to a
     // file in the shared one, and a link in the shared folder to a file that
-    // lies elsewhere.
+    // lies elsewhere, which the folder's owner put there (another user's
+    // would not be followed at all).
     fs::create_symlink("../partage/autrui.gif", d / "ouvert" / "vers-autrui.gif");
     fs::create_symlink("../ailleurs/libre.gif", d / "partage" / "vers-libre.gif");
 

@@ -3,6 +3,7 @@
 #include "core/dossier/EtapesDossier.h"
 #include "core/language/ChargerFichierLangue.h"
 #include "support/CommeUtilisateurOrdinaire.h"
+#include "support/DossierPartage.h"
 #include "support/DisquePlein.h"
 #include "support/NomsFichiers.h"
 
@@ -603,6 +604,91 @@ TEST(GenerateurDossier, UnFichierDAutruiDansUnDossierPartageEstRefuseAvantToutEc
     EXPECT_EQ(issue, "refused 0\nTermErrCible\r\n\r\n" + autrui.string() + "\r\nRaisonDossierPartage");
     EXPECT_EQ(essai.Contenu(), std::vector<std::string>{"cartepcb2.gif"});
     EXPECT_EQ(LireFichierEntier(autrui), "ancien");
+}
+
+// In a shared folder that everyone may write, another user may make the
+// dossier's sub-folder first, or put a link at its name: the whole dossier
+// would go where that user reads it or chose. Refused before anything is
+// written, with its reason; the user's own sub-folder, the shared folder
+// owner's, and any sub-folder of a folder without that rule are used.
+TEST(GenerateurDossier, UnSousDossierDAutruiDansUnDossierPartageEstRefuseAvantToutEcrit)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "folders and links of other users can be made only by the superuser";
+    const struct {
+        const char* nom;
+        bool partage;
+        // Puts something at the sub-folder's name `sousDossier`; `ailleurs`
+        // is a folder of the user's that a link may lead to.
+        std::function<void(const fs::path& sousDossier, const fs::path& ailleurs)> preparer;
+        const char* raison;  // nullptr when the run goes through
+    } cas[] = {
+        {"dossier d'autrui", true,
+         [](const fs::path& sousDossier, const fs::path&) {
+             fs::create_directory(sousDossier);
+             fs::permissions(sousDossier, fs::perms::all);
+             ASSERT_EQ(::chown(sousDossier.c_str(), AutreUtilisateur, AutreUtilisateur), 0);
+         },
+         "RaisonSousDossierPartage"},
+        {"lien d'autrui vers un dossier de l'utilisateur", true,
+         [](const fs::path& sousDossier, const fs::path& ailleurs) {
+             LienDe(AutreUtilisateur, ailleurs, sousDossier);
+         },
+         "RaisonLienPartage"},
+        {"lien d'autrui qui ne mène nulle part", true,
+         [](const fs::path& sousDossier, const fs::path& ailleurs) {
+             LienDe(AutreUtilisateur, ailleurs / "neuf", sousDossier);
+         },
+         "RaisonLienPartage"},
+        {"rien encore", true, [](const fs::path&, const fs::path&) {}, nullptr},
+        {"dossier de l'utilisateur", true,
+         [](const fs::path& sousDossier, const fs::path&) {
+             fs::create_directory(sousDossier);
+             ASSERT_EQ(::chown(sousDossier.c_str(), UtilisateurOrdinaire, UtilisateurOrdinaire), 0);
+         },
+         nullptr},
+        {"lien de l'utilisateur", true,
+         [](const fs::path& sousDossier, const fs::path& ailleurs) {
+             LienDe(UtilisateurOrdinaire, ailleurs, sousDossier);
+         },
+         nullptr},
+        {"dossier du propriétaire du dossier partagé", true,
+         [](const fs::path& sousDossier, const fs::path&) {
+             fs::create_directory(sousDossier);
+             fs::permissions(sousDossier, fs::perms::all);
+         },
+         nullptr},
+        {"dossier d'autrui hors d'un dossier partagé", false,
+         [](const fs::path& sousDossier, const fs::path&) {
+             fs::create_directory(sousDossier);
+             fs::permissions(sousDossier, fs::perms::all);
+             ASSERT_EQ(::chown(sousDossier.c_str(), AutreUtilisateur, AutreUtilisateur), 0);
+         },
+         nullptr},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EssaiDossier essai;
+        const fs::path ailleurs = DossierDe(UtilisateurOrdinaire, essai.utilisateur.Chemin() / "ailleurs");
+        const fs::path sousDossier = essai.destination.Chemin() / "carte";
+        c.preparer(sousDossier, ailleurs);
+        SchemaPuisTypons(essai);
+        essai.reglages.Html.Chk6_SsDossier = 1;
+        if (c.partage)
+            fs::permissions(essai.destination.Chemin(), fs::perms::sticky_bit, fs::perm_options::add);
+        const std::optional<std::string> issue = GenererCommeUtilisateurOrdinaire(essai);
+        ASSERT_TRUE(issue);
+        if (c.raison) {
+            EXPECT_EQ(*issue, "refused 0\nTermErrSousDossier\r\n\r\n" + sousDossier.string() + "\r\n" + c.raison);
+            EXPECT_EQ(NomsFichiers(ailleurs), std::vector<std::string>{"victime.txt"});
+            if (fs::is_directory(fs::symlink_status(sousDossier))) {
+                EXPECT_TRUE(NomsFichiers(sousDossier).empty());
+            }
+        } else {
+            EXPECT_TRUE(issue->starts_with("finished")) << *issue;
+            EXPECT_TRUE(fs::is_regular_file(sousDossier / "carte.html"));
+        }
+    }
 }
 
 TEST(GenerateurDossier, UneEcritureQuiEchoueEstSignaleeSansPageNiReglages)

@@ -40,11 +40,20 @@ TEST(TexteRaison, TheReasonsAUserCanActOnAreInTheLoadedLanguage)
         EXPECT_EQ(TexteRaison(std::make_error_code(c.raison), francais), c.texte);
     EXPECT_EQ(TexteRaison(std::error_code(EDQUOT, std::system_category()), francais),
               "Il n'y a plus de place sur le disque.");
-    // The shared folder's refusal stands for the system's EPERM, and says why.
-    EXPECT_EQ(ErreurDossierPartage(), std::errc::operation_not_permitted);
-    EXPECT_EQ(TexteRaison(ErreurDossierPartage(), francais),
-              "Le fichier appartient à un autre utilisateur, dans un dossier partagé (son bit « sticky » est mis) où "
-              "seul le propriétaire du fichier ou celui du dossier peut le remplacer.");
+    // The shared folder's refusals stand for the system's EPERM, and each
+    // says why.
+    const struct {
+        std::error_code raison;
+        const char* debut;
+    } partage[] = {
+        {ErreurDossierPartage(), "Le fichier appartient à un autre utilisateur, dans un dossier partagé"},
+        {ErreurLienPartage(), "Ce nom est un lien symbolique d'un autre utilisateur, dans un dossier partagé"},
+        {ErreurSousDossierPartage(), "Ce dossier appartient à un autre utilisateur, dans un dossier partagé"},
+    };
+    for (const auto& c : partage) {
+        EXPECT_EQ(c.raison, std::errc::operation_not_permitted);
+        EXPECT_TRUE(TexteRaison(c.raison, francais).starts_with(c.debut)) << TexteRaison(c.raison, francais);
+    }
 
     for (const std::error_code autre : {std::make_error_code(std::errc::io_error),
                                         std::make_error_code(std::io_errc::stream)})
