@@ -23,12 +23,18 @@ struct ContenuFichier {
     std::string Octets;
 };
 
-// Reads a whole regular file (links followed). The name is looked up once: the
-// file is opened without waiting, judged by what was opened, and read from that
-// same opening, so that a pipe put at the name meanwhile never blocks and a
-// device such as /dev/zero is never read without end. Room for the bytes is
-// taken once, from the file's size, so that a read takes about that size in
-// memory. Never throws.
+// What stands at a name (links followed), judged without opening it: nothing
+// for a plain file, else why it cannot be read as one. Opening is itself an
+// act on what is not a plain file: it wakes a writer waiting on a pipe, and
+// may reset the board at the other end of a serial port.
+std::optional<IssueFichier> RefusNom(const std::filesystem::path& chemin);
+
+// Reads a whole regular file (links followed). Only a name that RefusNom
+// finds a plain file is opened, without waiting; what was opened is judged
+// again and read from, so that a pipe or a device put at the name meanwhile
+// never blocks a read and is never read. Room for the bytes is taken once,
+// from the file's size, so that a read takes about that size in memory.
+// Never throws.
 ContenuFichier LireFichier(const std::filesystem::path& chemin);
 
 // The same, but no more than the first `limite` bytes: a file longer than
