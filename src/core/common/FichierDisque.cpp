@@ -69,6 +69,8 @@ IssueFichier IssueErreur(int erreur)
 bool LireJusque(int descripteur, std::string& octets, size_t limite, uint64_t taille)
 {
     const size_t deja = octets.size();
+    if (deja >= limite)
+        return true;
     const size_t prevue = static_cast<size_t>(std::min<uint64_t>(limite, std::max<uint64_t>(taille, deja)));
     octets.resize(prevue);
     const std::optional<size_t> lus = LireDescripteur(descripteur, octets.data() + deja, prevue - deja);
@@ -113,7 +115,7 @@ ContenuFichier LireDebutFichier(const std::filesystem::path& chemin, size_t limi
 }
 
 ContenuFichier LireFichierSelonDebut(const std::filesystem::path& chemin, size_t tailleDebut,
-                                     const JugeDebut& lireLaSuite)
+                                     const JugeDebut& lireLaSuite, size_t limite)
 {
     if (const std::optional<IssueFichier> refus = RefusNom(chemin))
         return {*refus, {}};
@@ -138,7 +140,7 @@ ContenuFichier LireFichierSelonDebut(const std::filesystem::path& chemin, size_t
         if (!LireJusque(descripteur, octets, tailleDebut, taille))
             return {IssueFichier::Illisible, {}};
         const bool suite = lireLaSuite && octets.size() == tailleDebut && lireLaSuite(octets, taille);
-        if (suite && !LireJusque(descripteur, octets, std::string::npos, taille))
+        if (suite && !LireJusque(descripteur, octets, limite, taille))
             return {IssueFichier::Illisible, {}};
         return {IssueFichier::Lu, std::move(octets)};
     } catch (const std::exception&) {

@@ -46,13 +46,14 @@ ContenuFichier LireDebutFichier(const std::filesystem::path& chemin, size_t limi
 using JugeDebut = std::function<bool(std::string_view debut, uint64_t taille)>;
 
 // Reads a file's first `tailleDebut` bytes and asks `lireLaSuite` whether to
-// read the rest, which then comes from the same opening of the file, not from
-// whatever the name stands for by then. A file shorter than `tailleDebut` is
-// given whole without asking; when the answer is no, the first bytes alone
-// are given (Lu), for the caller's reader to refuse as it would the whole.
-// An empty `lireLaSuite` never reads on: that is LireDebutFichier.
+// read the rest, up to `limite` bytes in all, which then comes from the same
+// opening of the file, not from whatever the name stands for by then. A file
+// shorter than `tailleDebut` is given whole without asking; when the answer
+// is no, the first bytes alone are given (Lu), for the caller's reader to
+// refuse as it would the whole. An empty `lireLaSuite` never reads on: that
+// is LireDebutFichier.
 ContenuFichier LireFichierSelonDebut(const std::filesystem::path& chemin, size_t tailleDebut,
-                                     const JugeDebut& lireLaSuite);
+                                     const JugeDebut& lireLaSuite, size_t limite = std::string::npos);
 
 // The whole content of a file, or nothing when it cannot be read, whatever the
 // reason.
