@@ -1,15 +1,22 @@
+#include "MemoireProcessus.h"
+#include "Secondes.h"
 #include "core/common/CritereTexte.h"
 #include "core/common/EcrivainItems.h"
+#include "core/common/FichierDisque.h"
 #include "core/common/ParcoursRecherche.h"
 #include "core/documents/EcrivainDocument.h"
 #include "core/documents/ExamenFichier.h"
+#include "support/DossierTemporaire.h"
+#include "support/OctetsLus.h"
 #include "ui/common/SystemeDossiersLinux.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
@@ -100,7 +107,7 @@ void Chercher(benchmark::State& state, const CritereTexte& auteur)
         SystemeDossiersLinux systeme;
         ParcoursRecherche parcours("*.krb", systeme, [&](const fs::path& chemin) {
             ExamenDocument examen;
-            const IssueExamen issue = ExaminerFichierParDebut(chemin, LimiteDebutDocument, [&](std::string octets) {
+            const IssueExamen issue = ExaminerFichierParDebut(chemin, "KRB", LimiteDebutDocument, [&](std::string octets) {
                 examen = ExaminerDebutDocument(std::move(octets));
                 return examen.Issue;
             });
@@ -124,3 +131,35 @@ BENCHMARK(BM_RechercheSansCritere)->Unit(benchmark::kMillisecond);
 
 static void BM_RechercheAuteur(benchmark::State& state) { Chercher(state, {true, "dupont", true}); }
 BENCHMARK(BM_RechercheAuteur)->Unit(benchmark::kMillisecond);
+
+// The type search, with an ID ticked, meeting a file of 1 GiB of zeros named
+// as a library (taking no room on the disk). Counters: "rapport" the time it
+// takes to set the file aside as a ratio of reading the file's first 4 KiB,
+// the least any judgement of a header must read; "examen_us" that time;
+// "memoire_mo" the memory one examination takes above what the process held
+// before it, at its peak; "lus_ko" the bytes it reads.
+static void BM_ChercherTypeDansFichierEtranger(benchmark::State& state)
+{
+    const DossierTemporaire dossier;
+    const fs::path chemin = dossier.EcrireCreux("enorme.krt", "", uintmax_t{1} << 30);
+    const CritereTexte id{true, "Strap", true};
+    const CritereTexte categ{};
+    const auto examiner = [&] {
+        const IssueExamen issue =
+            ExaminerFichierParDebut(chemin, "KRT", LimiteDebutBibliotheque(id, categ), [&](std::string octets) {
+                return ExaminerDebutBibliotheque(std::move(octets), id, categ);
+            });
+        if (issue != IssueExamen::Ecarte)
+            state.SkipWithError("the file was not set aside");
+    };
+    const auto debut = [&] { benchmark::DoNotOptimize(LireDebutFichier(chemin, LimiteEnteteFichier).Octets.data()); };
+    state.counters["memoire_mo"] = bench::MemoireCrete(examiner) / 1e6;
+    if (const std::optional<uint64_t> avant = OctetsLus()) {
+        examiner();
+        state.counters["lus_ko"] = static_cast<double>(*OctetsLus() - *avant) / 1024;
+    }
+    const bench::SecondesEnAlternance temps = bench::Alterner(state, examiner, debut);
+    state.counters["rapport"] = temps.Mesuree / temps.Plancher;
+    state.counters["examen_us"] = temps.Mesuree * 1e6;
+}
+BENCHMARK(BM_ChercherTypeDansFichierEtranger)->Iterations(200)->Unit(benchmark::kMicrosecond);

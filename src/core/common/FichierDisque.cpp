@@ -18,8 +18,9 @@ namespace {
 // the read ends.
 class FichierOuvert {
 public:
-    // Without waiting, so that a pipe does not hold the program until someone
-    // writes to it; a terminal opened is not made the program's own.
+    // Without waiting, so that a pipe put at the name since it was judged does
+    // not hold the program until someone writes to it; a terminal opened is
+    // not made the program's own.
     explicit FichierOuvert(const std::filesystem::path& chemin)
         : descripteur_(::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)),
           erreur_(descripteur_ < 0 ? errno : 0)
@@ -42,16 +43,18 @@ private:
     int erreur_;
 };
 
-IssueFichier IssueOuverture(int erreur)
+// Why a name could not be examined or opened, from errno's value.
+IssueFichier IssueErreur(int erreur)
 {
     switch (erreur) {
     case ENOENT:
     case ENOTDIR:
         return IssueFichier::Absent;
-    // What opening a socket gives: something stands there, but no file.
+    // What opening a socket gives, one put at the name since it was judged:
+    // something stands there, but no file.
     case ENXIO:
         return IssueFichier::PasUnFichier;
-    // No access, a loop of links, no descriptor left...
+    // No access, a loop of links, a name too long, no descriptor left...
     default:
         return IssueFichier::Illisible;
     }
@@ -66,6 +69,8 @@ IssueFichier IssueOuverture(int erreur)
 bool LireJusque(int descripteur, std::string& octets, size_t limite, uint64_t taille)
 {
     const size_t deja = octets.size();
+    if (deja >= limite)
+        return true;
     const size_t prevue = static_cast<size_t>(std::min<uint64_t>(limite, std::max<uint64_t>(taille, deja)));
     octets.resize(prevue);
     const std::optional<size_t> lus = LireDescripteur(descripteur, octets.data() + deja, prevue - deja);
@@ -89,6 +94,16 @@ bool LireJusque(int descripteur, std::string& octets, size_t limite, uint64_t ta
 
 } // namespace
 
+std::optional<IssueFichier> RefusNom(const std::filesystem::path& chemin)
+{
+    struct stat etat {};
+    if (::stat(chemin.c_str(), &etat) != 0)
+        return IssueErreur(errno);
+    if (!S_ISREG(etat.st_mode))
+        return IssueFichier::PasUnFichier;
+    return std::nullopt;
+}
+
 ContenuFichier LireFichier(const std::filesystem::path& chemin)
 {
     return LireFichierSelonDebut(chemin, std::string::npos, {});
@@ -100,12 +115,16 @@ ContenuFichier LireDebutFichier(const std::filesystem::path& chemin, size_t limi
 }
 
 ContenuFichier LireFichierSelonDebut(const std::filesystem::path& chemin, size_t tailleDebut,
-                                     const JugeDebut& lireLaSuite)
+                                     const JugeDebut& lireLaSuite, size_t limite)
 {
+    if (const std::optional<IssueFichier> refus = RefusNom(chemin))
+        return {*refus, {}};
     const FichierOuvert fichier(chemin);
     const int descripteur = fichier.Descripteur();
     if (descripteur < 0)
-        return {IssueOuverture(fichier.Erreur()), {}};
+        return {IssueErreur(fichier.Erreur()), {}};
+    // The name may stand for something else since it was judged: what was
+    // opened is what is read.
     struct stat etat {};
     if (::fstat(descripteur, &etat) != 0)
         return {IssueFichier::Illisible, {}};
@@ -121,7 +140,7 @@ ContenuFichier LireFichierSelonDebut(const std::filesystem::path& chemin, size_t
         if (!LireJusque(descripteur, octets, tailleDebut, taille))
             return {IssueFichier::Illisible, {}};
         const bool suite = lireLaSuite && octets.size() == tailleDebut && lireLaSuite(octets, taille);
-        if (suite && !LireJusque(descripteur, octets, std::string::npos, taille))
+        if (suite && !LireJusque(descripteur, octets, limite, taille))
             return {IssueFichier::Illisible, {}};
         return {IssueFichier::Lu, std::move(octets)};
     } catch (const std::exception&) {

@@ -23,12 +23,18 @@ struct ContenuFichier {
     std::string Octets;
 };
 
-// Reads a whole regular file (links followed). The name is looked up once: the
-// file is opened without waiting, judged by what was opened, and read from that
-// same opening, so that a pipe put at the name meanwhile never blocks and a
-// device such as /dev/zero is never read without end. Room for the bytes is
-// taken once, from the file's size, so that a read takes about that size in
-// memory. Never throws.
+// What stands at a name (links followed), judged without opening it: nothing
+// for a plain file, else why it cannot be read as one. Opening is itself an
+// act on what is not a plain file: it wakes a writer waiting on a pipe, and
+// may reset the board at the other end of a serial port.
+std::optional<IssueFichier> RefusNom(const std::filesystem::path& chemin);
+
+// Reads a whole regular file (links followed). Only a name that RefusNom
+// finds a plain file is opened, without waiting; what was opened is judged
+// again and read from, so that a pipe or a device put at the name meanwhile
+// never blocks a read and is never read. Room for the bytes is taken once,
+// from the file's size, so that a read takes about that size in memory.
+// Never throws.
 ContenuFichier LireFichier(const std::filesystem::path& chemin);
 
 // The same, but no more than the first `limite` bytes: a file longer than
@@ -40,13 +46,14 @@ ContenuFichier LireDebutFichier(const std::filesystem::path& chemin, size_t limi
 using JugeDebut = std::function<bool(std::string_view debut, uint64_t taille)>;
 
 // Reads a file's first `tailleDebut` bytes and asks `lireLaSuite` whether to
-// read the rest, which then comes from the same opening of the file, not from
-// whatever the name stands for by then. A file shorter than `tailleDebut` is
-// given whole without asking; when the answer is no, the first bytes alone
-// are given (Lu), for the caller's reader to refuse as it would the whole.
-// An empty `lireLaSuite` never reads on: that is LireDebutFichier.
+// read the rest, up to `limite` bytes in all, which then comes from the same
+// opening of the file, not from whatever the name stands for by then. A file
+// shorter than `tailleDebut` is given whole without asking; when the answer
+// is no, the first bytes alone are given (Lu), for the caller's reader to
+// refuse as it would the whole. An empty `lireLaSuite` never reads on: that
+// is LireDebutFichier.
 ContenuFichier LireFichierSelonDebut(const std::filesystem::path& chemin, size_t tailleDebut,
-                                     const JugeDebut& lireLaSuite);
+                                     const JugeDebut& lireLaSuite, size_t limite = std::string::npos);
 
 // The whole content of a file, or nothing when it cannot be read, whatever the
 // reason.

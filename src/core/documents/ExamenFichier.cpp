@@ -7,12 +7,10 @@
 #include "core/model/TypeCompo.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
-
-// Enough for the header and the circuit information of nearly every document.
-constexpr size_t TailleDebut = 16384;
 
 IssueExamen IssueEchec(const LecteurItems& lecteur)
 {
@@ -69,18 +67,26 @@ size_t LimiteDebutBibliotheque(const CritereTexte& id, const CritereTexte& categ
     return id.Actif || categ.Actif ? std::string::npos : LimiteEnteteFichier;
 }
 
-IssueExamen ExaminerFichierParDebut(const std::filesystem::path& chemin, size_t limite,
+IssueExamen ExaminerFichierParDebut(const std::filesystem::path& chemin, std::string_view sorte, size_t limite,
                                     const std::function<IssueExamen(std::string)>& examiner)
 {
-    const size_t tailleDebut = std::min(TailleDebut, limite);
-    ContenuFichier debut = LireDebutFichier(chemin, tailleDebut);
-    if (debut.Issue != IssueFichier::Lu)
+    // What the first bytes decided, when they were enough.
+    std::optional<IssueExamen> surLeDebut;
+    const JugeDebut lireLaSuite = [&](std::string_view debut, uint64_t) {
+        // Bytes that end inside the header hold no header of the kind:
+        // reading on for one would read a file of anything else whole, and
+        // hold its first item twice, once more as a text.
+        LecteurItems entete{std::string(debut)};
+        surLeDebut = LireEnteteSansMessage(entete, sorte) < 0 ? IssueExamen::Ecarte : examiner(std::string(debut));
+        if (surLeDebut == IssueExamen::Tronque)
+            surLeDebut.reset();
+        return !surLeDebut;
+    };
+    ContenuFichier contenu = LireFichierSelonDebut(chemin, std::min(LimiteEnteteFichier, limite), lireLaSuite, limite);
+    if (contenu.Issue != IssueFichier::Lu)
         return IssueExamen::Ecarte;
-    const bool entier = debut.Octets.size() < tailleDebut;
-    IssueExamen issue = examiner(std::move(debut.Octets));
-    if (issue == IssueExamen::Tronque && !entier && limite > TailleDebut) {
-        ContenuFichier borne = LireDebutFichier(chemin, limite);
-        issue = borne.Issue == IssueFichier::Lu ? examiner(std::move(borne.Octets)) : IssueExamen::Ecarte;
-    }
+    if (surLeDebut)
+        return *surLeDebut;
+    const IssueExamen issue = examiner(std::move(contenu.Octets));
     return issue == IssueExamen::Tronque ? IssueExamen::Ecarte : issue;
 }

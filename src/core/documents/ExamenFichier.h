@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 // The partial readers of the search windows: a found file is read only as far
 // as its test needs, and any damage makes it no match, silently.
@@ -44,9 +45,14 @@ inline constexpr size_t LimiteDebutDocument = 12 * (CompteMaximal + 64) + Limite
 // anywhere in it.
 size_t LimiteDebutBibliotheque(const CritereTexte& id, const CritereTexte& categ);
 
-// Runs `examiner` on the start of the file, then, when the start was not
-// enough, on its first `limite` bytes: a file that has not given what the
+// Judges the file's header from its first bytes (LimiteEnteteFichier), as
+// every reader does: a file whose first bytes hold no header of `sorte`, in
+// any version, is set aside at once, however long it is. Else `examiner` runs
+// on those first bytes, then, when they were not enough, on the file's first
+// `limite` bytes, read on from the same opening into room taken from the
+// file's size: the start it judged and the rest it reads are of one file,
+// whatever its name stands for meanwhile. A file that has not given what the
 // test needs within them is set aside as a damaged one, and so is a file that
 // cannot be read. A huge file is thus never read whole for one result row.
-IssueExamen ExaminerFichierParDebut(const std::filesystem::path& chemin, size_t limite,
+IssueExamen ExaminerFichierParDebut(const std::filesystem::path& chemin, std::string_view sorte, size_t limite,
                                     const std::function<IssueExamen(std::string)>& examiner);

@@ -45,14 +45,13 @@ bool LigneCochee(const Html_Data& reglages, const LigneTest& ligne)
 }
 
 // Lu for a file that can serve: one that a listing shows and whose first byte
-// can be read.
-
+// can be read. Anything else is judged by its name alone, never opened: a
+// pipe or a device is told apart from a missing file without being acted on.
 IssueFichier RaisonRefus(const std::string& nom)
 {
     if (FExist(nom, false))
         return LireDebutFichier(nom, 1).Issue;
-    return LireDebutFichier(nom, 0).Issue == IssueFichier::PasUnFichier ? IssueFichier::PasUnFichier
-                                                                         : IssueFichier::Absent;
+    return RefusNom(nom) == IssueFichier::PasUnFichier ? IssueFichier::PasUnFichier : IssueFichier::Absent;
 }
 
 } // namespace

@@ -35,7 +35,7 @@ Gestionnaire::Gestionnaire(const ServicesFenetres& services, ActionChemin ouvrir
 void Gestionnaire::ExaminerFichier(const std::filesystem::path& chemin)
 {
     ExamenDocument examen;
-    const IssueExamen issue = ExaminerFichierParDebut(chemin, LimiteDebutDocument, [&examen](std::string octets) {
+    const IssueExamen issue = ExaminerFichierParDebut(chemin, "KRB", LimiteDebutDocument, [&examen](std::string octets) {
         examen = ExaminerDebutDocument(std::move(octets));
         return examen.Issue;
     });

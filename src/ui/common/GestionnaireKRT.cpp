@@ -23,7 +23,7 @@ void GestionnaireKRT::ExaminerFichier(const std::filesystem::path& chemin)
 {
     const CritereTexte id = Critere(0);
     const CritereTexte categ = Critere(1);
-    const IssueExamen issue = ExaminerFichierParDebut(chemin, LimiteDebutBibliotheque(id, categ), [&](std::string octets) {
+    const IssueExamen issue = ExaminerFichierParDebut(chemin, "KRT", LimiteDebutBibliotheque(id, categ), [&](std::string octets) {
         return ExaminerDebutBibliotheque(std::move(octets), id, categ);
     });
     if (issue == IssueExamen::Retenu && DateRetenue(chemin))

@@ -1,11 +1,15 @@
 #include "core/common/FichierDisque.h"
+#include "core/common/LecteurItems.h"
+#include "support/EcrivainEnAttente.h"
 #include "support/FichiersIllisibles.h"
 #include "support/FiniSansBloquer.h"
+#include "support/OuverturesSurveillees.h"
 #include "support/TubeEnAlternance.h"
 
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -15,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +43,25 @@ protected:
 
     fs::path dossier;
 };
+
+// The ways a file is read: whole, its beginning, and judged by its beginning
+// (the judge reading on).
+struct Lecture {
+    const char* cas;
+    std::function<ContenuFichier(const fs::path&)> lire;
+};
+
+std::vector<Lecture> Lectures()
+{
+    return {
+        {"whole", [](const fs::path& chemin) { return LireFichier(chemin); }},
+        {"its beginning", [](const fs::path& chemin) { return LireDebutFichier(chemin, LimiteEnteteFichier); }},
+        {"judged by its beginning",
+         [](const fs::path& chemin) {
+             return LireFichierSelonDebut(chemin, LimiteEnteteFichier, [](std::string_view, uint64_t) { return true; });
+         }},
+    };
+}
 
 } // namespace
 
@@ -224,33 +248,68 @@ TEST_F(FichierDisque, AFileIsReadToItsEndWhateverItsSizeSaid)
     EXPECT_EQ(LireDebutFichier("/proc/self/status", 3).Octets, "Nam");
 }
 
-// A name that keeps turning into a pipe never makes a read wait: what was
-// opened is what is judged.
+// A name that keeps turning into a pipe never makes a read wait, and a read
+// is of the file or refused, never cut: what was opened is what is judged,
+// and the file is longer than the first bytes, so that a second opening for
+// the rest would meet the pipe.
 TEST_F(FichierDisque, ANameThatTurnsIntoAPipeNeverBlocksARead)
 {
     const fs::path chemin = dossier / "carte.krb";
-    std::ofstream(chemin, std::ios::binary) << "contenu";
+    const std::string contenu = "contenu" + std::string(2 * LimiteEnteteFichier, 'x');
+    std::ofstream(chemin, std::ios::binary) << contenu;
+    const std::vector<Lecture> lectures = Lectures();
+    std::vector<std::string> attendus;
+    for (const Lecture& lecture : lectures)
+        attendus.push_back(lecture.lire(chemin).Octets);
+    ASSERT_EQ(attendus.front(), contenu);
     const TubeEnAlternance alternance(chemin);
     if (!alternance.Possible())
         GTEST_SKIP() << SansEchangeDeNoms;
-    const struct {
-        const char* cas;
-        std::function<ContenuFichier()> lire;
-        const char* lu;
-    } cas[] = {
-        {"whole", [&] { return LireFichier(chemin); }, "contenu"},
-        {"its beginning", [&] { return LireDebutFichier(chemin, 4); }, "cont"},
-    };
-    for (const auto& c : cas) {
-        SCOPED_TRACE(c.cas);
+    for (size_t l = 0; l < lectures.size(); ++l) {
+        SCOPED_TRACE(lectures[l].cas);
         EXPECT_TRUE(FiniSansBloquer([&] {
             for (int i = 0; i < TubeEnAlternance::Lectures; ++i) {
-                const ContenuFichier lu = c.lire();
-                const bool fichier = lu.Issue == IssueFichier::Lu && lu.Octets == c.lu;
+                const ContenuFichier lu = lectures[l].lire(chemin);
+                const bool fichier = lu.Issue == IssueFichier::Lu && lu.Octets == attendus[l];
                 if (!fichier && lu.Issue != IssueFichier::PasUnFichier)
                     return false;
             }
             return true;
         }));
+    }
+}
+
+// Opening is itself an act on what is no plain file: it wakes a writer
+// waiting on a pipe. Every read refuses the pipe from its name, and the
+// writer still waits.
+TEST_F(FichierDisque, APipeWithAWriterWaitingIsRefusedWithoutWakingTheWriter)
+{
+    for (const Lecture& lecture : Lectures()) {
+        SCOPED_TRACE(lecture.cas);
+        const fs::path tube = dossier / "tube.krb";
+        fs::remove(tube);
+        EcrivainEnAttente ecrivain(tube);
+        if (!ecrivain.Possible())
+            GTEST_SKIP() << SansEcrivainEnAttente;
+        EXPECT_TRUE(FiniSansBloquer([&] { return lecture.lire(tube).Issue == IssueFichier::PasUnFichier; }));
+        EXPECT_TRUE(ecrivain.EnAttente());
+    }
+}
+
+// A device may act when it is opened (a serial port resets the board at its
+// other end): every read refuses one from its name, never opening it. The
+// device here is the system's endless source of zeros, made beside the test.
+TEST_F(FichierDisque, ADeviceIsRefusedWithoutBeingOpened)
+{
+    const fs::path peripherique = dossier / "zero";
+    if (::mknod(peripherique.c_str(), S_IFCHR | 0600, ::makedev(1, 5)) != 0)
+        GTEST_SKIP() << "no device can be made here: root alone may, where the system lets it";
+    OuverturesSurveillees ouvertures(peripherique);
+    if (!ouvertures.Possible())
+        GTEST_SKIP() << SansSurveillance;
+    for (const Lecture& lecture : Lectures()) {
+        SCOPED_TRACE(lecture.cas);
+        EXPECT_EQ(lecture.lire(peripherique).Issue, IssueFichier::PasUnFichier);
+        EXPECT_FALSE(ouvertures.Ouvert());
     }
 }

@@ -1,5 +1,9 @@
 #include "DocumentFixtures.h"
 #include "support/DossierTemporaire.h"
+#include "support/EcrivainEnAttente.h"
+#include "support/FiniSansBloquer.h"
+#include "support/NomsEnAlternance.h"
+#include "support/OctetsLus.h"
 
 #include "core/common/EcrivainItems.h"
 #include "core/common/FichierDisque.h"
@@ -9,7 +13,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -66,24 +72,24 @@ TEST(ExamenFichierTest, TheStartOfTheFileIsEnoughUnlessTheInformationIsLonger)
         examen = ExaminerDebutDocument(std::move(octets));
         return examen.Issue;
     };
-    EXPECT_EQ(ExaminerFichierParDebut(grand, LimiteDebutDocument, examiner), IssueExamen::Retenu);
+    EXPECT_EQ(ExaminerFichierParDebut(grand, "KRB", LimiteDebutDocument, examiner), IssueExamen::Retenu);
     EXPECT_EQ(lectures, 2);
     EXPECT_EQ(examen.Infos.C_Typ.size(), 30000u);
 
     lectures = 0;
-    EXPECT_EQ(ExaminerFichierParDebut(dossier.Ecrire("petit.krb", Document({})), LimiteDebutDocument, examiner), IssueExamen::Retenu);
+    EXPECT_EQ(ExaminerFichierParDebut(dossier.Ecrire("petit.krb", Document({})), "KRB", LimiteDebutDocument, examiner), IssueExamen::Retenu);
     EXPECT_EQ(lectures, 1);
 
     // Cut inside its information: read twice, then set aside.
     const std::string entier = Document(infos);
     lectures = 0;
-    EXPECT_EQ(ExaminerFichierParDebut(dossier.Ecrire("coupe.krb", entier.substr(0, 20000)), LimiteDebutDocument,
+    EXPECT_EQ(ExaminerFichierParDebut(dossier.Ecrire("coupe.krb", entier.substr(0, 20000)), "KRB", LimiteDebutDocument,
                                       examiner),
               IssueExamen::Ecarte);
     EXPECT_EQ(lectures, 2);
 
-    EXPECT_EQ(ExaminerFichierParDebut(dossier.Chemin() / "absent.krb", LimiteDebutDocument, examiner), IssueExamen::Ecarte);
-    EXPECT_EQ(ExaminerFichierParDebut(dossier.Chemin(), LimiteDebutDocument, examiner), IssueExamen::Ecarte);
+    EXPECT_EQ(ExaminerFichierParDebut(dossier.Chemin() / "absent.krb", "KRB", LimiteDebutDocument, examiner), IssueExamen::Ecarte);
+    EXPECT_EQ(ExaminerFichierParDebut(dossier.Chemin(), "KRB", LimiteDebutDocument, examiner), IssueExamen::Ecarte);
 }
 
 TEST(ExamenFichierTest, AFileThatDoesNotGiveItsInformationWithinTheBoundIsSetAsideUnreadBeyondIt)
@@ -94,9 +100,11 @@ TEST(ExamenFichierTest, AFileThatDoesNotGiveItsInformationWithinTheBoundIsSetAsi
         plusLongue = std::max(plusLongue, octets.size());
         return ExaminerDebutDocument(std::move(octets)).Issue;
     };
-    // A quote that never closes: the header could only end beyond.
-    const fs::path sansFin = dossier.Ecrire("sans-fin.krb", "\"TOBRIK" + std::string(3 * LimiteDebutDocument, 'x'));
-    EXPECT_EQ(ExaminerFichierParDebut(sansFin, LimiteDebutDocument, examiner), IssueExamen::Ecarte);
+    // A header, then the spaces that a hand may put before an item, so many
+    // that the information could only start beyond.
+    const fs::path sansFin =
+        dossier.Ecrire("sans-fin.krb", "\"TOBRIK\",\"KRB\",2\r\n" + std::string(3 * LimiteDebutDocument, ' '));
+    EXPECT_EQ(ExaminerFichierParDebut(sansFin, "KRB", LimiteDebutDocument, examiner), IssueExamen::Ecarte);
     EXPECT_EQ(plusLongue, LimiteDebutDocument);
 
     // The longest information the program writes lies within the bound.
@@ -106,7 +114,7 @@ TEST(ExamenFichierTest, AFileThatDoesNotGiveItsInformationWithinTheBoundIsSetAsi
     infos.Projet = std::string(CompteMaximal - 1, 'x') + "\xC3\xA9";
     ExamenDocument examen;
     const fs::path plein = dossier.Ecrire("plein.krb", Document(infos) + std::string(LimiteDebutDocument, ' '));
-    EXPECT_EQ(ExaminerFichierParDebut(plein, LimiteDebutDocument,
+    EXPECT_EQ(ExaminerFichierParDebut(plein, "KRB", LimiteDebutDocument,
                                       [&](std::string octets) {
                                           examen = ExaminerDebutDocument(std::move(octets));
                                           return examen.Issue;
@@ -164,21 +172,23 @@ TEST(ExamenFichierTest, ALibraryIsReadNoFurtherThanItsCriteriaNeed)
             return ExaminerDebutBibliotheque(std::move(octets), id, aucun);
         };
     };
-    // The first item never closes.
+    // The first item never closes: no header within the first bytes, so
+    // the file is set aside before any test, whatever the criteria.
     const fs::path sansFin = dossier.Ecrire("sans-fin.krt", "\"TOBRIK" + std::string(1 << 20, 'x'));
-    EXPECT_EQ(ExaminerFichierParDebut(sansFin, LimiteDebutBibliotheque(aucun, aucun), examiner(aucun)),
-              IssueExamen::Ecarte);
-    EXPECT_EQ(plusLongue, LimiteEnteteFichier);
-    EXPECT_EQ(lectures, 1);
+    for (const CritereTexte& id : {aucun, strap}) {
+        EXPECT_EQ(ExaminerFichierParDebut(sansFin, "KRT", LimiteDebutBibliotheque(id, aucun), examiner(id)),
+                  IssueExamen::Ecarte);
+        EXPECT_EQ(lectures, 0);
+    }
 
     // "Strap", the second type, pushed beyond the start of the file.
     std::string bibliotheque = FixtureBibliotheque("ordre.krt");
     bibliotheque.insert(bibliotheque.find("\"Strap\""), 100000, ' ');
     const fs::path loin = dossier.Ecrire("loin.krt", bibliotheque);
-    EXPECT_EQ(ExaminerFichierParDebut(loin, LimiteDebutBibliotheque(aucun, aucun), examiner(aucun)),
+    EXPECT_EQ(ExaminerFichierParDebut(loin, "KRT", LimiteDebutBibliotheque(aucun, aucun), examiner(aucun)),
               IssueExamen::Retenu);
     EXPECT_EQ(plusLongue, LimiteEnteteFichier);
-    EXPECT_EQ(ExaminerFichierParDebut(loin, LimiteDebutBibliotheque(strap, aucun), examiner(strap)),
+    EXPECT_EQ(ExaminerFichierParDebut(loin, "KRT", LimiteDebutBibliotheque(strap, aucun), examiner(strap)),
               IssueExamen::Retenu);
     EXPECT_EQ(plusLongue, bibliotheque.size());
     EXPECT_EQ(LimiteDebutBibliotheque(aucun, strap), std::string::npos);
@@ -194,6 +204,107 @@ TEST(ExamenFichierTest, ALibraryIsReadOnlyUpToItsFirstMatchingType)
     EXPECT_EQ(ExaminerDebutBibliotheque(debut, {true, "Strap", true}, {}), IssueExamen::Tronque);
     // Without a criterion the header is enough.
     EXPECT_EQ(ExaminerDebutBibliotheque("\"TOBRIK\",\"KRT\",7\r\n", {}, {}), IssueExamen::Retenu);
+}
+
+// The two searches as their windows run them: the document search, and the
+// type search with an ID ticked; each with a file of its kind whose test
+// needs bytes beyond the first 16 KiB.
+struct Recherche {
+    const char* cas;
+    const char* nom;
+    const char* sorte;
+    size_t limite;
+    std::function<IssueExamen(std::string)> examiner;
+    std::string retenu;
+};
+
+std::vector<Recherche> Recherches()
+{
+    InfosCircuit infos;
+    infos.C_Typ = std::string(30000, 'x');
+    const CritereTexte strap{true, "Strap", true};
+    std::string bibliotheque = FixtureBibliotheque("ordre.krt");
+    bibliotheque.insert(bibliotheque.find("\"Strap\""), 100000, ' ');
+    return {
+        {"documents", "x.krb", "KRB", LimiteDebutDocument,
+         [](std::string octets) { return ExaminerDebutDocument(std::move(octets)).Issue; }, Document(infos)},
+        {"types", "x.krt", "KRT", LimiteDebutBibliotheque(strap, {}),
+         [strap](std::string octets) { return ExaminerDebutBibliotheque(std::move(octets), strap, {}); },
+         bibliotheque},
+    };
+}
+
+IssueExamen Examiner(const Recherche& recherche, const fs::path& chemin)
+{
+    return ExaminerFichierParDebut(chemin, recherche.sorte, recherche.limite, recherche.examiner);
+}
+
+// A huge file with no header of the kind in its first bytes, be it zeros or
+// a first item that never closes, is set aside from them, whatever the
+// search would read of a file of its kind.
+TEST(ExamenFichierTest, AHugeFileOfAnotherKindIsSetAsideFromItsFirstBytes)
+{
+    if (!OctetsLus())
+        GTEST_SKIP() << SansOctetsLus;
+    DossierTemporaire dossier;
+    for (const Recherche& recherche : Recherches()) {
+        for (const char* debut : {"", "\"TOBRIK"}) {
+            SCOPED_TRACE(std::string(recherche.cas) + ", starting with [" + debut + "]");
+            const fs::path enorme = dossier.EcrireCreux(recherche.nom, debut, uintmax_t{1} << 30);
+            const uint64_t avant = *OctetsLus();
+            EXPECT_EQ(Examiner(recherche, enorme), IssueExamen::Ecarte);
+            EXPECT_LT(*OctetsLus() - avant, 2 * LimiteEnteteFichier);
+        }
+    }
+}
+
+// While two files of the kind keep exchanging their names, every search
+// finds its file, and what it judged from the start of the file and what it
+// read on are of one and the same file. The two differ from their first byte.
+TEST(ExamenFichierTest, TheStartJudgedAndTheRestReadAreOfOneFile)
+{
+    DossierTemporaire dossier;
+    for (const Recherche& recherche : Recherches()) {
+        SCOPED_TRACE(recherche.cas);
+        const fs::path un = dossier.Ecrire(std::string("un-") + recherche.nom, recherche.retenu);
+        const fs::path autre = dossier.Ecrire(std::string("autre-") + recherche.nom, " " + recherche.retenu);
+        ASSERT_GT(recherche.retenu.size(), 16384u);
+        std::vector<std::string> vus;
+        const std::function<IssueExamen(std::string)> espion = [&](std::string octets) {
+            vus.push_back(octets);
+            return recherche.examiner(std::move(octets));
+        };
+        EXPECT_EQ(ExaminerFichierParDebut(un, recherche.sorte, recherche.limite, espion), IssueExamen::Retenu);
+        EXPECT_EQ(vus.back(), recherche.retenu) << "read on to the end of the file";
+
+        const NomsEnAlternance alternance(un, autre);
+        if (!alternance.Possible())
+            GTEST_SKIP() << SansEchangeDeNoms;
+        int melanges = 0;
+        for (int i = 0; i < NomsEnAlternance::Lectures; ++i) {
+            vus.clear();
+            EXPECT_EQ(ExaminerFichierParDebut(un, recherche.sorte, recherche.limite, espion), IssueExamen::Retenu);
+            melanges += std::any_of(vus.begin(), vus.end(),
+                                    [&](const std::string& octets) { return !vus.back().starts_with(octets); });
+        }
+        EXPECT_EQ(melanges, 0);
+    }
+}
+
+// A pipe found where a file of the kind is looked for is set aside from its
+// name: the writer waiting on it is not woken.
+TEST(ExamenFichierTest, APipeWithAWriterWaitingIsSetAsideWithoutWakingTheWriter)
+{
+    DossierTemporaire dossier;
+    for (const Recherche& recherche : Recherches()) {
+        SCOPED_TRACE(recherche.cas);
+        const fs::path tube = dossier.Chemin() / recherche.nom;
+        EcrivainEnAttente ecrivain(tube);
+        if (!ecrivain.Possible())
+            GTEST_SKIP() << SansEcrivainEnAttente;
+        EXPECT_TRUE(FiniSansBloquer([&] { return Examiner(recherche, tube) == IssueExamen::Ecarte; }));
+        EXPECT_TRUE(ecrivain.EnAttente());
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/common/BoiteMuette.h"
 #include "core/common/FichierDisque.h"
+#include "core/common/LecteurItems.h"
 #include "core/documents/CommandesDocument.h"
 #include "core/documents/DocumentFixtures.h"
 #include "core/documents/FichierDefautsInfos.h"
@@ -14,6 +15,7 @@
 #include "core/model/EtatApplication.h"
 #include "support/BoiteMessageEnregistree.h"
 #include "support/DossierTemporaire.h"
+#include "support/EcrivainEnAttente.h"
 #include "support/FiniSansBloquer.h"
 #include "support/OctetsLus.h"
 #include "support/TubeEnAlternance.h"
@@ -49,23 +51,36 @@ std::string Fixture(const fs::path& chemin)
     return LireFichierEntier(fs::path(TOBRIK_TEST_DATA_DIR) / chemin).value();
 }
 
+// Longer than the first bytes that every reader judges a file by, so that a
+// reader that opened the file again for the rest would be seen: the bytes
+// followed by empty lines, which a reader passes over after what it reads.
+std::string Allonge(std::string octets)
+{
+    while (octets.size() <= 2 * LimiteEnteteFichier)
+        octets += "\r\n";
+    return octets;
+}
+
 std::vector<Lecteur> Lecteurs()
 {
-    const std::string bibliothequeIntegree = "les octets de la bibliotheque integree";
-    const std::string langue = "\"TOBRIK\",\"English\"\r\n3,\"S\",\"K\",1\r\nx\r\n";
+    const std::string bibliothequeIntegree =
+        "les octets de la bibliotheque integree" + std::string(2 * LimiteEnteteFichier, '.');
+    const std::string texte(2 * LimiteEnteteFichier, 'x');
+    const std::string langue = "\"TOBRIK\",\"English\"\r\n3,\"S\",\"K\"," + std::to_string(texte.size()) + "\r\n" +
+                               texte + "\r\n";
     ReglagesEspace espace;
     espace.ModeEspace = 1;
     espace.EspacePerso = {0, 0, 12000, 9000};
     EtatApplication reglages;
     reglages.Vue.PasGrilleAff = 50;
     return {
-        {"Open", "x.krb", Fixture("documents/document-v2.krb"),
+        {"Open", "x.krb", Allonge(Fixture("documents/document-v2.krb")),
          [](const fs::path& fichier, BoiteMessage& boite) {
              EtatDocument etat;
              return Lecture_KRB(fichier, etat.Place(), Langue{}, boite).Issue == IssueLecture::Lu;
          },
          {"VF_Corrompu1KRBVF_Corrompu2"}},
-        {"a library", "x.krt", Fixture("bibliotheques/anglais1.krt"),
+        {"a library", "x.krt", Allonge(Fixture("bibliotheques/anglais1.krt")),
          [](const fs::path& fichier, BoiteMessage& boite) {
              return LireTypesFichierKRT(fichier, false, Langue{}, boite).Etat == EtatLectureKRT::Lue;
          },
@@ -75,14 +90,14 @@ std::vector<Lecteur> Lecteurs()
              return VerifierFichierDAT(fichier.parent_path(), empreinte, Langue{}, boite) == SuiteProgramme::Continuer;
          },
          {"VF_Corrompu1DATVF_Corrompu2"}},
-        {"the settings", NomFichierReglages, OctetsReglages(reglages),
+        {"the settings", NomFichierReglages, Allonge(OctetsReglages(reglages)),
          [](const fs::path& fichier, BoiteMessage&) {
              EtatApplication etat;
              LireReglages(fichier.parent_path(), etat);
              return etat.Vue.PasGrilleAff == 50;
          },
          {}},
-        {"the work area", NomFichierEspaceTravail, OctetsEspaceTravail(espace),
+        {"the work area", NomFichierEspaceTravail, Allonge(OctetsEspaceTravail(espace)),
          [](const fs::path& fichier, BoiteMessage&) {
              ReglagesEspace lu;
              const MesuresEcran ecran{
@@ -91,7 +106,7 @@ std::vector<Lecteur> Lecteurs()
              return lu.ModeEspace == 1;
          },
          {}},
-        {"the default information", NomFichierDefautsInfos, Fixture("infos/Defauts.DIP"),
+        {"the default information", NomFichierDefautsInfos, Allonge(Fixture("infos/Defauts.DIP")),
          [](const fs::path& fichier, BoiteMessage& boite) {
              InfosCircuit infos;
              return LireDefautsInfos(fichier.parent_path(), infos, Langue{}, boite, true);
@@ -161,5 +176,24 @@ TEST(LecteursProgramme, ANameThatTurnsIntoAPipeNeverBlocksThem)
                 lecteur.lire(fichier, boite);
             return true;
         }));
+    }
+}
+
+// A pipe at the file's name, with a writer waiting on it, is refused by every
+// reader from its name: the writer still waits.
+TEST(LecteursProgramme, APipeWithAWriterWaitingIsRefusedWithoutWakingTheWriter)
+{
+    for (const Lecteur& lecteur : Lecteurs()) {
+        SCOPED_TRACE(lecteur.cas);
+        DossierTemporaire dossier;
+        const fs::path tube = dossier.Chemin() / lecteur.nom;
+        EcrivainEnAttente ecrivain(tube);
+        if (!ecrivain.Possible())
+            GTEST_SKIP() << SansEcrivainEnAttente;
+        EXPECT_TRUE(FiniSansBloquer([&] {
+            BoiteMuette boite;
+            return !lecteur.lire(tube, boite);
+        }));
+        EXPECT_TRUE(ecrivain.EnAttente());
     }
 }

@@ -1,5 +1,7 @@
 #include "support/DossierTemporaire.h"
+#include "support/EcrivainEnAttente.h"
 #include "support/FichiersIllisibles.h"
+#include "support/FiniSansBloquer.h"
 
 #include "core/dossier/ChampsDossierHTML.h"
 #include "core/dossier/FExist.h"
@@ -160,6 +162,29 @@ TEST(FichiersRefuses, AFolderAPipeOrAnUnreadableFileIsRefusedForWhatItIs)
     const MessageSuivant absents = MessageFichiersRefuses(FichiersRefuses(page6, 6), langue);
     EXPECT_EQ(absents.Texte, "[ErrSuiv1]\r\n\r\n[ErrSuiv5]\r\n\r\n[ErrSuiv5-2]");
     EXPECT_EQ(absents.Titre, "[ErrSuivT]");
+}
+
+// Next asks what a name stands for without opening it: a pipe with a writer
+// waiting on it, hidden or not, is refused as no file, and the writer still
+// waits.
+TEST(FichiersRefuses, APipeIsRefusedWithoutWakingTheWriterWaitingOnIt)
+{
+    DossierTemporaire dossier;
+    for (const char* nom : {"plus.zip", ".plus.zip"}) {
+        SCOPED_TRACE(nom);
+        const fs::path tube = dossier.Chemin() / nom;
+        EcrivainEnAttente ecrivain(tube);
+        if (!ecrivain.Possible())
+            GTEST_SKIP() << SansEcrivainEnAttente;
+        Html_Data page6;
+        page6.Chk5_Plus = 1;
+        page6.Txt5_FPlus = tube.string();
+        EXPECT_TRUE(FiniSansBloquer([&] {
+            const std::vector<FichierRefuse> refuses = FichiersRefuses(page6, 6);
+            return refuses.size() == 1 && refuses[0].Raison == IssueFichier::PasUnFichier;
+        }));
+        EXPECT_TRUE(ecrivain.EnAttente());
+    }
 }
 
 TEST(ReglagesDansBornes, EachValueThatDoesNotFitItsControlTakesItsResetValueAlone)

@@ -8,6 +8,8 @@
 #include "support/BoiteMessageEnregistree.h"
 #include "support/ChoixFichierProgramme.h"
 #include "support/DossierProgramme.h"
+#include "support/EcrivainEnAttente.h"
+#include "support/OctetsLus.h"
 #include "support/OuvreurPagesEnregistre.h"
 #include "ui/common/Gestionnaire.h"
 #include "ui/common/GestionnaireKRT.h"
@@ -527,22 +529,50 @@ TEST_F(GestionnaireTest, LibrariesAreFoundByATypeAndAddedWithTheirClashes)
     EXPECT_EQ(pages.Pages[0], QUrl::fromLocalFile(QString::fromStdString(recherche.Chemin().string())));
 }
 
-// A header pushed beyond the most a header may take: a search with no
-// criterion, which needs the header alone, reads no further and sets the file
-// aside; one that looks for a type reads on.
-TEST_F(GestionnaireTest, WithoutACriterionALibraryIsReadNoFurtherThanItsHeader)
+// A library is judged from its first bytes, as every reader judges a file:
+// one whose header lies beyond them, which the library reader refuses, is
+// found by no search; one whose type lies far into it is found by the type.
+TEST_F(GestionnaireTest, ALibraryIsJudgedFromItsFirstBytesAndItsTypeMayLieFarIntoIt)
 {
-    recherche.Ecrire("loin.krt", std::string(LimiteEnteteFichier, ' ') + LireFixture("bibliotheques", "ordre.krt"));
+    const std::string ordre = LireFixture("bibliotheques", "ordre.krt");
+    recherche.Ecrire("entete-loin.krt", std::string(LimiteEnteteFichier, ' ') + ordre);
+    std::string typeLoin = ordre;
+    typeLoin.insert(typeLoin.find("\"Strap\""), 100000, ' ');
+    recherche.Ecrire("type-loin.krt", typeLoin);
     Tobrik& tobrik = Demarrer();
     GestionnaireKRT& fenetre = OuvrirGestionnaireKRT(tobrik);
     Chercher(fenetre, recherche.Chemin());
-    EXPECT_TRUE(Noms(fenetre, 0).empty());
+    EXPECT_EQ(Noms(fenetre, 0), std::vector<std::string>{"type-loin.krt"});
 
     QTest::mouseClick(fenetre.CdPrecedent, Qt::LeftButton);
     fenetre.ChkID->setChecked(true);
     fenetre.findChild<QLineEdit*>("TxtID")->setText("Strap");
     Chercher(fenetre, recherche.Chemin());
-    EXPECT_EQ(Noms(fenetre, 0), std::vector<std::string>{"loin.krt"});
+    EXPECT_EQ(Noms(fenetre, 0), std::vector<std::string>{"type-loin.krt"});
+}
+
+// Looking for a type, the search meets a huge file of zeros named as a
+// library and a pipe so named with a writer waiting on it: it finds the real
+// library, sets the huge file aside from its first bytes, and never opens the
+// pipe.
+TEST_F(GestionnaireTest, ATypeSearchSetsAsideAHugeStrangerFromItsFirstBytesAndLeavesAPipeUnopened)
+{
+    if (!OctetsLus())
+        GTEST_SKIP() << SansOctetsLus;
+    recherche.Ecrire("ordre.krt", LireFixture("bibliotheques", "ordre.krt"));
+    recherche.EcrireCreux("enorme.krt", "", uintmax_t{1} << 30);
+    EcrivainEnAttente ecrivain(recherche.Chemin() / "tube.krt");
+    if (!ecrivain.Possible())
+        GTEST_SKIP() << SansEcrivainEnAttente;
+    Tobrik& tobrik = Demarrer();
+    GestionnaireKRT& fenetre = OuvrirGestionnaireKRT(tobrik);
+    fenetre.ChkID->setChecked(true);
+    fenetre.findChild<QLineEdit*>("TxtID")->setText("Strap");
+    const uint64_t avant = *OctetsLus();
+    Chercher(fenetre, recherche.Chemin());
+    EXPECT_LT(*OctetsLus() - avant, uint64_t{1} << 20);
+    EXPECT_EQ(Noms(fenetre, 0), std::vector<std::string>{"ordre.krt"});
+    EXPECT_TRUE(ecrivain.EnAttente());
 }
 
 // A Latin-1 name and a stray byte are no UTF-8: the row shows the file's date
