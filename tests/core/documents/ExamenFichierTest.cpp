@@ -134,7 +134,7 @@ TEST(ExamenFichierTest, LibraryCriteriaMustMatchOneAndTheSameType)
         IssueExamen issue;
     };
     const CritereTexte aucun{};
-    for (const Cas cas : {
+    for (const Cas& cas : {
              Cas{aucun, aucun, IssueExamen::Retenu},
              Cas{{true, "strap", true}, aucun, IssueExamen::Retenu},
              Cas{{true, "wire STRAP", true}, aucun, IssueExamen::Retenu},
