@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the window-placement checks under a virtual display of their own with
-# openbox, a window manager that frames its windows as real desktops do, and
-# stops the display, the window manager and the tests whatever happens.
+# Runs the window-placement checks, and the paste checks that need the X11
+# clipboard, under a virtual display of their own with openbox, a window
+# manager that frames its windows as real desktops do, and stops the display,
+# the window manager and the tests whatever happens.
 # Usage: lancer.sh TEST_EXECUTABLE
 set -euo pipefail
 
@@ -36,6 +37,6 @@ for _ in $(seq 100); do
 done
 [ -e "$dossier/gestionnaire" ] || { echo "openbox did not start"; cat "$dossier/openbox.log"; exit 1; }
 
-QT_QPA_PLATFORM=xcb "$tests" --gtest_filter='PlacementBureau*' &
+QT_QPA_PLATFORM=xcb "$tests" --gtest_filter='PlacementBureau*:CollageBureau*' &
 pids+=($!)
 wait "${pids[-1]}"

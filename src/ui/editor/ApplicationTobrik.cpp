@@ -1,6 +1,7 @@
 #include "ui/editor/ApplicationTobrik.h"
 
 #include "core/editor/LigneCommande.h"
+#include "ui/common/GardeCollage.h"
 #include "ui/common/ServicesFenetres.h"
 #include "ui/editor/Tobrik.h"
 
@@ -8,7 +9,8 @@ ApplicationTobrik::ApplicationTobrik(std::filesystem::path dossierProgramme, Boi
                                      AfficheurModal& afficheur, ChoixFichier* choixFichier,
                                      OuvreurPages* pages, SystemeDossiers* dossiers)
     : dossierProgramme_(std::move(dossierProgramme)), boite_(boite), afficheur_(afficheur),
-      choixFichier_(choixFichier), pages_(pages), dossiers_(dossiers ? dossiers : &SystemeDossiersDuPoste())
+      choixFichier_(choixFichier), pages_(pages), dossiers_(dossiers ? dossiers : &SystemeDossiersDuPoste()),
+      gardeCollage_(std::make_unique<GardeCollage>())
 {
 }
 

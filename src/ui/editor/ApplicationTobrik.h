@@ -11,13 +11,15 @@
 class AfficheurModal;
 class BoiteMessage;
 class ChoixFichier;
+class GardeCollage;
 class OuvreurPages;
 class SystemeDossiers;
 class Tobrik;
 
-// Owns what the program keeps for its whole run, the application state, and
-// starts the main window. The program's folder is a parameter, so that tests
-// run in a folder of their own.
+// Owns what the program keeps for its whole run, the application state and
+// the guard of the text boxes' pastes, and starts the main window. The
+// program's folder is a parameter, so that tests run in a folder of their
+// own.
 class ApplicationTobrik {
 public:
     // `choixFichier` answers the file questions instead of the program's own
@@ -47,5 +49,6 @@ private:
     ChoixFichier* choixFichier_;
     OuvreurPages* pages_;
     SystemeDossiers* dossiers_;
+    std::unique_ptr<GardeCollage> gardeCollage_;
     std::unique_ptr<Tobrik> tobrik_;
 };

@@ -1,0 +1,193 @@
+#pragma once
+
+#include "support/GestionnaireFenetresX.h"
+
+#include <QAbstractScrollArea>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+// The ways a user pastes into a text box under an X11 display, and the
+// clipboard as the paste checks leave it.
+
+enum class Geste { CtrlV, MajInser, CtrlMajInser, MenuColler, ClicMilieu };
+
+inline constexpr Geste Gestes[] = {Geste::CtrlV, Geste::MajInser, Geste::CtrlMajInser, Geste::MenuColler,
+                                   Geste::ClicMilieu};
+
+inline std::string Nom(Geste geste)
+{
+    switch (geste) {
+    case Geste::CtrlV:
+        return "CtrlV";
+    case Geste::MajInser:
+        return "ShiftInsert";
+    case Geste::CtrlMajInser:
+        return "CtrlShiftInsert";
+    case Geste::MenuColler:
+        return "ContextMenuPaste";
+    case Geste::ClicMilieu:
+        return "MiddleClick";
+    }
+    return {};
+}
+
+// Ctrl+Shift+Insert and the middle click paste the X11 selection.
+inline QClipboard::Mode ModeLu(Geste geste)
+{
+    return geste == Geste::CtrlMajInser || geste == Geste::ClicMilieu ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
+// Gives up what this process holds on the clipboard and the selection. On
+// the display of their own that the checks run on, nobody else owns them:
+// the state after logging in. Qt alone sets the owner, as only its own
+// time stamps let it take the clipboard again later.
+inline void PressePapiersSansProprietaire()
+{
+    for (QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection})
+        QGuiApplication::clipboard()->clear(mode);
+}
+
+// As the display tells it, whatever Qt keeps.
+inline bool SansProprietaire(QClipboard::Mode mode)
+{
+    const xcb_atom_t selection = mode == QClipboard::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : Atome("CLIPBOARD");
+    xcb_get_selection_owner_reply_t* reponse =
+        xcb_get_selection_owner_reply(ConnexionX(), xcb_get_selection_owner(ConnexionX(), selection), nullptr);
+    const bool sans = reponse && reponse->owner == XCB_NONE;
+    std::free(reponse);
+    return sans;
+}
+
+// The control that takes the box's mouse and shows its text: the viewport
+// of a multi-line box, the one-line box inside a spin box or a list box.
+inline QWidget& ZoneSouris(QWidget& boite)
+{
+    if (auto* texte = qobject_cast<QAbstractScrollArea*>(&boite))
+        return *texte->viewport();
+    if (auto* ligne = boite.findChild<QLineEdit*>())
+        return *ligne;
+    return boite;
+}
+
+// What the box shows.
+inline QString Texte(QWidget& boite)
+{
+    if (auto* texte = qobject_cast<QPlainTextEdit*>(&boite))
+        return texte->toPlainText();
+    if (auto* texte = qobject_cast<QTextEdit*>(&boite))
+        return texte->toPlainText();
+    return qobject_cast<QLineEdit*>(&ZoneSouris(boite))->text();
+}
+
+// So that a paste of nothing put in its place would show.
+inline void ToutSelectionner(QWidget& boite)
+{
+    if (auto* texte = qobject_cast<QPlainTextEdit*>(&boite))
+        texte->selectAll();
+    else if (auto* texte = qobject_cast<QTextEdit*>(&boite))
+        texte->selectAll();
+    else
+        qobject_cast<QLineEdit*>(&ZoneSouris(boite))->selectAll();
+}
+
+// Opens the box's own menu with a right click and chooses its entry
+// labelled `coller` (Qt's label in the program's language); `avantChoix`
+// runs while the menu is open. A spin box holds its menu in a loop of its
+// own, so the choice waits for the menu in the event loop. An entry left
+// disabled leaves the menu open: it is closed. False when no such entry was
+// found.
+inline bool CollerParLeMenu(QWidget& boite, const QString& coller, const std::function<void()>& avantChoix)
+{
+    QPointer<QMenu> menu;
+    bool choisi = false;
+    bool trouve = false;
+    QTimer::singleShot(0, [&] {
+        choisi = true;
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* entree : menu->actions())
+            if (entree->text().section(u'\t', 0, 0) == coller) {
+                trouve = true;
+                avantChoix();
+                QTest::mouseClick(menu.data(), Qt::LeftButton, {}, menu->actionGeometry(entree).center());
+                break;
+            }
+        if (menu)
+            menu->close();
+    });
+    // Through the window, as the display hands Qt the click: Qt then knows
+    // where the pointer stood when the menu opened, and takes a click away
+    // from there for a choice.
+    QWidget& zone = ZoneSouris(boite);
+    QTest::mouseClick(zone.window()->windowHandle(), Qt::RightButton, {},
+                      zone.mapTo(zone.window(), zone.rect().center()));
+    const bool fini = QTest::qWaitFor([&] { return choisi; }, 5000);
+    // Its deletion, put off to the event loop, would leave its entries
+    // among the window's for a while.
+    delete menu.data();
+    return fini && trouve;
+}
+
+// Pastes into the box by `geste` with `texte` on the clipboard that the
+// gesture reads, or with nobody owning it when `texte` is empty. Through
+// the menu, nothing to paste means a clipboard that loses its owner while
+// the menu is open: at the opening, the box itself disables the entry.
+// False when the menu had no Paste entry.
+inline bool Coller(QWidget& boite, Geste geste, const QString& texte, const QString& libelleColler = "&Paste")
+{
+    PressePapiersSansProprietaire();
+    if (!texte.isEmpty())
+        QGuiApplication::clipboard()->setText(texte, ModeLu(geste));
+    switch (geste) {
+    case Geste::CtrlV:
+        QTest::keyClick(&boite, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Geste::MajInser:
+        QTest::keyClick(&boite, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Geste::CtrlMajInser:
+        QTest::keyClick(&boite, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+        break;
+    case Geste::MenuColler:
+        if (texte.isEmpty())
+            QGuiApplication::clipboard()->setText("copied a moment ago");
+        return CollerParLeMenu(boite, libelleColler, [&texte] {
+            if (texte.isEmpty())
+                PressePapiersSansProprietaire();
+        });
+    case Geste::ClicMilieu: {
+        QWidget& zone = ZoneSouris(boite);
+        QTest::mouseClick(&zone, Qt::MiddleButton, {}, zone.rect().center());
+        break;
+    }
+    }
+    return true;
+}
+
+// Ends the process that a check started for a risky step with what went
+// wrong on its error output, where the check reads it: success when nothing
+// did. The process goes at once, as the program it ran may be in any state.
+[[noreturn]] inline void FinirProcessus(const std::string& ecarts)
+{
+    std::fputs(ecarts.c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(ecarts.empty() ? 0 : 1);
+}

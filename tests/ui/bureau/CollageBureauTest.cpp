@@ -1,0 +1,184 @@
+// Pastes into the program's text boxes under a real X11 display, where a
+// clipboard or a selection that nobody owns still hands Qt a set of data,
+// one without any format: Debian 12's Qt 6.4.2 ends the program when a
+// multi-line box pastes it. CTest runs these checks through
+// tests/bureau/lancer.sh, on a display of their own; elsewhere they are
+// skipped.
+#include "support/AccesTobrik.h"
+#include "support/CadreBureau.h"
+#include "support/DemarrageTobrik.h"
+#include "support/DossierTemporaire.h"
+#include "support/GestesCollage.h"
+#include "support/ProgrammeEnLangue.h"
+#include "ui/common/ImagePCB.h"
+#include "ui/editor/ApplicationTobrik.h"
+#include "ui/editor/Tobrik.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The boxes of the program that the program's checks paste into.
+enum class BoiteProgramme { MessageManquants, CommentaireInfos, AuteurInfos };
+
+std::string Nom(BoiteProgramme boite)
+{
+    switch (boite) {
+    case BoiteProgramme::MessageManquants:
+        return "MessageWindowText";
+    case BoiteProgramme::CommentaireInfos:
+        return "CircuitInformationComment";
+    case BoiteProgramme::AuteurInfos:
+        return "CircuitInformationAuthor";
+    }
+    return {};
+}
+
+struct CasProgramme {
+    BoiteProgramme boite;
+    Geste geste;
+    const char* langue;
+    // Qt's label of the box's Paste entry in that language.
+    const char* libelleColler;
+};
+
+std::vector<CasProgramme> CasDuProgramme()
+{
+    std::vector<CasProgramme> cas;
+    for (BoiteProgramme boite :
+         {BoiteProgramme::MessageManquants, BoiteProgramme::CommentaireInfos, BoiteProgramme::AuteurInfos}) {
+        for (Geste geste : Gestes)
+            cas.push_back({boite, geste, "TobrikEN.LNG", "&Paste"});
+        // The menu's entry is found by its translated label.
+        cas.push_back({boite, Geste::MenuColler, "TobrikFR.LNG", "Co&ller"});
+    }
+    return cas;
+}
+
+// The box, shown: the report of the document's missing types that opens
+// with it, or the circuit information's first comment or first field, with
+// a text of its own.
+QWidget* OuvrirBoite(ProgrammeEnLangue& programme, const DossierTemporaire& documents, BoiteProgramme quelle)
+{
+    if (quelle == BoiteProgramme::MessageManquants) {
+        const fs::path document =
+            documents.Copier(fs::path(TOBRIK_TEST_DATA_DIR) / "documents" / "document-v2.krb", "document-v2.krb");
+        DemarrerTobrik(programme.application, {document.string()});
+        QWidget* rapport = FenetreVisible("Mess");
+        return rapport ? rapport->findChild<QPlainTextEdit*>("Message") : nullptr;
+    }
+    Tobrik& tobrik = DemarrerTobrik(programme.application, {});
+    Controles(tobrik).M_EditionInfos->trigger();
+    QWidget* infos = FenetreVisible("InfoProjet");
+    if (!infos)
+        return nullptr;
+    if (quelle == BoiteProgramme::CommentaireInfos) {
+        auto* commentaire = infos->findChild<QPlainTextEdit*>("C_Nom");
+        commentaire->setPlainText("Two boards");
+        return commentaire;
+    }
+    auto* auteur = infos->findChild<QLineEdit*>("Auteur");
+    auteur->setText("J. Martin");
+    return auteur;
+}
+
+// Runs the case in the program as a user would, and tells what went wrong,
+// nothing when all went right; it writes each step on the error output
+// first, so that a step that ends the process is known.
+std::string CollerDansLeProgramme(const CasProgramme& cas)
+{
+    const std::string quoi = Nom(cas.boite) + ", " + Nom(cas.geste) + ", " + cas.langue;
+    ProgrammeEnLangue programme(cas.langue);
+    DossierTemporaire documents;
+    QWidget* boite = OuvrirBoite(programme, documents, cas.boite);
+    if (!boite)
+        return quoi + ": the box is not shown\n";
+
+    std::string ecarts;
+    const std::string sansEntree = quoi + ": the menu has no entry " + cas.libelleColler + "\n";
+    std::fprintf(stderr, "%s: pasting nothing\n", quoi.c_str());
+    ToutSelectionner(*boite);
+    const QString avant = Texte(*boite);
+    if (!Coller(*boite, cas.geste, {}, cas.libelleColler))
+        ecarts += sansEntree;
+    if (!SansProprietaire(ModeLu(cas.geste)))
+        ecarts += quoi + ": the clipboard was owned\n";
+    if (Texte(*boite) != avant)
+        ecarts += quoi + ": nothing pasted turned \"" + avant.toStdString() + "\" into \"" +
+                  Texte(*boite).toStdString() + "\"\n";
+
+    std::fprintf(stderr, "%s: pasting a text\n", quoi.c_str());
+    ToutSelectionner(*boite);
+    if (!Coller(*boite, cas.geste, "R1 10k", cas.libelleColler))
+        ecarts += sansEntree;
+    if (!Texte(*boite).contains("R1 10k"))
+        ecarts += quoi + ": the text was not pasted, the box shows \"" + Texte(*boite).toStdString() + "\"\n";
+    return ecarts;
+}
+
+// Each case runs in a new process of this test program, started with a
+// display connection of its own, so that a paste that ends the program ends
+// that process only and the test tells how it ended.
+class CollageBureau : public ::testing::TestWithParam<CasProgramme> {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs a display (tests/bureau/lancer.sh)";
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+};
+
+TEST_P(CollageBureau, PastingNothingLeavesTheProgramRunningAndTheBoxAsItWasAndATextIsPasted)
+{
+    // Nothing that this process holds reaches the new one.
+    PressePapiersSansProprietaire();
+    EXPECT_EXIT(FinirProcessus(CollerDansLeProgramme(GetParam())), ::testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, CollageBureau, ::testing::ValuesIn(CasDuProgramme()),
+                         [](const ::testing::TestParamInfo<CasProgramme>& info) {
+                             return Nom(info.param.boite) + "_" + Nom(info.param.geste) + "_" +
+                                    std::string(info.param.langue).substr(6, 2);
+                         });
+
+// The main window's Paste pastes the board's own objects, not the system's
+// clipboard: an empty clipboard leaves it alone.
+TEST(CollageBureauCircuit, CtrlVOnTheBoardStillPastesTheCopiedObjectsWithNothingOnTheClipboard)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs a display (tests/bureau/lancer.sh)";
+    ProgrammeEnLangue programme("TobrikEN.LNG");
+    DossierTemporaire documents;
+    const fs::path document =
+        documents.Copier(fs::path(TOBRIK_TEST_DATA_DIR) / "documents" / "document-v2.krb", "document-v2.krb");
+    Tobrik& tobrik = DemarrerTobrik(programme.application, {document.string()});
+    if (QWidget* rapport = FenetreVisible("Mess"))
+        rapport->close();
+    ASSERT_FALSE(programme.application.etat.Circuit.Liste_Piste.empty());
+    QTest::mouseClick(Controles(tobrik).MM_SelectTout, Qt::LeftButton);
+    Controles(tobrik).M_EditionCopier->trigger();
+    ASSERT_FALSE(programme.application.etat.Circuit.Liste_PistePP.empty());
+
+    PressePapiersSansProprietaire();
+    ASSERT_TRUE(SansProprietaire(QClipboard::Clipboard));
+    tobrik.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tobrik));
+    QTest::keyClick(Controles(tobrik).ImagePCB, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Coller);
+}
+
+} // namespace
