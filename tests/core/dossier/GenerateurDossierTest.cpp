@@ -554,11 +554,16 @@ TEST(GenerateurDossier, UneCibleImpossibleEstRefuseeAvantToutEcrit)
 // The run as a user whom permissions stop, told as "finished" or "refused",
 // the number of pictures made, then each message shown; nothing when the run
 // could not be made as that user. The folders it reads and writes are opened
-// to every user first, so that nothing but the case at hand stops it.
+// to every user first, and the files they hold to every reader (under any
+// file-creation mask), so that nothing but the case at hand stops it.
 std::optional<std::string> GenererCommeUtilisateurOrdinaire(EssaiDossier& essai)
 {
-    for (const DossierTemporaire* dossier : {&essai.programme, &essai.destination, &essai.utilisateur})
+    for (const DossierTemporaire* dossier : {&essai.programme, &essai.destination, &essai.utilisateur}) {
         fs::permissions(dossier->Chemin(), fs::perms::all, fs::perm_options::add);
+        for (const fs::directory_entry& entree : fs::directory_iterator(dossier->Chemin()))
+            if (entree.is_regular_file() && !entree.is_symlink())
+                fs::permissions(entree.path(), fs::perms::others_read, fs::perm_options::add);
+    }
     return CommeUtilisateurOrdinaire([&essai] {
         std::string issue = essai.Generer() ? "finished" : "refused";
         issue += " " + std::to_string(essai.producteur.appels.size());
