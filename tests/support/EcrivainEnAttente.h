@@ -1,17 +1,15 @@
 #pragma once
 
 #include "support/OuverturesSurveillees.h"
+#include "support/ProcessusLie.h"
 
 #include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -26,24 +24,8 @@ public:
     {
         if (!surveillance_.Possible())
             return;
-        const pid_t parent = ::getpid();
-        ecrivain_ = ::fork();
-        if (ecrivain_ == 0) {
-            // Ends with the test even if the test is killed.
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent)
-                ::_exit(0);
-            ::open(tube.c_str(), O_WRONLY);
-            ::_exit(0);
-        }
-        possible_ = ecrivain_ > 0 && Endormi();
-    }
-    ~EcrivainEnAttente()
-    {
-        if (ecrivain_ > 0 && !fini_) {
-            ::kill(ecrivain_, SIGKILL);
-            ::waitpid(ecrivain_, nullptr, 0);
-        }
+        ecrivain_.emplace([&tube] { ::open(tube.c_str(), O_WRONLY); });
+        possible_ = ecrivain_->Lance() && Endormi();
     }
     EcrivainEnAttente(const EcrivainEnAttente&) = delete;
     EcrivainEnAttente& operator=(const EcrivainEnAttente&) = delete;
@@ -54,11 +36,7 @@ public:
 
     // Whether the writer still waits: nothing has opened the pipe since it
     // was made, and the writer has not ended.
-    bool EnAttente()
-    {
-        fini_ = fini_ || ::waitpid(ecrivain_, nullptr, WNOHANG) == ecrivain_;
-        return !surveillance_.Ouvert() && !fini_;
-    }
+    bool EnAttente() { return possible_ && !surveillance_.Ouvert() && !ecrivain_->Fini(); }
 
 private:
     static std::filesystem::path CreerTube(const std::filesystem::path& chemin)
@@ -72,7 +50,7 @@ private:
     {
         const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < limite) {
-            std::ifstream etat("/proc/" + std::to_string(ecrivain_) + "/stat");
+            std::ifstream etat("/proc/" + std::to_string(ecrivain_->Numero()) + "/stat");
             std::string ligne;
             std::getline(etat, ligne);
             const size_t fin = ligne.rfind(") ");
@@ -84,9 +62,8 @@ private:
     }
 
     OuverturesSurveillees surveillance_;
-    pid_t ecrivain_ = -1;
+    std::optional<ProcessusLie> ecrivain_;
     bool possible_ = false;
-    bool fini_ = false;
 };
 
 inline constexpr const char* SansEcrivainEnAttente =

@@ -56,17 +56,21 @@ std::optional<struct stat> EtatDossierParent(const std::filesystem::path& nom)
     return etat;
 }
 
-// A shared folder that others may write: any user may put a name there.
-bool OuvertATous(const struct stat& dossier)
+// The kind of what stands at `nom` itself (a link not followed; S_IFLNK,
+// S_IFDIR...) when another user put it in a shared folder that others may
+// write, where any user may put a name: neither this user's nor the shared
+// folder's owner's. No override lifts it, as none lifts the system's own
+// rule for links. Nothing for anything else, or what cannot be examined.
+std::optional<mode_t> SorteDUnTiers(const std::filesystem::path& nom)
 {
-    return (dossier.st_mode & (S_ISVTX | S_IWOTH)) == (S_ISVTX | S_IWOTH);
-}
-
-// Neither this user's nor the shared folder's owner's: no override lifts it,
-// as none lifts the system's own rule for links.
-bool DUnTiers(const struct stat& entree, const struct stat& dossier)
-{
-    return entree.st_uid != ::geteuid() && entree.st_uid != dossier.st_uid;
+    struct stat etat {};
+    if (::lstat(nom.c_str(), &etat) != 0)
+        return std::nullopt;
+    const std::optional<struct stat> dossier = EtatDossierParent(nom);
+    if (!dossier || (dossier->st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH) ||
+        etat.st_uid == ::geteuid() || etat.st_uid == dossier->st_uid)
+        return std::nullopt;
+    return etat.st_mode & S_IFMT;
 }
 
 } // namespace
@@ -91,24 +95,14 @@ std::error_code RefusDossierPartage(const std::filesystem::path& fichier)
 
 std::error_code RefusLienPartage(const std::filesystem::path& lien)
 {
-    struct stat etat {};
-    if (::lstat(lien.c_str(), &etat) != 0 || !S_ISLNK(etat.st_mode))
-        return {};
-    const std::optional<struct stat> dossier = EtatDossierParent(lien);
-    if (dossier && OuvertATous(*dossier) && DUnTiers(etat, *dossier))
-        return ErreurLienPartage();
-    return {};
+    return SorteDUnTiers(lien) == S_IFLNK ? ErreurLienPartage() : std::error_code();
 }
 
 std::error_code RefusSousDossierPartage(const std::filesystem::path& dossier)
 {
-    if (const std::error_code refus = RefusLienPartage(dossier))
-        return refus;
-    struct stat etat {};
-    if (::lstat(dossier.c_str(), &etat) != 0 || !S_ISDIR(etat.st_mode))
-        return {};
-    const std::optional<struct stat> parent = EtatDossierParent(dossier);
-    if (parent && OuvertATous(*parent) && DUnTiers(etat, *parent))
-        return ErreurSousDossierPartage();
-    return {};
+    switch (SorteDUnTiers(dossier).value_or(0)) {
+    case S_IFLNK: return ErreurLienPartage();
+    case S_IFDIR: return ErreurSousDossierPartage();
+    default: return {};
+    }
 }

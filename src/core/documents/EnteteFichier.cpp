@@ -60,3 +60,9 @@ int16_t LireEnteteSansMessage(LecteurItems& lecteur, std::string_view sorte)
     BoiteMuette boite;
     return LireEnteteFichier(lecteur, sorte, ControleEntete{}, langue, boite);
 }
+
+int16_t VersionEnteteDebut(std::string_view debut, std::string_view sorte)
+{
+    LecteurItems lecteur{std::string(debut)};
+    return LireEnteteSansMessage(lecteur, sorte);
+}

@@ -33,3 +33,7 @@ int16_t LireEnteteFichier(LecteurItems& lecteur, std::string_view sorte, Control
 // The same for any version, without a message: the version, or -1 when the
 // header is not one of the kind.
 int16_t LireEnteteSansMessage(LecteurItems& lecteur, std::string_view sorte);
+
+// The same for a file's first bytes (LimiteEnteteFichier holds any header),
+// judged before the rest is read.
+int16_t VersionEnteteDebut(std::string_view debut, std::string_view sorte);

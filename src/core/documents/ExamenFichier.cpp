@@ -76,11 +76,11 @@ IssueExamen ExaminerFichierParDebut(const std::filesystem::path& chemin, std::st
         // Bytes that end inside the header hold no header of the kind:
         // reading on for one would read a file of anything else whole, and
         // hold its first item twice, once more as a text.
-        LecteurItems entete{std::string(debut)};
-        surLeDebut = LireEnteteSansMessage(entete, sorte) < 0 ? IssueExamen::Ecarte : examiner(std::string(debut));
-        if (surLeDebut == IssueExamen::Tronque)
-            surLeDebut.reset();
-        return !surLeDebut;
+        const IssueExamen issue =
+            VersionEnteteDebut(debut, sorte) < 0 ? IssueExamen::Ecarte : examiner(std::string(debut));
+        if (issue != IssueExamen::Tronque)
+            surLeDebut = issue;
+        return issue == IssueExamen::Tronque;
     };
     ContenuFichier contenu = LireFichierSelonDebut(chemin, std::min(LimiteEnteteFichier, limite), lireLaSuite, limite);
     if (contenu.Issue != IssueFichier::Lu)

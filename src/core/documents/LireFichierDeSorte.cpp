@@ -1,6 +1,5 @@
 #include "core/documents/LireFichierDeSorte.h"
 
-#include "core/common/LecteurItems.h"
 #include "core/documents/EnteteFichier.h"
 #include "core/documents/VersionFichier.h"
 #include "core/language/SignalerEchecLecture.h"
@@ -15,8 +14,7 @@ namespace {
 JugeDebut EnteteDeSorte(std::string_view sorte)
 {
     return [sorte](std::string_view debut, uint64_t) {
-        LecteurItems lecteur{std::string(debut)};
-        const int16_t version = LireEnteteSansMessage(lecteur, sorte);
+        const int16_t version = VersionEnteteDebut(debut, sorte);
         return version >= 1 && version <= VersionFichier(sorte);
     };
 }

@@ -28,6 +28,15 @@ std::string Message(const ContexteDossier& contexte, const char* cle)
     return contexte.langue.MessageLangue("DossierHTML", cle);
 }
 
+// Tells the user, under the heading `cle`, the path that stopped the run and
+// why, in the loaded language.
+void SignalerChemin(const ContexteDossier& contexte, const char* cle, const EchecDossier& echec)
+{
+    contexte.Boite.Afficher(Message(contexte, cle) + "\r\n\r\n" + echec.Chemin.string() + "\r\n" +
+                                TexteRaison(echec.Raison, contexte.langue),
+                            Message(contexte, "TermErrT"), BoutonsMessage::OK);
+}
+
 bool RefuserConflit(const std::vector<FichierDossier>& fichiers, const ContexteDossier& contexte)
 {
     const auto conflit = ConflitNoms(fichiers);
@@ -63,9 +72,7 @@ bool RefuserCibleImpossible(const std::vector<FichierDossier>& fichiers, const T
     const auto impossible = FichierImpossible(fichiers, travail.Dossier);
     if (!impossible)
         return false;
-    contexte.Boite.Afficher(Message(contexte, "TermErrCible") + "\r\n\r\n" + impossible->Chemin.string() + "\r\n" +
-                                TexteRaison(impossible->Raison, contexte.langue),
-                            Message(contexte, "TermErrT"), BoutonsMessage::OK);
+    SignalerChemin(contexte, "TermErrCible", *impossible);
     return true;
 }
 
@@ -85,10 +92,7 @@ bool PrendreSousDossier(const TravailDossier& travail, SousDossierCree& sousDoss
         return true;
     }
     if (const std::error_code raison = RefusSousDossierPartage(travail.Dossier)) {
-        const ContexteDossier& contexte = travail.Contexte;
-        contexte.Boite.Afficher(Message(contexte, "TermErrSousDossier") + "\r\n\r\n" + travail.Dossier.string() +
-                                    "\r\n" + TexteRaison(raison, contexte.langue),
-                                Message(contexte, "TermErrT"), BoutonsMessage::OK);
+        SignalerChemin(travail.Contexte, "TermErrSousDossier", {travail.Dossier, raison});
         return false;
     }
     // A link that leads nowhere: making the folder says why it cannot be.
@@ -148,11 +152,8 @@ void EcrirePage(TravailDossier& travail)
 
 void SignalerEchec(const EchecDossier& echec, const ContexteDossier& contexte)
 {
-    if (!echec.Raison)
-        return;
-    contexte.Boite.Afficher(Message(contexte, "TermErrEchec") + "\r\n\r\n" + echec.Chemin.string() + "\r\n" +
-                                TexteRaison(echec.Raison, contexte.langue),
-                            Message(contexte, "TermErrT"), BoutonsMessage::OK);
+    if (echec.Raison)
+        SignalerChemin(contexte, "TermErrEchec", echec);
 }
 
 } // namespace
