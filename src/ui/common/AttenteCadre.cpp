@@ -20,6 +20,10 @@ namespace {
 
 // Long enough for a window manager to answer, short enough to go unseen.
 constexpr int DelaiConfirmation = 250;
+// How often, and how many times at most, the frame of a shown window is
+// looked for when no event of the window tells it: some two seconds.
+constexpr int DelaiSondage = 50;
+constexpr int SondagesMaximum = 40;
 
 // The margins that an X11 window manager announces on the window itself
 // (_NET_FRAME_EXTENTS), read afresh each time: Qt keeps the margins it read
@@ -130,18 +134,41 @@ bool AttenteCadre::eventFilter(QObject* objet, QEvent* evenement)
     case QEvent::Resize:
     case QEvent::Paint:
     case QEvent::WindowActivate:
-        // The frame becomes known while the window system maps the window;
-        // moving a window from inside one of its own events is left to the
-        // next turn of the event loop.
-        if (!prevue_ && !actions_.empty() && CadreConnu(fenetre_)) {
-            prevue_ = true;
-            QMetaObject::invokeMethod(this, &AttenteCadre::Executer, Qt::QueuedConnection);
-        }
+        // The frame becomes known while the window system maps the window.
+        sondages_ = 0;
+        Verifier();
         break;
     default:
         break;
     }
     return QObject::eventFilter(objet, evenement);
+}
+
+void AttenteCadre::Verifier()
+{
+    if (prevue_ || actions_.empty())
+        return;
+    if (CadreConnu(fenetre_)) {
+        // Moving a window from inside one of its own events is left to the
+        // next turn of the event loop.
+        prevue_ = true;
+        QMetaObject::invokeMethod(this, &AttenteCadre::Executer, Qt::QueuedConnection);
+        return;
+    }
+    // An X11 window manager may announce the frame only after the window's
+    // last event for a while: a window painted at once, then covered by
+    // another that opens over it and takes the focus, hears no more. Its
+    // frame is looked for again shortly, for as long as a window manager
+    // takes to frame a window.
+    if (sondagePrevu_ || !fenetre_.isVisible() || QGuiApplication::platformName() != "xcb" ||
+        sondages_ >= SondagesMaximum)
+        return;
+    sondagePrevu_ = true;
+    QTimer::singleShot(DelaiSondage, this, [this] {
+        sondagePrevu_ = false;
+        ++sondages_;
+        Verifier();
+    });
 }
 
 void AttenteCadre::Executer()

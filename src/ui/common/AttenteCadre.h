@@ -16,7 +16,8 @@ class QWidget;
 // then does Qt know the frame's margins. Until then a place or a size meant
 // for the frame is taken for the inside. `ApresCadreConnu` keeps what must be
 // done again once the frame is known, and does it on the first event after
-// that. Under a window system that draws no frame nothing is ever done again,
+// that, or, for a window that hears of nothing more, once a short look
+// again finds it. Under a window system that draws no frame nothing is ever done again,
 // as nothing needs to be.
 class AttenteCadre : public QObject {
     Q_OBJECT
@@ -51,6 +52,8 @@ protected:
 private:
     explicit AttenteCadre(QWidget& fenetre);
 
+    // Runs the actions on the next turn once the frame is known.
+    void Verifier();
     void Executer();
 
     QWidget& fenetre_;
@@ -59,4 +62,7 @@ private:
     // manager has answered.
     std::vector<std::pair<std::string, std::function<void()>>> confirmations_;
     bool prevue_ = false;
+    // Looking for the frame of a window that no event tells it of.
+    bool sondagePrevu_ = false;
+    int sondages_ = 0;
 };

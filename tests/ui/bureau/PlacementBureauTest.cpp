@@ -9,6 +9,7 @@
 #include "support/DossierProgramme.h"
 #include "support/GestionnaireFenetresX.h"
 #include "core/common/FichierDisque.h"
+#include "ui/common/AfficheurModal.h"
 #include "ui/common/AttenteCadre.h"
 #include "ui/common/ImagePCB.h"
 #include "ui/common/Twips.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <optional>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -210,6 +213,39 @@ TEST_F(PlacementBureau, EveryWindowStandsAtItsPlaceInTheScreenAreaAndOpensAsItDi
         VerifierPlace(nom, vus[0], place);
         EXPECT_EQ(vus[0], vus[1]) << "first opening " << Texte(vus[0]) << ", second " << Texte(vus[1]);
     }
+}
+
+// At the very first start there is no settings file: the language chooser
+// comes first, then the main window, covered at once by the report of the
+// document's missing types. The main window still fills the screen area by
+// its frame, its title bar on the screen, as at every later start.
+TEST_F(PlacementBureau, AtTheFirstStartTheMainWindowOpenedWithADocumentFillsTheScreenAreaByItsFrame)
+{
+    fs::remove(programme.Chemin() / "Tobrik.LND");
+    // The chooser and the report in modal loops of their own, as the program
+    // shows them: the chooser is answered once it is up, and the main
+    // window's frame read while the report covers it.
+    AfficheurModalQt modal;
+    ApplicationTobrik premiere{programme.Chemin(), boite, modal};
+    bool choixVu = false;
+    std::optional<QRect> cadre;
+    QTimer reponses;
+    QObject::connect(&reponses, &QTimer::timeout, [&] {
+        if (auto* choix = qobject_cast<LNG_Choix*>(QApplication::activeModalWidget())) {
+            choixVu = true;
+            choix->Cmd_OK->click();
+        } else if (QWidget* rapport = FenetreVisible("Mess"); rapport && !cadre) {
+            reponses.stop();
+            cadre = CadreFinal(*premiere.FenetrePrincipale());
+            rapport->close();
+        }
+    });
+    reponses.start(50);
+    DemarrerTobrik(premiere, {(documents.Chemin() / "carte.krb").string()});
+    EXPECT_TRUE(choixVu) << "the language chooser came first";
+    ASSERT_TRUE(cadre) << "no report of the missing types";
+    espace = QGuiApplication::primaryScreen()->availableGeometry();
+    VerifierPlace("Tobrik", *cadre, Place::Remplit);
 }
 
 TEST_F(PlacementBureau, TheTypeEditorsViewsDockBesideItFromTheFirstOpening)
