@@ -15,13 +15,16 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <gtest/gtest.h>
 
 #include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 // The ways a user pastes into a text box under an X11 display, and the
 // clipboard as the paste checks leave it.
@@ -46,6 +49,38 @@ inline std::string Nom(Geste geste)
         return "MiddleClick";
     }
     return {};
+}
+
+// A paste into a box of kind `Boite` by one gesture, in one language of
+// the program.
+template <class Boite>
+struct CasCollage {
+    Boite boite;
+    Geste geste;
+    const char* langue;
+    // Qt's label of the box's Paste entry in that language.
+    const char* libelleColler;
+};
+
+// Each box by every gesture in English, and through its menu in French
+// too: the menu's entry is found by its translated label.
+template <class Boite>
+std::vector<CasCollage<Boite>> CasCollages(std::initializer_list<Boite> boites)
+{
+    std::vector<CasCollage<Boite>> cas;
+    for (Boite boite : boites) {
+        for (Geste geste : Gestes)
+            cas.push_back({boite, geste, "TobrikEN.LNG", "&Paste"});
+        cas.push_back({boite, Geste::MenuColler, "TobrikFR.LNG", "Co&ller"});
+    }
+    return cas;
+}
+
+// The case's name in the test's name: box, gesture and language.
+template <class Boite>
+std::string NomCas(const ::testing::TestParamInfo<CasCollage<Boite>>& info)
+{
+    return Nom(info.param.boite) + "_" + Nom(info.param.geste) + "_" + std::string(info.param.langue).substr(6, 2);
 }
 
 // Ctrl+Shift+Insert and the middle click paste the X11 selection.
@@ -146,16 +181,12 @@ inline bool CollerParLeMenu(QWidget& boite, const QString& coller, const std::fu
     return fini && trouve;
 }
 
-// Pastes into the box by `geste` with `texte` on the clipboard that the
-// gesture reads, or with nobody owning it when `texte` is empty. Through
-// the menu, nothing to paste means a clipboard that loses its owner while
-// the menu is open: at the opening, the box itself disables the entry.
-// False when the menu had no Paste entry.
-inline bool Coller(QWidget& boite, Geste geste, const QString& texte, const QString& libelleColler = "&Paste")
+// Makes the gesture that pastes into the box, whatever the clipboard holds;
+// through the menu, `avantChoix` runs while it is open. False when the menu
+// had no Paste entry.
+inline bool FaireGeste(QWidget& boite, Geste geste, const QString& libelleColler = "&Paste",
+                       const std::function<void()>& avantChoix = [] {})
 {
-    PressePapiersSansProprietaire();
-    if (!texte.isEmpty())
-        QGuiApplication::clipboard()->setText(texte, ModeLu(geste));
     switch (geste) {
     case Geste::CtrlV:
         QTest::keyClick(&boite, Qt::Key_V, Qt::ControlModifier);
@@ -167,12 +198,7 @@ inline bool Coller(QWidget& boite, Geste geste, const QString& texte, const QStr
         QTest::keyClick(&boite, Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
         break;
     case Geste::MenuColler:
-        if (texte.isEmpty())
-            QGuiApplication::clipboard()->setText("copied a moment ago");
-        return CollerParLeMenu(boite, libelleColler, [&texte] {
-            if (texte.isEmpty())
-                PressePapiersSansProprietaire();
-        });
+        return CollerParLeMenu(boite, libelleColler, avantChoix);
     case Geste::ClicMilieu: {
         QWidget& zone = ZoneSouris(boite);
         QTest::mouseClick(&zone, Qt::MiddleButton, {}, zone.rect().center());
@@ -180,6 +206,24 @@ inline bool Coller(QWidget& boite, Geste geste, const QString& texte, const QStr
     }
     }
     return true;
+}
+
+// Pastes into the box by `geste` with `texte` on the clipboard that the
+// gesture reads, or with nobody owning it when `texte` is empty. Through
+// the menu, nothing to paste means a clipboard that loses its owner while
+// the menu is open: at the opening, the box itself disables the entry.
+// False when the menu had no Paste entry.
+inline bool Coller(QWidget& boite, Geste geste, const QString& texte, const QString& libelleColler = "&Paste")
+{
+    PressePapiersSansProprietaire();
+    if (!texte.isEmpty())
+        QGuiApplication::clipboard()->setText(texte, ModeLu(geste));
+    else if (geste == Geste::MenuColler)
+        QGuiApplication::clipboard()->setText("copied a moment ago");
+    return FaireGeste(boite, geste, libelleColler, [&texte] {
+        if (texte.isEmpty())
+            PressePapiersSansProprietaire();
+    });
 }
 
 // Ends the process that a check started for a risky step with what went
@@ -191,3 +235,18 @@ inline bool Coller(QWidget& boite, Geste geste, const QString& texte, const QStr
     std::fflush(stderr);
     std::_Exit(ecarts.empty() ? 0 : 1);
 }
+
+// The paste checks that need an X11 display, skipped elsewhere. Each runs
+// its case in a new process of this test program, started with a display
+// connection of its own, so that a paste that ends the program ends that
+// process only and the check tells how it ended.
+template <class Essai = ::testing::Test>
+class EssaiCollageX : public Essai {
+protected:
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb")
+            GTEST_SKIP() << "needs a display (tests/bureau/lancer.sh)";
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+};

@@ -1,5 +1,7 @@
 #include "ui/common/GardeCollage.h"
 
+#include "ui/common/CollageMultiligne.h"
+
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QClipboard>
@@ -11,8 +13,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 #include <optional>
 
@@ -26,70 +26,70 @@ bool RienACollerDe(QClipboard::Mode mode)
     return !donnees || donnees->formats().isEmpty();
 }
 
-bool Multiligne(const QObject* objet)
+// A one-line control that pastes text, as the event of a paste gesture
+// finds it. A spin box and an editable list box hand the keys to their own
+// one-line box by a direct call, which no filter sees, so the keys are met
+// where they arrive; the mouse goes to that one-line box itself.
+bool LigneVisee(const QObject& objet, QEvent::Type sorte)
 {
-    return qobject_cast<const QPlainTextEdit*>(objet) || qobject_cast<const QTextEdit*>(objet);
-}
-
-// A multi-line box or its viewport, which takes the box's mouse and holds
-// the menu that the box opens.
-bool PartieMultiligne(const QObject* objet)
-{
-    if (Multiligne(objet))
+    if (qobject_cast<const QLineEdit*>(&objet))
         return true;
-    const auto* zone = qobject_cast<const QWidget*>(objet);
-    const auto* boite = zone ? qobject_cast<const QAbstractScrollArea*>(zone->parentWidget()) : nullptr;
-    return boite && Multiligne(boite) && boite->viewport() == zone;
+    if (sorte != QEvent::KeyPress)
+        return false;
+    const auto* liste = qobject_cast<const QComboBox*>(&objet);
+    return qobject_cast<const QAbstractSpinBox*>(&objet) || (liste && liste->isEditable());
 }
 
-// A control that pastes text. A spin box and an editable list box hand the
-// keys to their own one-line box by a direct call, which no filter sees, so
-// the keys are met where they arrive.
-bool BoiteTexte(const QObject* objet)
+// The clipboard that a paste gesture reads, none when the key pressed or
+// the button released is no such gesture. Ctrl+Shift+Insert, like the
+// middle click, reads the selection where the system has one, as the boxes
+// do; where it has none, the middle click pastes nothing.
+std::optional<QClipboard::Mode> ModeCollage(const QEvent& evenement)
 {
-    if (qobject_cast<const QLineEdit*>(objet) || PartieMultiligne(objet) ||
-        qobject_cast<const QAbstractSpinBox*>(objet))
-        return true;
-    const auto* liste = qobject_cast<const QComboBox*>(objet);
-    return liste && liste->isEditable();
-}
-
-// The clipboard that a paste gesture aimed at `objet` reads, none when the
-// key pressed or the button released is no such gesture. Ctrl+Shift+Insert,
-// like the middle click, reads the selection where the system has one, as
-// the boxes do.
-std::optional<QClipboard::Mode> ModeCollage(const QObject& objet, const QEvent& evenement)
-{
+    const bool selection = QGuiApplication::clipboard()->supportsSelection();
     if (evenement.type() == QEvent::KeyPress) {
         const auto& touche = static_cast<const QKeyEvent&>(evenement);
-        if (!touche.matches(QKeySequence::Paste) || !BoiteTexte(&objet))
+        if (!touche.matches(QKeySequence::Paste))
             return std::nullopt;
-        const bool selection =
+        const bool ctrlMajInser =
             touche.key() == Qt::Key_Insert && touche.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-        return selection && QGuiApplication::clipboard()->supportsSelection() ? QClipboard::Selection
-                                                                              : QClipboard::Clipboard;
+        return ctrlMajInser && selection ? QClipboard::Selection : QClipboard::Clipboard;
     }
-    // The mouse goes to the one-line box inside a spin box or a list box.
-    if (static_cast<const QMouseEvent&>(evenement).button() == Qt::MiddleButton &&
-        (qobject_cast<const QLineEdit*>(&objet) || PartieMultiligne(&objet)))
+    if (static_cast<const QMouseEvent&>(evenement).button() == Qt::MiddleButton && selection)
         return QClipboard::Selection;
     return std::nullopt;
 }
 
 // The Paste entry of the menu a text box makes for itself, known by the
 // label Qt gives it in the language of its translations: the one-line box
-// makes its menu itself, the multi-line boxes through their text control.
-QAction* EntreeColler(const QMenu& menu)
+// makes its menu itself (`contexte` "QLineEdit"), the multi-line boxes
+// through their text control ("QWidgetTextControl").
+QAction* EntreeColler(const QMenu& menu, const char* contexte)
 {
-    const QWidget* boite = menu.parentWidget();
-    const bool ligne = qobject_cast<const QLineEdit*>(boite);
-    if (!ligne && !PartieMultiligne(boite))
-        return nullptr;
-    const QString libelle = QCoreApplication::translate(ligne ? "QLineEdit" : "QWidgetTextControl", "&Paste");
+    const QString libelle = QCoreApplication::translate(contexte, "&Paste");
     for (QAction* entree : menu.actions())
         if (entree->text().section(u'\t', 0, 0) == libelle)
             return entree;
     return nullptr;
+}
+
+// A multi-line box's menu pastes by one read. A one-line box enables its
+// Paste entry by the clipboard of the moment its menu opens, and the
+// clipboard may have lost its owner since: the entry is checked again as
+// the user chooses.
+void VeillerMenu(QMenu& menu, QEvent::Type sorte)
+{
+    QWidget* proprietaire = menu.parentWidget();
+    if (QWidget* boite = MultiligneEditable(proprietaire)) {
+        if (QAction* entree = EntreeColler(menu, "QWidgetTextControl"); entree && sorte == QEvent::Show)
+            DetournerEntreeColler(*entree, *boite);
+        return;
+    }
+    if (!qobject_cast<const QLineEdit*>(proprietaire) ||
+        (sorte != QEvent::KeyPress && sorte != QEvent::MouseButtonRelease))
+        return;
+    if (QAction* entree = EntreeColler(menu, "QLineEdit"); entree && RienACollerDe(QClipboard::Clipboard))
+        entree->setEnabled(false);
 }
 
 } // namespace
@@ -98,20 +98,25 @@ GardeCollage::GardeCollage() { QCoreApplication::instance()->installEventFilter(
 
 bool GardeCollage::eventFilter(QObject* objet, QEvent* evenement)
 {
-    // A paste comes from a key or a released button, and so does the choice
-    // of a menu entry.
-    if (evenement->type() != QEvent::KeyPress && evenement->type() != QEvent::MouseButtonRelease)
-        return false;
-    if (const auto* menu = qobject_cast<const QMenu*>(objet)) {
-        // The box enables the Paste entry by the clipboard of the moment its
-        // menu opens, and the clipboard may have lost its owner since.
-        if (QAction* entree = EntreeColler(*menu); entree && RienACollerDe(QClipboard::Clipboard))
-            entree->setEnabled(false);
+    const QEvent::Type sorte = evenement->type();
+    if (auto* menu = qobject_cast<QMenu*>(objet)) {
+        VeillerMenu(*menu, sorte);
         return false;
     }
-    const std::optional<QClipboard::Mode> mode = ModeCollage(*objet, *evenement);
-    if (!mode || !RienACollerDe(*mode))
+    // A paste comes from a key or a released button.
+    if (sorte != QEvent::KeyPress && sorte != QEvent::MouseButtonRelease)
         return false;
+    const std::optional<QClipboard::Mode> mode = ModeCollage(*evenement);
+    if (!mode)
+        return false;
+    if (QWidget* boite = MultiligneEditable(objet)) {
+        if (sorte == QEvent::MouseButtonRelease)
+            CollerAuClic(*boite, static_cast<const QMouseEvent*>(evenement)->globalPosition().toPoint());
+        else
+            CollerUneFois(*boite, *mode);
+    } else if (!LigneVisee(*objet, sorte) || !RienACollerDe(*mode)) {
+        return false;
+    }
     evenement->accept();
     return true;
 }

@@ -2,17 +2,20 @@
 
 #include <QObject>
 
-// Keeps every paste into a text box of the program from reading a clipboard
-// that holds nothing. With nothing owning the clipboard, or the X11
-// selection, Qt still hands the boxes an empty set of data: Debian 12's Qt
-// 6.4.2 then ends the program in any multi-line box (it reads the first of
-// no formats), and a one-line box pastes nothing over its selection, which
-// is lost. Set on the application, the guard meets each paste gesture before
-// the box does, whatever window the box is in and whenever it was made:
-// the paste keys, the middle click and the Paste entry of the box's own menu.
-// With no data, or data of no format, the gesture does nothing. The board's
-// Paste in the main window, a menu shortcut that pastes board objects, is no
-// box's gesture and is left alone.
+// Keeps every paste into a text box of the program from ending it or losing
+// text over what the clipboard holds. With nothing owning the clipboard, or
+// the X11 selection, Qt still hands the boxes an empty set of data: Debian
+// 12's Qt 6.4.2 then ends the program in any multi-line box (it reads the
+// first of no formats), and a one-line box pastes nothing over its
+// selection, which is lost. Set on the application, the guard meets each
+// paste gesture before the box does, whatever window the box is in and
+// whenever it was made: the paste keys, the middle click and the Paste
+// entry of the box's own menu. A multi-line box that the user may type into
+// then pastes what one read of the clipboard gave, since an owner may be
+// gone between two reads; a one-line box reads once already, and the
+// gesture does nothing there when there is no data, or data of no format.
+// The board's Paste in the main window, a menu shortcut that pastes board
+// objects, is no box's gesture and is left alone.
 class GardeCollage : public QObject {
     Q_OBJECT
 public:

@@ -2,12 +2,14 @@
 // to paste under a real X11 display. CTest runs these checks through
 // tests/bureau/lancer.sh, on a display of their own; elsewhere they are
 // skipped.
+#include "support/CollageProprietaireBref.h"
 #include "support/DemarrageTobrik.h"
 #include "support/GestesCollage.h"
 #include "support/ProgrammeEnLangue.h"
 #include "support/ToutesFenetres.h"
 
 #include <QComboBox>
+#include <QStackedLayout>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,8 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,7 +46,12 @@ public:
     explicit ALaPortee(QWidget& boite)
     {
         for (QWidget* controle = &boite; controle != boite.window(); controle = controle->parentWidget()) {
-            if (controle->isHidden()) {
+            auto* pile = qobject_cast<QStackedLayout*>(controle->parentWidget()->layout());
+            if (pile && pile->indexOf(controle) >= 0 && pile->currentWidget() != controle) {
+                // A page of a stack shows as the window's page switch shows it.
+                pages_.emplace_back(pile, pile->currentWidget());
+                pile->setCurrentWidget(controle);
+            } else if (controle->isHidden()) {
                 controle->show();
                 montres_.emplace_back(controle);
             }
@@ -61,6 +71,9 @@ public:
         for (const QPointer<QWidget>& controle : montres_)
             if (controle)
                 controle->hide();
+        for (const auto& [pile, page] : pages_)
+            if (pile && page)
+                pile->setCurrentWidget(page);
     }
     ALaPortee(const ALaPortee&) = delete;
     ALaPortee& operator=(const ALaPortee&) = delete;
@@ -68,13 +81,16 @@ public:
 private:
     std::vector<QPointer<QWidget>> montres_;
     std::vector<QPointer<QWidget>> actives_;
+    std::vector<std::pair<QPointer<QStackedLayout>, QPointer<QWidget>>> pages_;
 };
 
-// Every text box of every window of the program, each once as its window
-// shows, is pasted into by every gesture with nothing to paste. Tells the
-// boxes that changed, and which of a few boxes known to crash or to matter
-// were not reached, so that a sweep that reaches nothing does not pass.
-std::string CollerRienPartout()
+// Runs `essayer` on every control of every window of the program that
+// `retenir` keeps, each once as its window shows, and tells what it found
+// wrong, and which of the boxes `attendues` were not reached, so that a
+// sweep that reaches nothing does not pass.
+std::string EssayerPartout(const std::function<bool(const QWidget&)>& retenir,
+                           const std::function<std::string(const std::string&, QWidget&)>& essayer,
+                           std::initializer_list<const char*> attendues)
 {
     ProgrammeEnLangue programme("TobrikEN.LNG");
     DemarrerTobrik(programme.application, {});
@@ -85,41 +101,81 @@ std::string CollerRienPartout()
         // Chosen first: the menus that the gestures open go on their own.
         std::vector<QWidget*> boites;
         for (QWidget* controle : fenetre.findChildren<QWidget*>())
-            if (controle->window() == &fenetre && BoiteAColler(*controle) && essayees.insert(controle).second)
+            if (controle->window() == &fenetre && retenir(*controle) && essayees.insert(controle).second)
                 boites.push_back(controle);
         for (QWidget* boite : boites) {
             const std::string quoi = fenetre.objectName().toStdString() + "." + boite->objectName().toStdString();
             noms.insert(quoi);
             const ALaPortee portee(*boite);
-            for (Geste geste : Gestes) {
-                std::fprintf(stderr, "%s, %s: pasting nothing\n", quoi.c_str(), Nom(geste).c_str());
-                ToutSelectionner(*boite);
-                const QString avant = Texte(*boite);
-                Coller(*boite, geste, {});
-                if (Texte(*boite) != avant)
-                    ecarts += quoi + ", " + Nom(geste) + ": nothing pasted turned \"" + avant.toStdString() +
-                              "\" into \"" + Texte(*boite).toStdString() + "\"\n";
-            }
+            ecarts += essayer(quoi, *boite);
         }
     });
-    for (const char* attendue : {"Mess.Message", "InfoProjet.C_Imp", "InfoProjet.Auteur", "DossierHTML.Txt2_Comm",
-                                 "DossierHTML.Txt6_Racine", "TypeCompoEditNouv.ListeCateg", "Gestionnaire.TxtAuteur",
-                                 "GestionnaireKRT.TxtID", "Select_File.Filtre"})
+    for (const char* attendue : attendues)
         if (!noms.count(attendue))
             ecarts += std::string(attendue) + " was not reached\n";
     return ecarts;
 }
 
-// In a new process of this test program, with a display connection of its
-// own: a paste that ends the program ends that process, and the test tells
-// how it ended.
-TEST(CollageBureauPartout, NothingPastedChangesNoTextBoxOfAnyWindow)
+// Every text box is pasted into by every gesture with nothing to paste.
+std::string CollerRienPartout()
 {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "needs a display (tests/bureau/lancer.sh)";
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    return EssayerPartout(
+        BoiteAColler,
+        [tour = 0](const std::string& quoi, QWidget& boite) mutable {
+            std::string ecarts;
+            for (Geste geste : Gestes) {
+                std::fprintf(stderr, "%s, %s: pasting nothing\n", quoi.c_str(), Nom(geste).c_str());
+                ToutSelectionner(boite);
+                const QString avant = Texte(boite);
+                Coller(boite, geste, {});
+                if (Texte(boite) != avant)
+                    ecarts += quoi + ", " + Nom(geste) + ": nothing pasted turned \"" + avant.toStdString() +
+                              "\" into \"" + Texte(boite).toStdString() + "\"\n";
+            }
+            return ecarts;
+        },
+        {"Mess.Message", "InfoProjet.C_Imp", "InfoProjet.Auteur", "DossierHTML.Txt2_Comm", "DossierHTML.Txt6_Racine",
+         "TypeCompoEditNouv.ListeCateg", "Gestionnaire.TxtAuteur", "GestionnaireKRT.TxtID", "Select_File.Filtre"});
+}
+
+// Every multi-line box is pasted into by every gesture from an owner of
+// the clipboard that leaves after its first answer, or after its second,
+// which is the text itself.
+std::string CollerDeProprietairesBrefsPartout()
+{
+    return EssayerPartout(
+        [](const QWidget& controle) {
+            return qobject_cast<const QPlainTextEdit*>(&controle) || qobject_cast<const QTextEdit*>(&controle);
+        },
+        [tour = 0](const std::string& quoi, QWidget& boite) mutable {
+            std::string ecarts;
+            for (Geste geste : Gestes)
+                for (int reponses : {1, 2}) {
+                    std::fprintf(stderr, "%s, %s, %s: pasting\n", quoi.c_str(), Nom(geste).c_str(),
+                                 NomProprietaire(reponses).c_str());
+                    ecarts += CollerDUnProprietaireBref(quoi + ", " + Nom(geste), boite, geste, reponses,
+                                                        QString("<R%1 10k>").arg(++tour));
+                }
+            return ecarts;
+        },
+        {"Mess.Message", "InfoProjet.C_Nom", "InfoProjet.C_Typ", "InfoProjet.C_Imp", "DossierHTML.Txt2_Comm",
+         "DossierHTML.Txt5_CommPlus"});
+}
+
+class CollageBureauPartout : public EssaiCollageX<> {};
+
+TEST_F(CollageBureauPartout, NothingPastedChangesNoTextBoxOfAnyWindow)
+{
     PressePapiersSansProprietaire();
     EXPECT_EXIT(FinirProcessus(CollerRienPartout()), ::testing::ExitedWithCode(0), "");
+}
+
+// Under X11 each look at the clipboard asks the program that owns it, which
+// may be gone before the next.
+TEST_F(CollageBureauPartout, EveryMultiLineBoxPastesWhatOneReadGaveFromAnOwnerThatLeaves)
+{
+    PressePapiersSansProprietaire();
+    EXPECT_EXIT(FinirProcessus(CollerDeProprietairesBrefsPartout()), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // tests/bureau/lancer.sh, on a display of their own; elsewhere they are
 // skipped.
 #include "support/AccesTobrik.h"
+#include "support/BoitesCollageProgramme.h"
 #include "support/CadreBureau.h"
 #include "support/DemarrageTobrik.h"
 #include "support/DossierTemporaire.h"
@@ -31,69 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The boxes of the program that the program's checks paste into.
-enum class BoiteProgramme { MessageManquants, CommentaireInfos, AuteurInfos };
-
-std::string Nom(BoiteProgramme boite)
-{
-    switch (boite) {
-    case BoiteProgramme::MessageManquants:
-        return "MessageWindowText";
-    case BoiteProgramme::CommentaireInfos:
-        return "CircuitInformationComment";
-    case BoiteProgramme::AuteurInfos:
-        return "CircuitInformationAuthor";
-    }
-    return {};
-}
-
-struct CasProgramme {
-    BoiteProgramme boite;
-    Geste geste;
-    const char* langue;
-    // Qt's label of the box's Paste entry in that language.
-    const char* libelleColler;
-};
-
-std::vector<CasProgramme> CasDuProgramme()
-{
-    std::vector<CasProgramme> cas;
-    for (BoiteProgramme boite :
-         {BoiteProgramme::MessageManquants, BoiteProgramme::CommentaireInfos, BoiteProgramme::AuteurInfos}) {
-        for (Geste geste : Gestes)
-            cas.push_back({boite, geste, "TobrikEN.LNG", "&Paste"});
-        // The menu's entry is found by its translated label.
-        cas.push_back({boite, Geste::MenuColler, "TobrikFR.LNG", "Co&ller"});
-    }
-    return cas;
-}
-
-// The box, shown: the report of the document's missing types that opens
-// with it, or the circuit information's first comment or first field, with
-// a text of its own.
-QWidget* OuvrirBoite(ProgrammeEnLangue& programme, const DossierTemporaire& documents, BoiteProgramme quelle)
-{
-    if (quelle == BoiteProgramme::MessageManquants) {
-        const fs::path document =
-            documents.Copier(fs::path(TOBRIK_TEST_DATA_DIR) / "documents" / "document-v2.krb", "document-v2.krb");
-        DemarrerTobrik(programme.application, {document.string()});
-        QWidget* rapport = FenetreVisible("Mess");
-        return rapport ? rapport->findChild<QPlainTextEdit*>("Message") : nullptr;
-    }
-    Tobrik& tobrik = DemarrerTobrik(programme.application, {});
-    Controles(tobrik).M_EditionInfos->trigger();
-    QWidget* infos = FenetreVisible("InfoProjet");
-    if (!infos)
-        return nullptr;
-    if (quelle == BoiteProgramme::CommentaireInfos) {
-        auto* commentaire = infos->findChild<QPlainTextEdit*>("C_Nom");
-        commentaire->setPlainText("Two boards");
-        return commentaire;
-    }
-    auto* auteur = infos->findChild<QLineEdit*>("Auteur");
-    auteur->setText("J. Martin");
-    return auteur;
-}
+using CasProgramme = CasCollage<BoiteProgramme>;
 
 // Runs the case in the program as a user would, and tells what went wrong,
 // nothing when all went right; it writes each step on the error output
@@ -129,18 +68,7 @@ std::string CollerDansLeProgramme(const CasProgramme& cas)
     return ecarts;
 }
 
-// Each case runs in a new process of this test program, started with a
-// display connection of its own, so that a paste that ends the program ends
-// that process only and the test tells how it ended.
-class CollageBureau : public ::testing::TestWithParam<CasProgramme> {
-protected:
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != "xcb")
-            GTEST_SKIP() << "needs a display (tests/bureau/lancer.sh)";
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-    }
-};
+class CollageBureau : public EssaiCollageX<::testing::TestWithParam<CasProgramme>> {};
 
 TEST_P(CollageBureau, PastingNothingLeavesTheProgramRunningAndTheBoxAsItWasAndATextIsPasted)
 {
@@ -149,11 +77,11 @@ TEST_P(CollageBureau, PastingNothingLeavesTheProgramRunningAndTheBoxAsItWasAndAT
     EXPECT_EXIT(FinirProcessus(CollerDansLeProgramme(GetParam())), ::testing::ExitedWithCode(0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(, CollageBureau, ::testing::ValuesIn(CasDuProgramme()),
-                         [](const ::testing::TestParamInfo<CasProgramme>& info) {
-                             return Nom(info.param.boite) + "_" + Nom(info.param.geste) + "_" +
-                                    std::string(info.param.langue).substr(6, 2);
-                         });
+INSTANTIATE_TEST_SUITE_P(, CollageBureau,
+                         ::testing::ValuesIn(CasCollages({BoiteProgramme::MessageManquants,
+                                                          BoiteProgramme::CommentaireInfos,
+                                                          BoiteProgramme::AuteurInfos})),
+                         NomCas<BoiteProgramme>);
 
 // The main window's Paste pastes the board's own objects, not the system's
 // clipboard: an empty clipboard leaves it alone.

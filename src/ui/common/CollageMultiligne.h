@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QClipboard>
+
+class QAction;
+class QObject;
+class QPoint;
+class QWidget;
+
+// A paste into a multi-line box that reads the clipboard once. Under X11
+// each look at the clipboard is a new request to the program that owns it,
+// which may answer one and be gone before the next: a box that checks the
+// clipboard and then reads it again can meet data of no format, on which
+// Debian 12's Qt 6.4.2 ends the program. Here the one read is what the box
+// gets: nothing read, nothing inserted. The program's multi-line boxes hold
+// plain text, so that read is the clipboard's plain text.
+
+// The multi-line box that `objet` is, or whose viewport it is, when the
+// user may type into it.
+QWidget* MultiligneEditable(QObject* objet);
+
+// Inserts the text of one read of the clipboard `mode` over the box's
+// selection, at its cursor, and keeps the cursor in view.
+void CollerUneFois(QWidget& boite, QClipboard::Mode mode);
+
+// What a middle click at `ecran` (screen coordinates) does: moves the
+// cursor there, then pastes the selection by one read.
+void CollerAuClic(QWidget& boite, const QPoint& ecran);
+
+// Has the Paste entry of the menu that the box made for itself paste by
+// one read, instead of the box's own check and read.
+void DetournerEntreeColler(QAction& entree, QWidget& boite);

@@ -1,0 +1,222 @@
+#pragma once
+
+#include "support/ProcessusLie.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <string>
+
+// Another program of the desktop that owns the X11 clipboard or selection
+// with a text: a program that quits or ends in the middle of a paste, or a
+// tool that serves a set number of requests. It answers every request until
+// it is armed, then `reponses` more, and leaves the display with the last
+// of them. It gives the selection up before that last answer goes, so that
+// no request made after the answer can find it there, whatever the order in
+// which the display serves the two programs.
+class ProprietaireBref {
+public:
+    // Answers for as long as it lives.
+    static constexpr int Toujours = -1;
+
+    // What it tells of each request it answered, in order.
+    static constexpr char ListeFormats = 'T';
+    static constexpr char TexteDonne = 'D';
+    static constexpr char Refus = 'R';
+
+    // `selection` is "CLIPBOARD" or "PRIMARY".
+    ProprietaireBref(const char* selection, std::string texte, int reponses)
+        : tubes_(Tubes()),
+          processus_([&] {
+              ::close(tubes_.armement[1]);
+              ::close(tubes_.rapport[0]);
+              Servir(selection, texte, reponses, tubes_.armement[0], tubes_.rapport[1]);
+          })
+    {
+        ::close(tubes_.armement[0]);
+        ::close(tubes_.rapport[1]);
+    }
+    ~ProprietaireBref()
+    {
+        ::close(tubes_.armement[1]);
+        ::close(tubes_.rapport[0]);
+    }
+    ProprietaireBref(const ProprietaireBref&) = delete;
+    ProprietaireBref& operator=(const ProprietaireBref&) = delete;
+
+    // Whether it owns the selection, within a few seconds.
+    bool Possede() { return AttendreRapport('P'); }
+
+    // From now on it counts its answers; false when it did not say it heard.
+    bool Armer()
+    {
+        const char octet = 'A';
+        return ::write(tubes_.armement[1], &octet, 1) == 1 && AttendreRapport('A');
+    }
+
+    // What it answered since it was armed, one letter per request. Each
+    // letter is told before its answer leaves, so that a paste that has
+    // its answer finds the letter here.
+    std::string Reponses()
+    {
+        LireRapport(0);
+        const std::size_t arme = rapport_.find('A');
+        return arme == std::string::npos ? std::string{} : rapport_.substr(arme + 1);
+    }
+
+private:
+    struct Paires {
+        int armement[2];
+        int rapport[2];
+    };
+
+    static Paires Tubes()
+    {
+        Paires paires{{-1, -1}, {-1, -1}};
+        if (::pipe2(paires.armement, O_CLOEXEC) != 0 || ::pipe2(paires.rapport, O_CLOEXEC) != 0)
+            std::abort();
+        return paires;
+    }
+
+    // Reads what is told within `attente` milliseconds, all of it when 0
+    // and nothing waits.
+    void LireRapport(int attente)
+    {
+        pollfd entree{tubes_.rapport[0], POLLIN, 0};
+        char octets[64];
+        while (::poll(&entree, 1, attente) > 0) {
+            const ssize_t lus = ::read(tubes_.rapport[0], octets, sizeof octets);
+            if (lus <= 0)
+                return;
+            rapport_.append(octets, static_cast<std::size_t>(lus));
+            attente = 0;
+        }
+    }
+
+    bool AttendreRapport(char attendu)
+    {
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (rapport_.find(attendu) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > limite || processus_.Fini())
+                return false;
+            LireRapport(50);
+        }
+        return true;
+    }
+
+    static xcb_atom_t Atome(xcb_connection_t* connexion, const char* nom)
+    {
+        xcb_intern_atom_reply_t* reponse = xcb_intern_atom_reply(
+            connexion, xcb_intern_atom(connexion, 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr);
+        const xcb_atom_t atome = reponse ? reponse->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reponse);
+        return atome;
+    }
+
+    // The owner's own process: xcb only, nothing of the Qt it was forked
+    // from.
+    static void Servir(const char* nomSelection, const std::string& texte, int reponses, int armement, int rapport)
+    {
+        xcb_connection_t* connexion = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connexion))
+            return;
+        const xcb_screen_t* ecran = xcb_setup_roots_iterator(xcb_get_setup(connexion)).data;
+        const xcb_window_t fenetre = xcb_generate_id(connexion);
+        xcb_create_window(connexion, XCB_COPY_FROM_PARENT, fenetre, ecran->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, ecran->root_visual, 0, nullptr);
+        const xcb_atom_t selection = Atome(connexion, nomSelection);
+        const xcb_atom_t cibles = Atome(connexion, "TARGETS");
+        const xcb_atom_t formatsTexte[] = {Atome(connexion, "UTF8_STRING"), XCB_ATOM_STRING,
+                                           Atome(connexion, "text/plain;charset=utf-8"),
+                                           Atome(connexion, "text/plain")};
+        xcb_set_selection_owner(connexion, fenetre, selection, XCB_CURRENT_TIME);
+        xcb_get_selection_owner_reply_t* proprietaire =
+            xcb_get_selection_owner_reply(connexion, xcb_get_selection_owner(connexion, selection), nullptr);
+        const bool possede = proprietaire && proprietaire->owner == fenetre;
+        std::free(proprietaire);
+        const auto dire = [rapport](char lettre) { return ::write(rapport, &lettre, 1) == 1; };
+        if (!possede || !dire('P'))
+            return;
+
+        bool arme = false;
+        int restantes = reponses;
+        for (;;) {
+            pollfd attentes[2] = {{xcb_get_file_descriptor(connexion), POLLIN, 0}, {armement, POLLIN, 0}};
+            if (::poll(attentes, 2, -1) < 0)
+                return;
+            if (attentes[1].revents) {
+                char octet;
+                if (::read(armement, &octet, 1) != 1 || !dire('A'))
+                    return;
+                arme = true;
+            }
+            while (xcb_generic_event_t* evenement = xcb_poll_for_event(connexion)) {
+                const uint8_t sorte = evenement->response_type & 0x7f;
+                if (sorte == XCB_SELECTION_CLEAR) {
+                    std::free(evenement);
+                    return;
+                }
+                if (sorte != XCB_SELECTION_REQUEST) {
+                    std::free(evenement);
+                    continue;
+                }
+                const auto demande = *reinterpret_cast<const xcb_selection_request_event_t*>(evenement);
+                std::free(evenement);
+                // Clients of old name no property: the target stands for it.
+                xcb_atom_t propriete = demande.property == XCB_NONE ? demande.target : demande.property;
+                char lettre = Refus;
+                if (demande.target == cibles) {
+                    const xcb_atom_t liste[] = {cibles, formatsTexte[0], formatsTexte[1], formatsTexte[2],
+                                                formatsTexte[3]};
+                    xcb_change_property(connexion, XCB_PROP_MODE_REPLACE, demande.requestor, propriete, XCB_ATOM_ATOM,
+                                        32, 5, liste);
+                    lettre = ListeFormats;
+                } else if (std::find(std::begin(formatsTexte), std::end(formatsTexte), demande.target) !=
+                           std::end(formatsTexte)) {
+                    xcb_change_property(connexion, XCB_PROP_MODE_REPLACE, demande.requestor, propriete,
+                                        demande.target, 8, static_cast<uint32_t>(texte.size()), texte.data());
+                    lettre = TexteDonne;
+                } else {
+                    propriete = XCB_NONE;
+                }
+                const bool derniere = arme && restantes != Toujours && --restantes == 0;
+                if (derniere)
+                    xcb_set_selection_owner(connexion, XCB_NONE, selection, XCB_CURRENT_TIME);
+                if (!dire(lettre))
+                    return;
+                xcb_selection_notify_event_t reponse{};
+                reponse.response_type = XCB_SELECTION_NOTIFY;
+                reponse.time = demande.time;
+                reponse.requestor = demande.requestor;
+                reponse.selection = demande.selection;
+                reponse.target = demande.target;
+                reponse.property = propriete;
+                xcb_send_event(connexion, 0, demande.requestor, XCB_EVENT_MASK_NO_EVENT,
+                               reinterpret_cast<const char*>(&reponse));
+                xcb_flush(connexion);
+                if (derniere) {
+                    // The display may drop what it has not served yet of a
+                    // program that goes: one question answered tells that
+                    // it served the answer.
+                    std::free(xcb_get_input_focus_reply(connexion, xcb_get_input_focus(connexion), nullptr));
+                    xcb_disconnect(connexion);
+                    return;
+                }
+            }
+            if (xcb_connection_has_error(connexion))
+                return;
+        }
+    }
+
+    Paires tubes_;
+    std::string rapport_;
+    ProcessusLie processus_;
+};
