@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPoint>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -45,7 +46,13 @@ void CollerUneFois(QWidget& boite, QClipboard::Mode mode)
     if (texte.isEmpty())
         return;
     SelonSorte(boite, [&](auto& zone) {
-        zone.insertPlainText(texte);
+        // One step of its own for Undo, as the box's own paste makes it,
+        // not merged with what was typed or pasted before.
+        QTextCursor curseur = zone.textCursor();
+        curseur.beginEditBlock();
+        curseur.insertText(texte);
+        curseur.endEditBlock();
+        zone.setTextCursor(curseur);
         zone.ensureCursorVisible();
     });
 }

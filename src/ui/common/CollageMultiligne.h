@@ -20,7 +20,8 @@ class QWidget;
 QWidget* MultiligneEditable(QObject* objet);
 
 // Inserts the text of one read of the clipboard `mode` over the box's
-// selection, at its cursor, and keeps the cursor in view.
+// selection, at its cursor, as one step for Undo, and keeps the cursor in
+// view.
 void CollerUneFois(QWidget& boite, QClipboard::Mode mode);
 
 // What a middle click at `ecran` (screen coordinates) does: moves the

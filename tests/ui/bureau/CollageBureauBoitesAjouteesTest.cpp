@@ -8,6 +8,7 @@
 #include "support/GestesCollage.h"
 #include "ui/editor/ApplicationTobrik.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -101,6 +103,30 @@ TEST_P(CollageBureauBoitesAjoutees, NothingToPasteReachesNoBoxAndATextReachesEac
     }
     EXPECT_EQ(multiligne->collesSansFormat, 0);
     EXPECT_EQ(texteRiche->collesSansFormat, 0);
+}
+
+// Each paste is a step of its own for Undo, apart from what was typed
+// before it and from the paste before it, as the box's own paste makes it.
+TEST_P(CollageBureauBoitesAjoutees, UndoTakesBackOnePasteAtATime)
+{
+    const Geste geste = GetParam();
+    for (QWidget* boite : {static_cast<QWidget*>(multiligne), static_cast<QWidget*>(texteRiche)}) {
+        SCOPED_TRACE(boite->metaObject()->className());
+        auto* document = qobject_cast<QAbstractScrollArea*>(boite)->findChild<QTextDocument*>();
+        ASSERT_NE(document, nullptr);
+        document->setPlainText({});
+        document->clearUndoRedoStacks();
+        boite->setFocus();
+        QTest::keyClicks(boite, "ab");
+        ASSERT_TRUE(Coller(*boite, geste, "73"));
+        ASSERT_TRUE(Coller(*boite, geste, "9"));
+        const std::string colle = Texte(*boite).toStdString();
+        ASSERT_EQ(colle.size(), 5u) << colle;
+        document->undo();
+        EXPECT_EQ(Texte(*boite).size(), 4) << Texte(*boite).toStdString();
+        document->undo();
+        EXPECT_EQ(Texte(*boite).toStdString(), "ab");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, CollageBureauBoitesAjoutees, ::testing::ValuesIn(Gestes),
