@@ -102,12 +102,8 @@ inline void PressePapiersSansProprietaire()
 // As the display tells it, whatever Qt keeps.
 inline bool SansProprietaire(QClipboard::Mode mode)
 {
-    const xcb_atom_t selection = mode == QClipboard::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : Atome("CLIPBOARD");
-    xcb_get_selection_owner_reply_t* reponse =
-        xcb_get_selection_owner_reply(ConnexionX(), xcb_get_selection_owner(ConnexionX(), selection), nullptr);
-    const bool sans = reponse && reponse->owner == XCB_NONE;
-    std::free(reponse);
-    return sans;
+    return ProprietaireSelection(mode == QClipboard::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : Atome("CLIPBOARD")) ==
+           XCB_NONE;
 }
 
 // The control that takes the box's mouse and shows its text: the viewport

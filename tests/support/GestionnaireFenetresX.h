@@ -15,13 +15,25 @@
 
 inline xcb_connection_t* ConnexionX() { return qApp->nativeInterface<QNativeInterface::QX11Application>()->connection(); }
 
-inline xcb_atom_t Atome(const char* nom)
+// On this process's display connection, or on another program's.
+inline xcb_atom_t Atome(const char* nom, xcb_connection_t* connexion = ConnexionX())
 {
     xcb_intern_atom_reply_t* reponse = xcb_intern_atom_reply(
-        ConnexionX(), xcb_intern_atom(ConnexionX(), 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr);
+        connexion, xcb_intern_atom(connexion, 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr);
     const xcb_atom_t atome = reponse ? reponse->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reponse);
     return atome;
+}
+
+// The window that owns the clipboard or selection `selection`, as the
+// display tells it, whatever Qt keeps; none when nobody owns it.
+inline xcb_window_t ProprietaireSelection(xcb_atom_t selection, xcb_connection_t* connexion = ConnexionX())
+{
+    xcb_get_selection_owner_reply_t* reponse =
+        xcb_get_selection_owner_reply(connexion, xcb_get_selection_owner(connexion, selection), nullptr);
+    const xcb_window_t proprietaire = reponse ? reponse->owner : xcb_window_t{XCB_NONE};
+    std::free(reponse);
+    return proprietaire;
 }
 
 // The ICCCM's states of a window that the window manager manages.

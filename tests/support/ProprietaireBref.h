@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/GestionnaireFenetresX.h"
 #include "support/ProcessusLie.h"
 
 #include <fcntl.h>
@@ -11,9 +12,9 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <string>
+#include <utility>
 
 // Another program of the desktop that owns the X11 clipboard or selection
 // with a text: a program that quits or ends in the middle of a paste, or a
@@ -112,17 +113,52 @@ private:
         return true;
     }
 
-    static xcb_atom_t Atome(xcb_connection_t* connexion, const char* nom)
+    // The formats it offers: their list, and the text in each of the others.
+    struct Formats {
+        xcb_atom_t liste;
+        xcb_atom_t texte[4];
+    };
+
+    // Puts on the requestor what `demande` asks for; tells which answer it
+    // is, and the property that holds it, none for a refusal.
+    static std::pair<char, xcb_atom_t> Deposer(xcb_connection_t* connexion,
+                                               const xcb_selection_request_event_t& demande, const Formats& formats,
+                                               const std::string& texte)
     {
-        xcb_intern_atom_reply_t* reponse = xcb_intern_atom_reply(
-            connexion, xcb_intern_atom(connexion, 0, static_cast<uint16_t>(std::strlen(nom)), nom), nullptr);
-        const xcb_atom_t atome = reponse ? reponse->atom : xcb_atom_t{XCB_ATOM_NONE};
-        std::free(reponse);
-        return atome;
+        // Clients of old name no property: the target stands for it.
+        const xcb_atom_t propriete = demande.property == XCB_NONE ? demande.target : demande.property;
+        if (demande.target == formats.liste) {
+            const xcb_atom_t liste[] = {formats.liste, formats.texte[0], formats.texte[1], formats.texte[2],
+                                        formats.texte[3]};
+            xcb_change_property(connexion, XCB_PROP_MODE_REPLACE, demande.requestor, propriete, XCB_ATOM_ATOM, 32,
+                                std::size(liste), liste);
+            return {ListeFormats, propriete};
+        }
+        if (std::find(std::begin(formats.texte), std::end(formats.texte), demande.target) == std::end(formats.texte))
+            return {Refus, XCB_NONE};
+        xcb_change_property(connexion, XCB_PROP_MODE_REPLACE, demande.requestor, propriete, demande.target, 8,
+                            static_cast<uint32_t>(texte.size()), texte.data());
+        return {TexteDonne, propriete};
     }
 
-    // The owner's own process: xcb only, nothing of the Qt it was forked
-    // from.
+    // Tells the requestor that its answer stands in `propriete`.
+    static void Notifier(xcb_connection_t* connexion, const xcb_selection_request_event_t& demande,
+                         xcb_atom_t propriete)
+    {
+        xcb_selection_notify_event_t reponse{};
+        reponse.response_type = XCB_SELECTION_NOTIFY;
+        reponse.time = demande.time;
+        reponse.requestor = demande.requestor;
+        reponse.selection = demande.selection;
+        reponse.target = demande.target;
+        reponse.property = propriete;
+        xcb_send_event(connexion, 0, demande.requestor, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&reponse));
+        xcb_flush(connexion);
+    }
+
+    // The owner's own process: its own display connection, nothing of the
+    // Qt it was forked from.
     static void Servir(const char* nomSelection, const std::string& texte, int reponses, int armement, int rapport)
     {
         xcb_connection_t* connexion = xcb_connect(nullptr, nullptr);
@@ -132,18 +168,13 @@ private:
         const xcb_window_t fenetre = xcb_generate_id(connexion);
         xcb_create_window(connexion, XCB_COPY_FROM_PARENT, fenetre, ecran->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, ecran->root_visual, 0, nullptr);
-        const xcb_atom_t selection = Atome(connexion, nomSelection);
-        const xcb_atom_t cibles = Atome(connexion, "TARGETS");
-        const xcb_atom_t formatsTexte[] = {Atome(connexion, "UTF8_STRING"), XCB_ATOM_STRING,
-                                           Atome(connexion, "text/plain;charset=utf-8"),
-                                           Atome(connexion, "text/plain")};
+        const xcb_atom_t selection = Atome(nomSelection, connexion);
+        const Formats formats{Atome("TARGETS", connexion),
+                              {Atome("UTF8_STRING", connexion), XCB_ATOM_STRING,
+                               Atome("text/plain;charset=utf-8", connexion), Atome("text/plain", connexion)}};
         xcb_set_selection_owner(connexion, fenetre, selection, XCB_CURRENT_TIME);
-        xcb_get_selection_owner_reply_t* proprietaire =
-            xcb_get_selection_owner_reply(connexion, xcb_get_selection_owner(connexion, selection), nullptr);
-        const bool possede = proprietaire && proprietaire->owner == fenetre;
-        std::free(proprietaire);
         const auto dire = [rapport](char lettre) { return ::write(rapport, &lettre, 1) == 1; };
-        if (!possede || !dire('P'))
+        if (ProprietaireSelection(selection, connexion) != fenetre || !dire('P'))
             return;
 
         bool arme = false;
@@ -160,48 +191,21 @@ private:
             }
             while (xcb_generic_event_t* evenement = xcb_poll_for_event(connexion)) {
                 const uint8_t sorte = evenement->response_type & 0x7f;
-                if (sorte == XCB_SELECTION_CLEAR) {
-                    std::free(evenement);
-                    return;
-                }
-                if (sorte != XCB_SELECTION_REQUEST) {
-                    std::free(evenement);
-                    continue;
-                }
-                const auto demande = *reinterpret_cast<const xcb_selection_request_event_t*>(evenement);
+                xcb_selection_request_event_t demande{};
+                if (sorte == XCB_SELECTION_REQUEST)
+                    demande = *reinterpret_cast<const xcb_selection_request_event_t*>(evenement);
                 std::free(evenement);
-                // Clients of old name no property: the target stands for it.
-                xcb_atom_t propriete = demande.property == XCB_NONE ? demande.target : demande.property;
-                char lettre = Refus;
-                if (demande.target == cibles) {
-                    const xcb_atom_t liste[] = {cibles, formatsTexte[0], formatsTexte[1], formatsTexte[2],
-                                                formatsTexte[3]};
-                    xcb_change_property(connexion, XCB_PROP_MODE_REPLACE, demande.requestor, propriete, XCB_ATOM_ATOM,
-                                        32, 5, liste);
-                    lettre = ListeFormats;
-                } else if (std::find(std::begin(formatsTexte), std::end(formatsTexte), demande.target) !=
-                           std::end(formatsTexte)) {
-                    xcb_change_property(connexion, XCB_PROP_MODE_REPLACE, demande.requestor, propriete,
-                                        demande.target, 8, static_cast<uint32_t>(texte.size()), texte.data());
-                    lettre = TexteDonne;
-                } else {
-                    propriete = XCB_NONE;
-                }
+                if (sorte == XCB_SELECTION_CLEAR)
+                    return;
+                if (sorte != XCB_SELECTION_REQUEST)
+                    continue;
+                const auto [lettre, propriete] = Deposer(connexion, demande, formats, texte);
                 const bool derniere = arme && restantes != Toujours && --restantes == 0;
                 if (derniere)
                     xcb_set_selection_owner(connexion, XCB_NONE, selection, XCB_CURRENT_TIME);
                 if (!dire(lettre))
                     return;
-                xcb_selection_notify_event_t reponse{};
-                reponse.response_type = XCB_SELECTION_NOTIFY;
-                reponse.time = demande.time;
-                reponse.requestor = demande.requestor;
-                reponse.selection = demande.selection;
-                reponse.target = demande.target;
-                reponse.property = propriete;
-                xcb_send_event(connexion, 0, demande.requestor, XCB_EVENT_MASK_NO_EVENT,
-                               reinterpret_cast<const char*>(&reponse));
-                xcb_flush(connexion);
+                Notifier(connexion, demande, propriete);
                 if (derniere) {
                     // The display may drop what it has not served yet of a
                     // program that goes: one question answered tells that

@@ -25,6 +25,10 @@ constexpr int DelaiConfirmation = 250;
 constexpr int DelaiSondage = 50;
 constexpr int SondagesMaximum = 40;
 
+// Only an X11 window manager frames windows after they are shown, and
+// announces the frame on the window.
+bool SousX11() { return QGuiApplication::platformName() == "xcb"; }
+
 // The margins that an X11 window manager announces on the window itself
 // (_NET_FRAME_EXTENTS), read afresh each time: Qt keeps the margins it read
 // first, and when it read them while the frame was still being built they
@@ -33,7 +37,7 @@ constexpr int SondagesMaximum = 40;
 std::optional<QMargins> MargesDuGestionnaire(const QWidget& fenetre)
 {
     auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || QGuiApplication::platformName() != "xcb" || !fenetre.internalWinId())
+    if (!x11 || !SousX11() || !fenetre.internalWinId())
         return std::nullopt;
     xcb_connection_t* connexion = x11->connection();
     if (!connexion)
@@ -160,8 +164,7 @@ void AttenteCadre::Verifier()
     // another that opens over it and takes the focus, hears no more. Its
     // frame is looked for again shortly, for as long as a window manager
     // takes to frame a window.
-    if (sondagePrevu_ || !fenetre_.isVisible() || QGuiApplication::platformName() != "xcb" ||
-        sondages_ >= SondagesMaximum)
+    if (sondagePrevu_ || !fenetre_.isVisible() || !SousX11() || sondages_ >= SondagesMaximum)
         return;
     sondagePrevu_ = true;
     QTimer::singleShot(DelaiSondage, this, [this] {
@@ -178,7 +181,7 @@ void AttenteCadre::Executer()
     const auto actions = std::exchange(actions_, {});
     // An X11 window manager may still answer requests made while it framed
     // the window, and move it back: once it has, the same work is done again.
-    const bool confirmer = QGuiApplication::platformName() == "xcb";
+    const bool confirmer = SousX11();
     if (confirmer)
         confirmations_ = actions;
     for (const auto& [cle, action] : actions)

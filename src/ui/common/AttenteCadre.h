@@ -16,9 +16,9 @@ class QWidget;
 // then does Qt know the frame's margins. Until then a place or a size meant
 // for the frame is taken for the inside. `ApresCadreConnu` keeps what must be
 // done again once the frame is known, and does it on the first event after
-// that, or, for a window that hears of nothing more, once a short look
-// again finds it. Under a window system that draws no frame nothing is ever done again,
-// as nothing needs to be.
+// that, or, for a window that hears of nothing more, once a short look again
+// finds it. Under a window system that draws no frame nothing is ever done
+// again, as nothing needs to be.
 class AttenteCadre : public QObject {
     Q_OBJECT
 public:

@@ -46,16 +46,16 @@ bool LigneVisee(const QObject& objet, QEvent::Type sorte)
 // do; where it has none, the middle click pastes nothing.
 std::optional<QClipboard::Mode> ModeCollage(const QEvent& evenement)
 {
-    const bool selection = QGuiApplication::clipboard()->supportsSelection();
+    const auto selection = [] { return QGuiApplication::clipboard()->supportsSelection(); };
     if (evenement.type() == QEvent::KeyPress) {
         const auto& touche = static_cast<const QKeyEvent&>(evenement);
         if (!touche.matches(QKeySequence::Paste))
             return std::nullopt;
         const bool ctrlMajInser =
             touche.key() == Qt::Key_Insert && touche.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
-        return ctrlMajInser && selection ? QClipboard::Selection : QClipboard::Clipboard;
+        return ctrlMajInser && selection() ? QClipboard::Selection : QClipboard::Clipboard;
     }
-    if (static_cast<const QMouseEvent&>(evenement).button() == Qt::MiddleButton && selection)
+    if (static_cast<const QMouseEvent&>(evenement).button() == Qt::MiddleButton && selection())
         return QClipboard::Selection;
     return std::nullopt;
 }
@@ -73,23 +73,21 @@ QAction* EntreeColler(const QMenu& menu, const char* contexte)
     return nullptr;
 }
 
-// A multi-line box's menu pastes by one read. A one-line box enables its
-// Paste entry by the clipboard of the moment its menu opens, and the
-// clipboard may have lost its owner since: the entry is checked again as
-// the user chooses.
+// A multi-line box's menu, as it shows, has its Paste entry paste by one
+// read. A one-line box enables its Paste entry by the clipboard of the
+// moment its menu opens, and the clipboard may have lost its owner since:
+// the entry is checked again as the user chooses, by a key or a click.
 void VeillerMenu(QMenu& menu, QEvent::Type sorte)
 {
     QWidget* proprietaire = menu.parentWidget();
-    if (QWidget* boite = MultiligneEditable(proprietaire)) {
-        if (QAction* entree = EntreeColler(menu, "QWidgetTextControl"); entree && sorte == QEvent::Show)
+    if (sorte == QEvent::Show) {
+        QWidget* boite = MultiligneEditable(proprietaire);
+        if (QAction* entree = boite ? EntreeColler(menu, "QWidgetTextControl") : nullptr)
             DetournerEntreeColler(*entree, *boite);
-        return;
+    } else if (qobject_cast<const QLineEdit*>(proprietaire)) {
+        if (QAction* entree = EntreeColler(menu, "QLineEdit"); entree && RienACollerDe(QClipboard::Clipboard))
+            entree->setEnabled(false);
     }
-    if (!qobject_cast<const QLineEdit*>(proprietaire) ||
-        (sorte != QEvent::KeyPress && sorte != QEvent::MouseButtonRelease))
-        return;
-    if (QAction* entree = EntreeColler(menu, "QLineEdit"); entree && RienACollerDe(QClipboard::Clipboard))
-        entree->setEnabled(false);
 }
 
 } // namespace
@@ -98,13 +96,17 @@ GardeCollage::GardeCollage() { QCoreApplication::instance()->installEventFilter(
 
 bool GardeCollage::eventFilter(QObject* objet, QEvent* evenement)
 {
+    // Every event of the application comes here: its kind is looked at
+    // first. A paste comes from a key or a released button, and so does the
+    // choice of a menu entry; a menu is rewired as it shows.
     const QEvent::Type sorte = evenement->type();
+    if (sorte != QEvent::KeyPress && sorte != QEvent::MouseButtonRelease && sorte != QEvent::Show)
+        return false;
     if (auto* menu = qobject_cast<QMenu*>(objet)) {
         VeillerMenu(*menu, sorte);
         return false;
     }
-    // A paste comes from a key or a released button.
-    if (sorte != QEvent::KeyPress && sorte != QEvent::MouseButtonRelease)
+    if (sorte == QEvent::Show)
         return false;
     const std::optional<QClipboard::Mode> mode = ModeCollage(*evenement);
     if (!mode)
