@@ -11,7 +11,9 @@
 #include <QTextEdit>
 
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <vector>
 
 // A paste into a multi-line box while another program owns the clipboard
 // that the gesture reads, and leaves after a set number of answers.
@@ -42,6 +44,24 @@ inline bool PossedeAuxYeuxDeQt(ProprietaireBref& proprietaire, QClipboard::Mode 
     const bool possede = proprietaire.Possede() && QTest::qWaitFor([&] { return change; }, 5000);
     QObject::disconnect(suivi);
     return possede;
+}
+
+// Pastes into the box by `geste` from an owner that answers every request
+// with `octets`, in each of its `formats`; through the menu, `avantChoix`
+// runs while it is open. False when the owner did not take the clipboard.
+inline bool CollerDUnProprietaire(QWidget& boite, Geste geste, const std::string& octets,
+                                  const std::function<void()>& avantChoix = [] {},
+                                  const std::vector<std::string>& formats = ProprietaireBref::FormatsTexte())
+{
+    const QClipboard::Mode mode = ModeLu(geste);
+    PressePapiersSansProprietaire();
+    ProprietaireBref proprietaire(mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD", octets,
+                                  ProprietaireBref::Toujours, formats);
+    if (!PossedeAuxYeuxDeQt(proprietaire, mode))
+        return false;
+    FaireGeste(boite, geste, "&Paste", avantChoix);
+    QCoreApplication::processEvents();
+    return true;
 }
 
 // Pastes into the box by `geste` from an owner of `copie` that leaves after

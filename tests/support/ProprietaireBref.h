@@ -12,34 +12,46 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Another program of the desktop that owns the X11 clipboard or selection
-// with a text: a program that quits or ends in the middle of a paste, or a
-// tool that serves a set number of requests. It answers every request until
-// it is armed, then `reponses` more, and leaves the display with the last
-// of them. It gives the selection up before that last answer goes, so that
-// no request made after the answer can find it there, whatever the order in
-// which the display serves the two programs.
+// with a text: a program that quits or ends in the middle of a paste, a
+// tool that serves a set number of requests, or a program that hangs. It
+// answers every request until it is armed, then `reponses` more, and leaves
+// the display with the last of them. It gives the selection up before that
+// last answer goes, so that no request made after the answer can find it
+// there, whatever the order in which the display serves the two programs.
 class ProprietaireBref {
 public:
     // Answers for as long as it lives.
     static constexpr int Toujours = -1;
+    // Once armed, hears every request and answers none, still owning the
+    // selection: a program that hangs.
+    static constexpr int Aucune = 0;
 
     // What it tells of each request it answered, in order.
     static constexpr char ListeFormats = 'T';
     static constexpr char TexteDonne = 'D';
     static constexpr char Refus = 'R';
+    static constexpr char SansReponse = 'S';
 
-    // `selection` is "CLIPBOARD" or "PRIMARY".
-    ProprietaireBref(const char* selection, std::string texte, int reponses)
+    // The text formats that desktop programs offer.
+    static std::vector<std::string> FormatsTexte()
+    {
+        return {"UTF8_STRING", "STRING", "text/plain;charset=utf-8", "text/plain"};
+    }
+
+    // `selection` is "CLIPBOARD" or "PRIMARY"; `texte` goes as it is, in
+    // each of the `formats` offered.
+    ProprietaireBref(const char* selection, std::string texte, int reponses,
+                     const std::vector<std::string>& formats = FormatsTexte())
         : tubes_(Tubes()),
           processus_([&] {
               ::close(tubes_.armement[1]);
               ::close(tubes_.rapport[0]);
-              Servir(selection, texte, reponses, tubes_.armement[0], tubes_.rapport[1]);
+              Servir(selection, texte, reponses, formats, tubes_.armement[0], tubes_.rapport[1]);
           })
     {
         ::close(tubes_.armement[0]);
@@ -63,9 +75,9 @@ public:
         return ::write(tubes_.armement[1], &octet, 1) == 1 && AttendreRapport('A');
     }
 
-    // What it answered since it was armed, one letter per request. Each
-    // letter is told before its answer leaves, so that a paste that has
-    // its answer finds the letter here.
+    // What it answered since it was armed, one letter per request, a
+    // request left unanswered too. Each letter is told before its answer
+    // leaves, so that a paste that has its answer finds the letter here.
     std::string Reponses()
     {
         LireRapport(0);
@@ -116,7 +128,7 @@ private:
     // The formats it offers: their list, and the text in each of the others.
     struct Formats {
         xcb_atom_t liste;
-        xcb_atom_t texte[4];
+        std::vector<xcb_atom_t> texte;
     };
 
     // Puts on the requestor what `demande` asks for; tells which answer it
@@ -128,13 +140,13 @@ private:
         // Clients of old name no property: the target stands for it.
         const xcb_atom_t propriete = demande.property == XCB_NONE ? demande.target : demande.property;
         if (demande.target == formats.liste) {
-            const xcb_atom_t liste[] = {formats.liste, formats.texte[0], formats.texte[1], formats.texte[2],
-                                        formats.texte[3]};
+            std::vector<xcb_atom_t> liste{formats.liste};
+            liste.insert(liste.end(), formats.texte.begin(), formats.texte.end());
             xcb_change_property(connexion, XCB_PROP_MODE_REPLACE, demande.requestor, propriete, XCB_ATOM_ATOM, 32,
-                                std::size(liste), liste);
+                                static_cast<uint32_t>(liste.size()), liste.data());
             return {ListeFormats, propriete};
         }
-        if (std::find(std::begin(formats.texte), std::end(formats.texte), demande.target) == std::end(formats.texte))
+        if (std::find(formats.texte.begin(), formats.texte.end(), demande.target) == formats.texte.end())
             return {Refus, XCB_NONE};
         xcb_change_property(connexion, XCB_PROP_MODE_REPLACE, demande.requestor, propriete, demande.target, 8,
                             static_cast<uint32_t>(texte.size()), texte.data());
@@ -159,7 +171,8 @@ private:
 
     // The owner's own process: its own display connection, nothing of the
     // Qt it was forked from.
-    static void Servir(const char* nomSelection, const std::string& texte, int reponses, int armement, int rapport)
+    static void Servir(const char* nomSelection, const std::string& texte, int reponses,
+                       const std::vector<std::string>& nomsFormats, int armement, int rapport)
     {
         xcb_connection_t* connexion = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(connexion))
@@ -169,9 +182,9 @@ private:
         xcb_create_window(connexion, XCB_COPY_FROM_PARENT, fenetre, ecran->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, ecran->root_visual, 0, nullptr);
         const xcb_atom_t selection = Atome(nomSelection, connexion);
-        const Formats formats{Atome("TARGETS", connexion),
-                              {Atome("UTF8_STRING", connexion), XCB_ATOM_STRING,
-                               Atome("text/plain;charset=utf-8", connexion), Atome("text/plain", connexion)}};
+        Formats formats{Atome("TARGETS", connexion), {}};
+        for (const std::string& nom : nomsFormats)
+            formats.texte.push_back(Atome(nom.c_str(), connexion));
         xcb_set_selection_owner(connexion, fenetre, selection, XCB_CURRENT_TIME);
         const auto dire = [rapport](char lettre) { return ::write(rapport, &lettre, 1) == 1; };
         if (ProprietaireSelection(selection, connexion) != fenetre || !dire('P'))
@@ -199,6 +212,11 @@ private:
                     return;
                 if (sorte != XCB_SELECTION_REQUEST)
                     continue;
+                if (arme && reponses == Aucune) {
+                    if (!dire(SansReponse))
+                        return;
+                    continue;
+                }
                 const auto [lettre, propriete] = Deposer(connexion, demande, formats, texte);
                 const bool derniere = arme && restantes != Toujours && --restantes == 0;
                 if (derniere)

@@ -16,7 +16,7 @@ class QWidget;
 // plain text, so that read is the clipboard's plain text.
 
 // The multi-line box that `objet` is, or whose viewport it is, when the
-// user may type into it.
+// user may type into it now: enabled, in an enabled window, and editable.
 QWidget* MultiligneEditable(QObject* objet);
 
 // Inserts the text of one read of the clipboard `mode` over the box's
@@ -29,5 +29,7 @@ void CollerUneFois(QWidget& boite, QClipboard::Mode mode);
 void CollerAuClic(QWidget& boite, const QPoint& ecran);
 
 // Has the Paste entry of the menu that the box made for itself paste by
-// one read, instead of the box's own check and read.
+// one read, if the box still takes typing when the entry is chosen,
+// instead of the box's own check and read. Whatever else listens to the
+// entry still hears it.
 void DetournerEntreeColler(QAction& entree, QWidget& boite);

@@ -112,10 +112,16 @@ bool GardeCollage::eventFilter(QObject* objet, QEvent* evenement)
     if (!mode)
         return false;
     if (QWidget* boite = MultiligneEditable(objet)) {
-        if (sorte == QEvent::MouseButtonRelease)
-            CollerAuClic(*boite, static_cast<const QMouseEvent*>(evenement)->globalPosition().toPoint());
-        else
+        if (sorte == QEvent::MouseButtonRelease) {
+            const auto& clic = static_cast<const QMouseEvent&>(*evenement);
+            // Released while the left button still drags a selection, the
+            // middle button ends the drag in the box, which pastes nothing.
+            if (clic.buttons() & Qt::LeftButton)
+                return false;
+            CollerAuClic(*boite, clic.globalPosition().toPoint());
+        } else {
             CollerUneFois(*boite, *mode);
+        }
     } else if (!LigneVisee(*objet, sorte) || !RienACollerDe(*mode)) {
         return false;
     }

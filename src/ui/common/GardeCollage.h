@@ -10,10 +10,14 @@
 // selection, which is lost. Set on the application, the guard meets each
 // paste gesture before the box does, whatever window the box is in and
 // whenever it was made: the paste keys, the middle click and the Paste
-// entry of the box's own menu. A multi-line box that the user may type into
-// then pastes what one read of the clipboard gave, since an owner may be
-// gone between two reads; a one-line box reads once already, and the
-// gesture does nothing there when there is no data, or data of no format.
+// entry of the box's own menu. A multi-line box then pastes what one read
+// of the clipboard gave, since an owner may be gone between two reads, and
+// an owner that hangs costs one of Qt's waits, not one per format tried; it
+// pastes only where and when the box itself would: enabled and editable at
+// the gesture, or when its menu's entry is chosen, at the clicked place, and
+// not at a middle release that ends a selection drag. A one-line box reads
+// once already, and the gesture does nothing there when there is no data,
+// or data of no format.
 // The board's Paste in the main window, a menu shortcut that pastes board
 // objects, is no box's gesture and is left alone.
 class GardeCollage : public QObject {

@@ -121,7 +121,7 @@ std::string CollerRienPartout()
 {
     return EssayerPartout(
         BoiteAColler,
-        [tour = 0](const std::string& quoi, QWidget& boite) mutable {
+        [](const std::string& quoi, QWidget& boite) {
             std::string ecarts;
             for (Geste geste : Gestes) {
                 std::fprintf(stderr, "%s, %s: pasting nothing\n", quoi.c_str(), Nom(geste).c_str());

@@ -7,16 +7,19 @@
 #include "support/AccesTobrik.h"
 #include "support/BoitesCollageProgramme.h"
 #include "support/CadreBureau.h"
+#include "support/CollageProprietaireBref.h"
 #include "support/DemarrageTobrik.h"
 #include "support/DossierTemporaire.h"
 #include "support/GestesCollage.h"
 #include "support/ProgrammeEnLangue.h"
 #include "ui/common/ImagePCB.h"
+#include "ui/dossier/DossierHTML.h"
 #include "ui/editor/ApplicationTobrik.h"
 #include "ui/editor/Tobrik.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,6 +29,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -107,6 +111,42 @@ TEST(CollageBureauCircuit, CtrlVOnTheBoardStillPastesTheCopiedObjectsWithNothing
     ASSERT_TRUE(QTest::qWaitForWindowActive(&tobrik));
     QTest::keyClick(Controles(tobrik).ImagePCB, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Coller);
+}
+
+// The dossier wizard greys the schematic's comment and the downloads'
+// comment while their options are off, as they are at its first opening;
+// the text a greyed box took would go into the document with the wizard's
+// settings.
+TEST(CollageBureauDossier, AMiddleClickLeavesTheWizardsGreyedCommentsAsTheyWere)
+{
+    if (QGuiApplication::platformName() != "xcb")
+        GTEST_SKIP() << "needs a display (tests/bureau/lancer.sh)";
+    ProgrammeEnLangue programme("TobrikEN.LNG");
+    DossierTemporaire documents;
+    const fs::path document =
+        documents.Copier(fs::path(TOBRIK_TEST_DATA_DIR) / "editor" / "carte.krb", "carte.krb");
+    Tobrik& tobrik = DemarrerTobrik(programme.application, {document.string()});
+    int essayes = 0;
+    programme.afficheur.reponse = [&](QDialog& dialogue) {
+        auto* assistant = qobject_cast<DossierHTML*>(&dialogue);
+        if (!assistant || !QTest::qWaitForWindowExposed(assistant))
+            return;
+        for (const auto& [etape, commentaire] :
+             {std::pair{2, assistant->Txt2_Comm}, std::pair{6, assistant->Txt5_CommPlus}}) {
+            while (assistant->Etape < etape && assistant->BtSuiv->isEnabled())
+                QTest::mouseClick(assistant->BtSuiv, Qt::LeftButton);
+            SCOPED_TRACE(commentaire->objectName().toStdString());
+            ASSERT_EQ(assistant->Etape, etape);
+            ASSERT_FALSE(commentaire->isEnabled());
+            const std::string avant = commentaire->toPlainText().toStdString();
+            ASSERT_TRUE(CollerDUnProprietaire(*commentaire, Geste::ClicMilieu, "<R1 10k>"));
+            EXPECT_EQ(commentaire->toPlainText().toStdString(), avant);
+            ++essayes;
+        }
+        QTest::mouseClick(assistant->BtAnnuler, Qt::LeftButton);
+    };
+    Controles(tobrik).Lanceurs.Menu_FichierEnregistrerHTML->trigger();
+    EXPECT_EQ(essayes, 2);
 }
 
 } // namespace

@@ -1,0 +1,174 @@
+// A multi-line box made after the application, pasted into under a real X11
+// display from another program that answers every request: the paste goes
+// only where, when and as the box itself would paste. CTest runs these
+// checks through tests/bureau/lancer.sh, on a display of their own;
+// elsewhere they are skipped.
+#include "support/CollageProprietaireBref.h"
+#include "support/GestesCollage.h"
+#include "support/ProgrammeEnLangue.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPoint>
+#include <QTest>
+#include <QTextCursor>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A box that listens to its own menu's Paste entry, as a window that adds
+// its own work to the box's menu does.
+class BoiteAEcoute : public QPlainTextEdit {
+public:
+    int collesEntendus = 0;
+    int choixEntendus = 0;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* evenement) override
+    {
+        QMenu* menu = createStandardContextMenu(evenement->pos());
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* entree : menu->actions())
+            if (entree->text().section(u'\t', 0, 0) == "&Paste")
+                connect(entree, &QAction::triggered, this, [this] { ++collesEntendus; });
+        connect(menu, &QMenu::triggered, this, [this] { ++choixEntendus; });
+        menu->popup(evenement->globalPos());
+    }
+};
+
+// A box made once the application is built, as a window that the program
+// would add later: the guard that the application set covers it.
+template <class Essai>
+class BoiteAjoutee : public EssaiCollageX<Essai> {
+protected:
+    void SetUp() override
+    {
+        EssaiCollageX<Essai>::SetUp();
+        if (this->IsSkipped())
+            return;
+        boite->setPlainText("Two boards");
+        (new QVBoxLayout(&fenetre))->addWidget(boite);
+        fenetre.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        CurseurALaFin(*boite);
+    }
+
+    ProgrammeEnLangue programme{"TobrikEN.LNG"};
+    QWidget fenetre;
+    BoiteAEcoute* boite = new BoiteAEcoute;
+};
+
+enum class EtatBoite { Editable, Grisee, LectureSeule, GriseeMenuOuvert, LectureSeuleMenuOuvert };
+
+std::string Nom(EtatBoite etat)
+{
+    switch (etat) {
+    case EtatBoite::Editable:
+        return "Editable";
+    case EtatBoite::Grisee:
+        return "Disabled";
+    case EtatBoite::LectureSeule:
+        return "ReadOnly";
+    case EtatBoite::GriseeMenuOuvert:
+        return "DisabledWhileItsMenuIsOpen";
+    case EtatBoite::LectureSeuleMenuOuvert:
+        return "ReadOnlyWhileItsMenuIsOpen";
+    }
+    return {};
+}
+
+struct CasEtat {
+    EtatBoite etat;
+    Geste geste;
+};
+
+// Every state by every gesture; a state taken while the menu is open, by
+// the menu alone.
+std::vector<CasEtat> CasEtats()
+{
+    std::vector<CasEtat> cas;
+    for (EtatBoite etat : {EtatBoite::Editable, EtatBoite::Grisee, EtatBoite::LectureSeule})
+        for (Geste geste : Gestes)
+            cas.push_back({etat, geste});
+    for (EtatBoite etat : {EtatBoite::GriseeMenuOuvert, EtatBoite::LectureSeuleMenuOuvert})
+        cas.push_back({etat, Geste::MenuColler});
+    return cas;
+}
+
+class CollageBureauEtats : public BoiteAjoutee<::testing::TestWithParam<CasEtat>> {};
+
+TEST_P(CollageBureauEtats, OnlyAnEnabledEditableBoxTakesThePasteOnce)
+{
+    const EtatBoite etat = GetParam().etat;
+    const Geste geste = GetParam().geste;
+    boite->setEnabled(etat != EtatBoite::Grisee);
+    boite->setReadOnly(etat == EtatBoite::LectureSeule);
+    const auto pendantLeMenu = [this, etat] {
+        if (etat == EtatBoite::GriseeMenuOuvert)
+            boite->setEnabled(false);
+        if (etat == EtatBoite::LectureSeuleMenuOuvert)
+            boite->setReadOnly(true);
+    };
+    ASSERT_TRUE(CollerDUnProprietaire(*boite, geste, "<R1 10k>", pendantLeMenu));
+    const std::string attendu = etat == EtatBoite::Editable ? "Two boards<R1 10k>" : "Two boards";
+    EXPECT_EQ(boite->toPlainText().toStdString(), attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CollageBureauEtats, ::testing::ValuesIn(CasEtats()),
+                         [](const ::testing::TestParamInfo<CasEtat>& info) {
+                             return Nom(info.param.etat) + "_" + Nom(info.param.geste);
+                         });
+
+class CollageBureauBoiteAjoutee : public BoiteAjoutee<::testing::Test> {};
+
+// Only the box's own paste is taken off the entry: whoever else listens to
+// it, or to the menu, still hears the choice.
+TEST_F(CollageBureauBoiteAjoutee, TheMenusPasteStillReachesWhoeverElseListensToIt)
+{
+    ASSERT_TRUE(CollerDUnProprietaire(*boite, Geste::MenuColler, "<R1 10k>"));
+    EXPECT_EQ(boite->toPlainText().toStdString(), "Two boards<R1 10k>");
+    EXPECT_EQ(boite->collesEntendus, 1);
+    EXPECT_EQ(boite->choixEntendus, 1);
+}
+
+// Right of the second line's end, while the cursor stands at the start.
+TEST_F(CollageBureauBoiteAjoutee, AMiddleClickPastesAtTheClickedPlace)
+{
+    boite->setPlainText("Two boards\nOne face");
+    boite->moveCursor(QTextCursor::Start);
+    QTextCursor fin(boite->document());
+    fin.movePosition(QTextCursor::End);
+    const QPoint clic = boite->cursorRect(fin).center() + QPoint(20, 0);
+    PressePapiersSansProprietaire();
+    ProprietaireBref proprietaire("PRIMARY", "<R1 10k>", ProprietaireBref::Toujours);
+    ASSERT_TRUE(PossedeAuxYeuxDeQt(proprietaire, QClipboard::Selection));
+    QTest::mouseClick(boite->viewport(), Qt::MiddleButton, {}, clic);
+    EXPECT_EQ(boite->toPlainText().toStdString(), "Two boards\nOne face<R1 10k>");
+}
+
+// The box by itself ends the drag at the middle release and pastes nothing.
+TEST_F(CollageBureauBoiteAjoutee, AMiddleReleaseDuringASelectionDragPastesNothing)
+{
+    PressePapiersSansProprietaire();
+    ProprietaireBref proprietaire("PRIMARY", "<R1 10k>", ProprietaireBref::Toujours);
+    ASSERT_TRUE(PossedeAuxYeuxDeQt(proprietaire, QClipboard::Selection));
+    QWidget* zone = boite->viewport();
+    const QPoint debut = boite->cursorRect(QTextCursor(boite->document())).center();
+    const QPoint fin = boite->cursorRect().center();
+    QTest::mousePress(zone, Qt::LeftButton, {}, debut);
+    QTest::mouseMove(zone, fin);
+    QTest::mousePress(zone, Qt::MiddleButton, {}, fin);
+    QTest::mouseRelease(zone, Qt::MiddleButton, {}, fin);
+    QTest::mouseRelease(zone, Qt::LeftButton, {}, fin);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(boite->toPlainText().toStdString(), "Two boards");
+}
+
+} // namespace

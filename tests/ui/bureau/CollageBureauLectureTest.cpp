@@ -1,0 +1,159 @@
+// What the one read of a paste into a multi-line box gets, and what it
+// costs, under a real X11 display: the text in whichever format another
+// program offers it, and no more than one of Qt's waits on a program that
+// owns the clipboard and hangs. CTest runs these checks through
+// tests/bureau/lancer.sh, on a display of their own; elsewhere they are
+// skipped.
+#include "support/BoitesCollageProgramme.h"
+#include "support/CollageProprietaireBref.h"
+#include "support/DemarrageTobrik.h"
+#include "support/DossierTemporaire.h"
+#include "support/GestesCollage.h"
+#include "support/ProgrammeEnLangue.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A format that a program offers its text in alone, and what the box shows
+// of it: Qt's text encodings all decoded, a list of links as its lines.
+struct CasFormat {
+    const char* format;
+    const char* octets;
+    const char* attendu;
+};
+
+constexpr CasFormat CasFormats[] = {
+    {"UTF8_STRING", "R\xc3\xa9sistance 4,7 k\xce\xa9", "R\xc3\xa9sistance 4,7 k\xce\xa9"},
+    {"STRING", "R\xe9sistance", "R\xc3\xa9sistance"},
+    {"text/plain;charset=utf-8", "\xc2\xb5" "F", "\xc2\xb5" "F"},
+    {"text/plain", "10k", "10k"},
+    {"text/uri-list", "file:///home/jm/carte%201.krb\r\n", "file:///home/jm/carte 1.krb"},
+    {"image/png", "\x89PNG", ""},
+};
+
+class CollageBureauFormats : public EssaiCollageX<::testing::TestWithParam<CasFormat>> {};
+
+TEST_P(CollageBureauFormats, ThePasteShowsTheTextOfTheFormatOffered)
+{
+    const CasFormat& cas = GetParam();
+    ProgrammeEnLangue programme("TobrikEN.LNG");
+    QWidget fenetre;
+    auto* boite = new QPlainTextEdit(&fenetre);
+    (new QVBoxLayout(&fenetre))->addWidget(boite);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    ASSERT_TRUE(CollerDUnProprietaire(*boite, Geste::CtrlV, cas.octets, [] {}, {cas.format}));
+    EXPECT_EQ(boite->toPlainText().toStdString(), cas.attendu);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CollageBureauFormats, ::testing::ValuesIn(CasFormats),
+                         [](const ::testing::TestParamInfo<CasFormat>& info) {
+                             std::string nom = info.param.format;
+                             std::replace_if(nom.begin(), nom.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return nom;
+                         });
+
+// The longest time the event loop went without a turn while `faire` ran.
+template <class Faire>
+qint64 PlusLongueAbsence(Faire faire)
+{
+    QElapsedTimer depuis;
+    qint64 plusLongue = 0;
+    QTimer tour;
+    tour.setInterval(10);
+    QObject::connect(&tour, &QTimer::timeout, [&] { plusLongue = std::max(plusLongue, depuis.restart()); });
+    depuis.start();
+    tour.start();
+    QTest::qWait(50);
+    faire();
+    QTest::qWait(50);
+    return plusLongue;
+}
+
+// Qt waits this long for an owner's answer before it gives the request up.
+constexpr qint64 AttenteQt = 5000;
+
+enum class BoiteMuette { MessageManquants, TexteRicheAjoute };
+
+struct CasMuet {
+    BoiteMuette boite;
+    Geste geste;
+};
+
+std::vector<CasMuet> CasMuets()
+{
+    std::vector<CasMuet> cas;
+    for (BoiteMuette boite : {BoiteMuette::MessageManquants, BoiteMuette::TexteRicheAjoute})
+        for (Geste geste : {Geste::CtrlV, Geste::ClicMilieu, Geste::MenuColler})
+            cas.push_back({boite, geste});
+    return cas;
+}
+
+class CollageBureauProprietaireMuet : public EssaiCollageX<::testing::TestWithParam<CasMuet>> {};
+
+// A program that hangs while it owns the clipboard: from the start, or,
+// through the menu, once the box has looked at the clipboard to enable its
+// Paste entry (it disables the entry otherwise). The paste gives up after
+// one wait and inserts nothing.
+TEST_P(CollageBureauProprietaireMuet, APasteWaitsForAnOwnerThatHangsNoLongerThanOneClipboardWait)
+{
+    const BoiteMuette quelle = GetParam().boite;
+    const Geste geste = GetParam().geste;
+    ProgrammeEnLangue programme("TobrikEN.LNG");
+    DossierTemporaire documents;
+    std::unique_ptr<QWidget> fenetreAjoutee;
+    QWidget* boite = nullptr;
+    if (quelle == BoiteMuette::MessageManquants) {
+        boite = OuvrirBoite(programme, documents, BoiteProgramme::MessageManquants);
+    } else {
+        DemarrerTobrik(programme.application, {});
+        fenetreAjoutee = std::make_unique<QWidget>();
+        boite = new QTextEdit(fenetreAjoutee.get());
+        (new QVBoxLayout(fenetreAjoutee.get()))->addWidget(boite);
+        fenetreAjoutee->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetreAjoutee.get()));
+    }
+    ASSERT_NE(boite, nullptr);
+    CurseurALaFin(*boite);
+    const QString avant = Texte(*boite);
+
+    const QClipboard::Mode mode = ModeLu(geste);
+    PressePapiersSansProprietaire();
+    ProprietaireBref proprietaire(mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD", "<R1 10k>",
+                                  ProprietaireBref::Aucune);
+    ASSERT_TRUE(PossedeAuxYeuxDeQt(proprietaire, mode));
+    const bool parLeMenu = geste == Geste::MenuColler;
+    bool arme = !parLeMenu && proprietaire.Armer();
+    const qint64 absence = PlusLongueAbsence([&] {
+        EXPECT_TRUE(FaireGeste(*boite, geste, "&Paste", [&] { arme = proprietaire.Armer(); }));
+    });
+    ASSERT_TRUE(arme) << "the owner did not say it heard";
+    EXPECT_LT(absence, AttenteQt * 3 / 2);
+    EXPECT_EQ(proprietaire.Reponses(), std::string(1, ProprietaireBref::SansReponse));
+    EXPECT_EQ(Texte(*boite), avant);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CollageBureauProprietaireMuet, ::testing::ValuesIn(CasMuets()),
+                         [](const ::testing::TestParamInfo<CasMuet>& info) {
+                             return std::string(info.param.boite == BoiteMuette::MessageManquants
+                                                    ? "MessageWindowText"
+                                                    : "AddedRichTextBox") +
+                                    "_" + Nom(info.param.geste);
+                         });
+
+} // namespace
