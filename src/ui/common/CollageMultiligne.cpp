@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
+#include <QVariant>
 
 namespace {
 
@@ -104,6 +105,12 @@ void CollerAuClic(QWidget& boite, const QPoint& ecran)
 
 void DetournerEntreeColler(QAction& entree, QWidget& boite)
 {
+    // A menu shown again, or kept by its box, is rewired at its first
+    // showing only: each rewiring would add a paste.
+    static const char* const detournee = "tobrikCollageDetourne";
+    if (entree.property(detournee).toBool())
+        return;
+    entree.setProperty(detournee, true);
     // The box's own paste, through the text control it holds, would check
     // the clipboard and read it again.
     for (QObject* controle : boite.children())

@@ -8,6 +8,7 @@
 #include "support/ProgrammeEnLangue.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -136,6 +137,20 @@ TEST_F(CollageBureauBoiteAjoutee, TheMenusPasteStillReachesWhoeverElseListensToI
     EXPECT_EQ(boite->toPlainText().toStdString(), "Two boards<R1 10k>");
     EXPECT_EQ(boite->collesEntendus, 1);
     EXPECT_EQ(boite->choixEntendus, 1);
+}
+
+// A window may hide a box's menu and show it again before the choice.
+TEST_F(CollageBureauBoiteAjoutee, AMenuShownAgainPastesOnce)
+{
+    const auto montrerDeNouveau = [] {
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        const QPoint place = menu->pos();
+        menu->hide();
+        menu->popup(place);
+    };
+    ASSERT_TRUE(CollerDUnProprietaire(*boite, Geste::MenuColler, "<R1 10k>", montrerDeNouveau));
+    EXPECT_EQ(boite->toPlainText().toStdString(), "Two boards<R1 10k>");
 }
 
 // Right of the second line's end, while the cursor stands at the start.
