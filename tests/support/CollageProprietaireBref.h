@@ -25,6 +25,12 @@ inline std::string NomProprietaire(int reponses)
                                                         (reponses == 1 ? " answer" : " answers");
 }
 
+// The display's name of the clipboard `mode`, for its owner.
+inline const char* NomSelection(QClipboard::Mode mode)
+{
+    return mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD";
+}
+
 // Without a selection, so that a paste shows as what it added.
 inline void CurseurALaFin(QWidget& boite)
 {
@@ -55,7 +61,7 @@ inline bool CollerDUnProprietaire(QWidget& boite, Geste geste, const std::string
 {
     const QClipboard::Mode mode = ModeLu(geste);
     PressePapiersSansProprietaire();
-    ProprietaireBref proprietaire(mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD", octets,
+    ProprietaireBref proprietaire(NomSelection(mode), octets,
                                   ProprietaireBref::Toujours, formats);
     if (!PossedeAuxYeuxDeQt(proprietaire, mode))
         return false;
@@ -80,7 +86,7 @@ inline std::string CollerDUnProprietaireBref(const std::string& quoi, QWidget& b
     PressePapiersSansProprietaire();
     CurseurALaFin(boite);
     const QString avant = Texte(boite);
-    ProprietaireBref proprietaire(mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD", copie.toStdString(),
+    ProprietaireBref proprietaire(NomSelection(mode), copie.toStdString(),
                                   reponses);
     if (!PossedeAuxYeuxDeQt(proprietaire, mode) || !proprietaire.Armer()) {
         ecart("the owner did not take the clipboard");

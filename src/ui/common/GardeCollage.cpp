@@ -26,18 +26,22 @@ bool RienACollerDe(QClipboard::Mode mode)
     return !donnees || donnees->formats().isEmpty();
 }
 
-// A one-line control that pastes text, as the event of a paste gesture
-// finds it. A spin box and an editable list box hand the keys to their own
-// one-line box by a direct call, which no filter sees, so the keys are met
-// where they arrive; the mouse goes to that one-line box itself.
+// A one-line control that would paste the text of a paste gesture, as the
+// event finds it: enabled, and not read-only. A spin box and an editable
+// list box hand the keys to their own one-line box by a direct call, which
+// no filter sees, so the keys are met where they arrive; the mouse goes to
+// that one-line box itself. A control that would not paste is left to Qt,
+// without a look at the clipboard that an owner may take its time over.
 bool LigneVisee(const QObject& objet, QEvent::Type sorte)
 {
-    if (qobject_cast<const QLineEdit*>(&objet))
-        return true;
+    if (const auto* ligne = qobject_cast<const QLineEdit*>(&objet))
+        return ligne->isEnabled() && !ligne->isReadOnly();
     if (sorte != QEvent::KeyPress)
         return false;
+    if (const auto* nombre = qobject_cast<const QAbstractSpinBox*>(&objet))
+        return nombre->isEnabled() && !nombre->isReadOnly();
     const auto* liste = qobject_cast<const QComboBox*>(&objet);
-    return qobject_cast<const QAbstractSpinBox*>(&objet) || (liste && liste->isEditable());
+    return liste && liste->isEnabled() && liste->isEditable();
 }
 
 // The clipboard that a paste gesture reads, none when the key pressed or

@@ -1,7 +1,8 @@
 // What the one read of a paste into a multi-line box gets, and what it
 // costs, under a real X11 display: the text in whichever format another
 // program offers it, and no more than one of Qt's waits on a program that
-// owns the clipboard and hangs. CTest runs these checks through
+// owns the clipboard and hangs; no wait at all at a box that would not
+// paste. CTest runs these checks through
 // tests/bureau/lancer.sh, on a display of their own; elsewhere they are
 // skipped.
 #include "support/BoitesCollageProgramme.h"
@@ -13,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextEdit>
@@ -134,7 +136,7 @@ TEST_P(CollageBureauProprietaireMuet, APasteWaitsForAnOwnerThatHangsNoLongerThan
 
     const QClipboard::Mode mode = ModeLu(geste);
     PressePapiersSansProprietaire();
-    ProprietaireBref proprietaire(mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD", "<R1 10k>",
+    ProprietaireBref proprietaire(NomSelection(mode), "<R1 10k>",
                                   ProprietaireBref::Aucune);
     ASSERT_TRUE(PossedeAuxYeuxDeQt(proprietaire, mode));
     const bool parLeMenu = geste == Geste::MenuColler;
@@ -153,6 +155,57 @@ INSTANTIATE_TEST_SUITE_P(, CollageBureauProprietaireMuet, ::testing::ValuesIn(Ca
                              return std::string(info.param.boite == BoiteMuette::MessageManquants
                                                     ? "MessageWindowText"
                                                     : "AddedRichTextBox") +
+                                    "_" + Nom(info.param.geste);
+                         });
+
+
+enum class EtatLigne { Grisee, LectureSeule };
+
+struct CasLigne {
+    EtatLigne etat;
+    Geste geste;
+};
+
+std::vector<CasLigne> CasLignes()
+{
+    std::vector<CasLigne> cas;
+    for (EtatLigne etat : {EtatLigne::Grisee, EtatLigne::LectureSeule})
+        for (Geste geste : {Geste::CtrlV, Geste::MajInser, Geste::CtrlMajInser, Geste::ClicMilieu})
+            cas.push_back({etat, geste});
+    return cas;
+}
+
+class CollageBureauLigneInactive : public EssaiCollageX<::testing::TestWithParam<CasLigne>> {};
+
+// A one-line box that would not paste, greyed or read-only, is left to Qt:
+// the program that owns the clipboard, which may hang, is not even asked.
+TEST_P(CollageBureauLigneInactive, TheOwnerIsNotAskedAndTheBoxStaysAsItWas)
+{
+    const EtatLigne etat = GetParam().etat;
+    const Geste geste = GetParam().geste;
+    ProgrammeEnLangue programme("TobrikEN.LNG");
+    QWidget fenetre;
+    auto* ligne = new QLineEdit("J. Martin", &fenetre);
+    (new QVBoxLayout(&fenetre))->addWidget(ligne);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    ligne->setEnabled(etat != EtatLigne::Grisee);
+    ligne->setReadOnly(etat == EtatLigne::LectureSeule);
+
+    const QClipboard::Mode mode = ModeLu(geste);
+    PressePapiersSansProprietaire();
+    ProprietaireBref proprietaire(NomSelection(mode), "<R1 10k>", ProprietaireBref::Aucune);
+    ASSERT_TRUE(PossedeAuxYeuxDeQt(proprietaire, mode));
+    ASSERT_TRUE(proprietaire.Armer());
+    FaireGeste(*ligne, geste);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(proprietaire.Reponses(), "");
+    EXPECT_EQ(ligne->text().toStdString(), "J. Martin");
+}
+
+INSTANTIATE_TEST_SUITE_P(, CollageBureauLigneInactive, ::testing::ValuesIn(CasLignes()),
+                         [](const ::testing::TestParamInfo<CasLigne>& info) {
+                             return std::string(info.param.etat == EtatLigne::Grisee ? "Disabled" : "ReadOnly") +
                                     "_" + Nom(info.param.geste);
                          });
 
