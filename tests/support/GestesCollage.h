@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,33 @@ template <class Boite>
 std::string NomCas(const ::testing::TestParamInfo<CasCollage<Boite>>& info)
 {
     return Nom(info.param.boite) + "_" + Nom(info.param.geste) + "_" + std::string(info.param.langue).substr(6, 2);
+}
+
+// A paste by one gesture into a box of one sort, or in one state.
+template <class Sorte>
+struct CasGeste {
+    Sorte sorte;
+    Geste geste;
+};
+
+// Each of `sortes` by each of `gestes`.
+template <class Sorte>
+std::vector<CasGeste<Sorte>> ChaqueGeste(std::initializer_list<Sorte> sortes,
+                                         const std::vector<Geste>& gestes = {std::begin(Gestes), std::end(Gestes)})
+{
+    std::vector<CasGeste<Sorte>> cas;
+    for (Sorte sorte : sortes)
+        for (Geste geste : gestes)
+            cas.push_back({sorte, geste});
+    return cas;
+}
+
+// The case's name in the test's name: the sort, by a Nom() of its own, and
+// the gesture.
+template <class Sorte>
+std::string NomCasGeste(const ::testing::TestParamInfo<CasGeste<Sorte>>& info)
+{
+    return Nom(info.param.sorte) + "_" + Nom(info.param.geste);
 }
 
 // Ctrl+Shift+Insert and the middle click paste the X11 selection.

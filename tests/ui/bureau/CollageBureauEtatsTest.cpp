@@ -85,21 +85,16 @@ std::string Nom(EtatBoite etat)
     return {};
 }
 
-struct CasEtat {
-    EtatBoite etat;
-    Geste geste;
-};
+using CasEtat = CasGeste<EtatBoite>;
 
 // Every state by every gesture; a state taken while the menu is open, by
 // the menu alone.
 std::vector<CasEtat> CasEtats()
 {
-    std::vector<CasEtat> cas;
-    for (EtatBoite etat : {EtatBoite::Editable, EtatBoite::Grisee, EtatBoite::LectureSeule})
-        for (Geste geste : Gestes)
-            cas.push_back({etat, geste});
-    for (EtatBoite etat : {EtatBoite::GriseeMenuOuvert, EtatBoite::LectureSeuleMenuOuvert})
-        cas.push_back({etat, Geste::MenuColler});
+    std::vector<CasEtat> cas = ChaqueGeste({EtatBoite::Editable, EtatBoite::Grisee, EtatBoite::LectureSeule});
+    for (const CasEtat& parLeMenu :
+         ChaqueGeste({EtatBoite::GriseeMenuOuvert, EtatBoite::LectureSeuleMenuOuvert}, {Geste::MenuColler}))
+        cas.push_back(parLeMenu);
     return cas;
 }
 
@@ -107,7 +102,7 @@ class CollageBureauEtats : public BoiteAjoutee<::testing::TestWithParam<CasEtat>
 
 TEST_P(CollageBureauEtats, OnlyAnEnabledEditableBoxTakesThePasteOnce)
 {
-    const EtatBoite etat = GetParam().etat;
+    const EtatBoite etat = GetParam().sorte;
     const Geste geste = GetParam().geste;
     boite->setEnabled(etat != EtatBoite::Grisee);
     boite->setReadOnly(etat == EtatBoite::LectureSeule);
@@ -122,10 +117,7 @@ TEST_P(CollageBureauEtats, OnlyAnEnabledEditableBoxTakesThePasteOnce)
     EXPECT_EQ(boite->toPlainText().toStdString(), attendu);
 }
 
-INSTANTIATE_TEST_SUITE_P(, CollageBureauEtats, ::testing::ValuesIn(CasEtats()),
-                         [](const ::testing::TestParamInfo<CasEtat>& info) {
-                             return Nom(info.param.etat) + "_" + Nom(info.param.geste);
-                         });
+INSTANTIATE_TEST_SUITE_P(, CollageBureauEtats, ::testing::ValuesIn(CasEtats()), NomCasGeste<EtatBoite>);
 
 class CollageBureauBoiteAjoutee : public BoiteAjoutee<::testing::Test> {};
 

@@ -92,19 +92,12 @@ constexpr qint64 AttenteQt = 5000;
 
 enum class BoiteMuette { MessageManquants, TexteRicheAjoute };
 
-struct CasMuet {
-    BoiteMuette boite;
-    Geste geste;
-};
-
-std::vector<CasMuet> CasMuets()
+std::string Nom(BoiteMuette boite)
 {
-    std::vector<CasMuet> cas;
-    for (BoiteMuette boite : {BoiteMuette::MessageManquants, BoiteMuette::TexteRicheAjoute})
-        for (Geste geste : {Geste::CtrlV, Geste::ClicMilieu, Geste::MenuColler})
-            cas.push_back({boite, geste});
-    return cas;
+    return boite == BoiteMuette::MessageManquants ? Nom(BoiteProgramme::MessageManquants) : "AddedRichTextBox";
 }
+
+using CasMuet = CasGeste<BoiteMuette>;
 
 class CollageBureauProprietaireMuet : public EssaiCollageX<::testing::TestWithParam<CasMuet>> {};
 
@@ -114,7 +107,7 @@ class CollageBureauProprietaireMuet : public EssaiCollageX<::testing::TestWithPa
 // one wait and inserts nothing.
 TEST_P(CollageBureauProprietaireMuet, APasteWaitsForAnOwnerThatHangsNoLongerThanOneClipboardWait)
 {
-    const BoiteMuette quelle = GetParam().boite;
+    const BoiteMuette quelle = GetParam().sorte;
     const Geste geste = GetParam().geste;
     ProgrammeEnLangue programme("TobrikEN.LNG");
     DossierTemporaire documents;
@@ -150,30 +143,16 @@ TEST_P(CollageBureauProprietaireMuet, APasteWaitsForAnOwnerThatHangsNoLongerThan
     EXPECT_EQ(Texte(*boite), avant);
 }
 
-INSTANTIATE_TEST_SUITE_P(, CollageBureauProprietaireMuet, ::testing::ValuesIn(CasMuets()),
-                         [](const ::testing::TestParamInfo<CasMuet>& info) {
-                             return std::string(info.param.boite == BoiteMuette::MessageManquants
-                                                    ? "MessageWindowText"
-                                                    : "AddedRichTextBox") +
-                                    "_" + Nom(info.param.geste);
-                         });
-
+INSTANTIATE_TEST_SUITE_P(, CollageBureauProprietaireMuet,
+                         ::testing::ValuesIn(ChaqueGeste({BoiteMuette::MessageManquants, BoiteMuette::TexteRicheAjoute},
+                                                         {Geste::CtrlV, Geste::ClicMilieu, Geste::MenuColler})),
+                         NomCasGeste<BoiteMuette>);
 
 enum class EtatLigne { Grisee, LectureSeule };
 
-struct CasLigne {
-    EtatLigne etat;
-    Geste geste;
-};
+std::string Nom(EtatLigne etat) { return etat == EtatLigne::Grisee ? "Disabled" : "ReadOnly"; }
 
-std::vector<CasLigne> CasLignes()
-{
-    std::vector<CasLigne> cas;
-    for (EtatLigne etat : {EtatLigne::Grisee, EtatLigne::LectureSeule})
-        for (Geste geste : {Geste::CtrlV, Geste::MajInser, Geste::CtrlMajInser, Geste::ClicMilieu})
-            cas.push_back({etat, geste});
-    return cas;
-}
+using CasLigne = CasGeste<EtatLigne>;
 
 class CollageBureauLigneInactive : public EssaiCollageX<::testing::TestWithParam<CasLigne>> {};
 
@@ -181,7 +160,7 @@ class CollageBureauLigneInactive : public EssaiCollageX<::testing::TestWithParam
 // the program that owns the clipboard, which may hang, is not even asked.
 TEST_P(CollageBureauLigneInactive, TheOwnerIsNotAskedAndTheBoxStaysAsItWas)
 {
-    const EtatLigne etat = GetParam().etat;
+    const EtatLigne etat = GetParam().sorte;
     const Geste geste = GetParam().geste;
     ProgrammeEnLangue programme("TobrikEN.LNG");
     QWidget fenetre;
@@ -203,10 +182,10 @@ TEST_P(CollageBureauLigneInactive, TheOwnerIsNotAskedAndTheBoxStaysAsItWas)
     EXPECT_EQ(ligne->text().toStdString(), "J. Martin");
 }
 
-INSTANTIATE_TEST_SUITE_P(, CollageBureauLigneInactive, ::testing::ValuesIn(CasLignes()),
-                         [](const ::testing::TestParamInfo<CasLigne>& info) {
-                             return std::string(info.param.etat == EtatLigne::Grisee ? "Disabled" : "ReadOnly") +
-                                    "_" + Nom(info.param.geste);
-                         });
+INSTANTIATE_TEST_SUITE_P(, CollageBureauLigneInactive,
+                         ::testing::ValuesIn(ChaqueGeste({EtatLigne::Grisee, EtatLigne::LectureSeule},
+                                                         {Geste::CtrlV, Geste::MajInser, Geste::CtrlMajInser,
+                                                          Geste::ClicMilieu})),
+                         NomCasGeste<EtatLigne>);
 
 } // namespace
