@@ -4,11 +4,13 @@
 #include "support/CadreBureau.h"
 #include "support/DemarrageTobrik.h"
 #include "support/DossierTemporaire.h"
+#include "support/GestesCollage.h"
 #include "support/ProgrammeEnLangue.h"
 #include "ui/editor/Tobrik.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <filesystem>
@@ -57,4 +59,32 @@ inline QWidget* OuvrirBoite(ProgrammeEnLangue& programme, const DossierTemporair
     auto* auteur = infos->findChild<QLineEdit*>("Auteur");
     auteur->setText("J. Martin");
     return auteur;
+}
+
+// The multi-line boxes that pastes from another program's clipboard are
+// tried in: the program's, and a box that takes rich text, made once the
+// program has started, as a window that it would add later.
+enum class BoiteEssayee { MessageManquants, CommentaireInfos, TexteRicheAjoute };
+
+inline std::string Nom(BoiteEssayee boite)
+{
+    return boite == BoiteEssayee::MessageManquants   ? Nom(BoiteProgramme::MessageManquants)
+           : boite == BoiteEssayee::CommentaireInfos ? Nom(BoiteProgramme::CommentaireInfos)
+                                                     : "AddedRichTextBox";
+}
+
+// The box, shown, the rich-text one in `fenetreAjoutee`; null when it is
+// not shown.
+inline QWidget* OuvrirBoite(ProgrammeEnLangue& programme, const DossierTemporaire& documents,
+                            QWidget& fenetreAjoutee, BoiteEssayee quelle)
+{
+    if (quelle != BoiteEssayee::TexteRicheAjoute)
+        return OuvrirBoite(programme, documents,
+                           quelle == BoiteEssayee::MessageManquants ? BoiteProgramme::MessageManquants
+                                                                    : BoiteProgramme::CommentaireInfos);
+    // Started, so that Qt speaks the program's language.
+    DemarrerTobrik(programme.application, {});
+    auto* riche = new QTextEdit(&fenetreAjoutee);
+    riche->setPlainText("Two boards");
+    return MontrerSeule(fenetreAjoutee, *riche) ? riche : nullptr;
 }

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,6 @@ inline std::string NomProprietaire(int reponses)
     return reponses == ProprietaireBref::Toujours ? "an owner that answers every request"
                                                   : "an owner that leaves after " + std::to_string(reponses) +
                                                         (reponses == 1 ? " answer" : " answers");
-}
-
-// The display's name of the clipboard `mode`, for its owner.
-inline const char* NomSelection(QClipboard::Mode mode)
-{
-    return mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD";
 }
 
 // Without a selection, so that a paste shows as what it added.
@@ -52,6 +47,22 @@ inline bool PossedeAuxYeuxDeQt(ProprietaireBref& proprietaire, QClipboard::Mode 
     return possede;
 }
 
+// Another program that owns the clipboard that `geste` reads, where nobody
+// owned it, with `texte` in each of its `formats`, and answers as
+// ProprietaireBref says of `reponses`; null when it did not take the
+// clipboard in the eyes of Qt too.
+inline std::unique_ptr<ProprietaireBref>
+ProprietaireDuGeste(Geste geste, const std::string& texte, int reponses,
+                    const std::vector<std::string>& formats = ProprietaireBref::FormatsTexte())
+{
+    const QClipboard::Mode mode = ModeLu(geste);
+    PressePapiersSansProprietaire();
+    auto proprietaire = std::make_unique<ProprietaireBref>(NomSelection(mode), texte, reponses, formats);
+    if (!PossedeAuxYeuxDeQt(*proprietaire, mode))
+        return nullptr;
+    return proprietaire;
+}
+
 // Pastes into the box by `geste` from an owner that answers every request
 // with `octets`, in each of its `formats`; through the menu, `avantChoix`
 // runs while it is open. False when the owner did not take the clipboard.
@@ -59,11 +70,8 @@ inline bool CollerDUnProprietaire(QWidget& boite, Geste geste, const std::string
                                   const std::function<void()>& avantChoix = [] {},
                                   const std::vector<std::string>& formats = ProprietaireBref::FormatsTexte())
 {
-    const QClipboard::Mode mode = ModeLu(geste);
-    PressePapiersSansProprietaire();
-    ProprietaireBref proprietaire(NomSelection(mode), octets,
-                                  ProprietaireBref::Toujours, formats);
-    if (!PossedeAuxYeuxDeQt(proprietaire, mode))
+    const auto proprietaire = ProprietaireDuGeste(geste, octets, ProprietaireBref::Toujours, formats);
+    if (!proprietaire)
         return false;
     FaireGeste(boite, geste, "&Paste", avantChoix);
     QCoreApplication::processEvents();
@@ -82,16 +90,14 @@ inline std::string CollerDUnProprietaireBref(const std::string& quoi, QWidget& b
     const auto ecart = [&](const std::string& texte) {
         ecarts += quoi + ", " + NomProprietaire(reponses) + ": " + texte + "\n";
     };
-    const QClipboard::Mode mode = ModeLu(geste);
-    PressePapiersSansProprietaire();
     CurseurALaFin(boite);
     const QString avant = Texte(boite);
-    ProprietaireBref proprietaire(NomSelection(mode), copie.toStdString(),
-                                  reponses);
-    if (!PossedeAuxYeuxDeQt(proprietaire, mode) || !proprietaire.Armer()) {
+    const auto tenu = ProprietaireDuGeste(geste, copie.toStdString(), reponses);
+    if (!tenu || !tenu->Armer()) {
         ecart("the owner did not take the clipboard");
         return ecarts;
     }
+    ProprietaireBref& proprietaire = *tenu;
     // The box's menu reads the clipboard as it opens, to enable its Paste
     // entry: what the paste read comes after.
     std::size_t reponsesAvantCollage = 0;

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -127,11 +128,25 @@ inline void PressePapiersSansProprietaire()
         QGuiApplication::clipboard()->clear(mode);
 }
 
+// The display's name of the clipboard `mode`.
+inline const char* NomSelection(QClipboard::Mode mode)
+{
+    return mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD";
+}
+
 // As the display tells it, whatever Qt keeps.
 inline bool SansProprietaire(QClipboard::Mode mode)
 {
-    return ProprietaireSelection(mode == QClipboard::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : Atome("CLIPBOARD")) ==
-           XCB_NONE;
+    return ProprietaireSelection(Atome(NomSelection(mode))) == XCB_NONE;
+}
+
+// Shows `fenetre` holding `boite` alone, as a window that the program would
+// add later; false when the display did not show it.
+inline bool MontrerSeule(QWidget& fenetre, QWidget& boite)
+{
+    (new QVBoxLayout(&fenetre))->addWidget(&boite);
+    fenetre.show();
+    return QTest::qWaitForWindowExposed(&fenetre);
 }
 
 // The control that takes the box's mouse and shows its text: the viewport

@@ -34,14 +34,17 @@ bool RienACollerDe(QClipboard::Mode mode)
 // without a look at the clipboard that an owner may take its time over.
 bool LigneVisee(const QObject& objet, QEvent::Type sorte)
 {
-    if (const auto* ligne = qobject_cast<const QLineEdit*>(&objet))
-        return ligne->isEnabled() && !ligne->isReadOnly();
+    const auto* controle = qobject_cast<const QWidget*>(&objet);
+    if (!controle || !controle->isEnabled())
+        return false;
+    if (const auto* ligne = qobject_cast<const QLineEdit*>(controle))
+        return !ligne->isReadOnly();
     if (sorte != QEvent::KeyPress)
         return false;
-    if (const auto* nombre = qobject_cast<const QAbstractSpinBox*>(&objet))
-        return nombre->isEnabled() && !nombre->isReadOnly();
-    const auto* liste = qobject_cast<const QComboBox*>(&objet);
-    return liste && liste->isEnabled() && liste->isEditable();
+    if (const auto* nombre = qobject_cast<const QAbstractSpinBox*>(controle))
+        return !nombre->isReadOnly();
+    const auto* liste = qobject_cast<const QComboBox*>(controle);
+    return liste && liste->isEditable();
 }
 
 // The clipboard that a paste gesture reads, none when the key pressed or

@@ -15,7 +15,6 @@
 #include <QPoint>
 #include <QTest>
 #include <QTextCursor>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -55,9 +54,7 @@ protected:
         if (this->IsSkipped())
             return;
         boite->setPlainText("Two boards");
-        (new QVBoxLayout(&fenetre))->addWidget(boite);
-        fenetre.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+        ASSERT_TRUE(MontrerSeule(fenetre, *boite));
         CurseurALaFin(*boite);
     }
 
@@ -153,9 +150,8 @@ TEST_F(CollageBureauBoiteAjoutee, AMiddleClickPastesAtTheClickedPlace)
     QTextCursor fin(boite->document());
     fin.movePosition(QTextCursor::End);
     const QPoint clic = boite->cursorRect(fin).center() + QPoint(20, 0);
-    PressePapiersSansProprietaire();
-    ProprietaireBref proprietaire("PRIMARY", "<R1 10k>", ProprietaireBref::Toujours);
-    ASSERT_TRUE(PossedeAuxYeuxDeQt(proprietaire, QClipboard::Selection));
+    const auto proprietaire = ProprietaireDuGeste(Geste::ClicMilieu, "<R1 10k>", ProprietaireBref::Toujours);
+    ASSERT_NE(proprietaire, nullptr);
     QTest::mouseClick(boite->viewport(), Qt::MiddleButton, {}, clic);
     EXPECT_EQ(boite->toPlainText().toStdString(), "Two boards\nOne face<R1 10k>");
 }
@@ -163,9 +159,8 @@ TEST_F(CollageBureauBoiteAjoutee, AMiddleClickPastesAtTheClickedPlace)
 // The box by itself ends the drag at the middle release and pastes nothing.
 TEST_F(CollageBureauBoiteAjoutee, AMiddleReleaseDuringASelectionDragPastesNothing)
 {
-    PressePapiersSansProprietaire();
-    ProprietaireBref proprietaire("PRIMARY", "<R1 10k>", ProprietaireBref::Toujours);
-    ASSERT_TRUE(PossedeAuxYeuxDeQt(proprietaire, QClipboard::Selection));
+    const auto proprietaire = ProprietaireDuGeste(Geste::ClicMilieu, "<R1 10k>", ProprietaireBref::Toujours);
+    ASSERT_NE(proprietaire, nullptr);
     QWidget* zone = boite->viewport();
     const QPoint debut = boite->cursorRect(QTextCursor(boite->document())).center();
     const QPoint fin = boite->cursorRect().center();

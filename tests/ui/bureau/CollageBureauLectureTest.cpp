@@ -7,7 +7,6 @@
 // skipped.
 #include "support/BoitesCollageProgramme.h"
 #include "support/CollageProprietaireBref.h"
-#include "support/DemarrageTobrik.h"
 #include "support/DossierTemporaire.h"
 #include "support/GestesCollage.h"
 #include "support/ProgrammeEnLangue.h"
@@ -17,15 +16,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTextEdit>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,10 +51,8 @@ TEST_P(CollageBureauFormats, ThePasteShowsTheTextOfTheFormatOffered)
     const CasFormat& cas = GetParam();
     ProgrammeEnLangue programme("TobrikEN.LNG");
     QWidget fenetre;
-    auto* boite = new QPlainTextEdit(&fenetre);
-    (new QVBoxLayout(&fenetre))->addWidget(boite);
-    fenetre.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    auto* boite = new QPlainTextEdit;
+    ASSERT_TRUE(MontrerSeule(fenetre, *boite));
     ASSERT_TRUE(CollerDUnProprietaire(*boite, Geste::CtrlV, cas.octets, [] {}, {cas.format}));
     EXPECT_EQ(boite->toPlainText().toStdString(), cas.attendu);
 }
@@ -90,14 +84,7 @@ qint64 PlusLongueAbsence(Faire faire)
 // Qt waits this long for an owner's answer before it gives the request up.
 constexpr qint64 AttenteQt = 5000;
 
-enum class BoiteMuette { MessageManquants, TexteRicheAjoute };
-
-std::string Nom(BoiteMuette boite)
-{
-    return boite == BoiteMuette::MessageManquants ? Nom(BoiteProgramme::MessageManquants) : "AddedRichTextBox";
-}
-
-using CasMuet = CasGeste<BoiteMuette>;
+using CasMuet = CasGeste<BoiteEssayee>;
 
 class CollageBureauProprietaireMuet : public EssaiCollageX<::testing::TestWithParam<CasMuet>> {};
 
@@ -107,46 +94,32 @@ class CollageBureauProprietaireMuet : public EssaiCollageX<::testing::TestWithPa
 // one wait and inserts nothing.
 TEST_P(CollageBureauProprietaireMuet, APasteWaitsForAnOwnerThatHangsNoLongerThanOneClipboardWait)
 {
-    const BoiteMuette quelle = GetParam().sorte;
     const Geste geste = GetParam().geste;
     ProgrammeEnLangue programme("TobrikEN.LNG");
     DossierTemporaire documents;
-    std::unique_ptr<QWidget> fenetreAjoutee;
-    QWidget* boite = nullptr;
-    if (quelle == BoiteMuette::MessageManquants) {
-        boite = OuvrirBoite(programme, documents, BoiteProgramme::MessageManquants);
-    } else {
-        DemarrerTobrik(programme.application, {});
-        fenetreAjoutee = std::make_unique<QWidget>();
-        boite = new QTextEdit(fenetreAjoutee.get());
-        (new QVBoxLayout(fenetreAjoutee.get()))->addWidget(boite);
-        fenetreAjoutee->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenetreAjoutee.get()));
-    }
+    QWidget fenetreAjoutee;
+    QWidget* boite = OuvrirBoite(programme, documents, fenetreAjoutee, GetParam().sorte);
     ASSERT_NE(boite, nullptr);
     CurseurALaFin(*boite);
     const QString avant = Texte(*boite);
 
-    const QClipboard::Mode mode = ModeLu(geste);
-    PressePapiersSansProprietaire();
-    ProprietaireBref proprietaire(NomSelection(mode), "<R1 10k>",
-                                  ProprietaireBref::Aucune);
-    ASSERT_TRUE(PossedeAuxYeuxDeQt(proprietaire, mode));
+    const auto proprietaire = ProprietaireDuGeste(geste, "<R1 10k>", ProprietaireBref::Aucune);
+    ASSERT_NE(proprietaire, nullptr);
     const bool parLeMenu = geste == Geste::MenuColler;
-    bool arme = !parLeMenu && proprietaire.Armer();
+    bool arme = !parLeMenu && proprietaire->Armer();
     const qint64 absence = PlusLongueAbsence([&] {
-        EXPECT_TRUE(FaireGeste(*boite, geste, "&Paste", [&] { arme = proprietaire.Armer(); }));
+        EXPECT_TRUE(FaireGeste(*boite, geste, "&Paste", [&] { arme = proprietaire->Armer(); }));
     });
     ASSERT_TRUE(arme) << "the owner did not say it heard";
     EXPECT_LT(absence, AttenteQt * 3 / 2);
-    EXPECT_EQ(proprietaire.Reponses(), std::string(1, ProprietaireBref::SansReponse));
+    EXPECT_EQ(proprietaire->Reponses(), std::string(1, ProprietaireBref::SansReponse));
     EXPECT_EQ(Texte(*boite), avant);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CollageBureauProprietaireMuet,
-                         ::testing::ValuesIn(ChaqueGeste({BoiteMuette::MessageManquants, BoiteMuette::TexteRicheAjoute},
+                         ::testing::ValuesIn(ChaqueGeste({BoiteEssayee::MessageManquants, BoiteEssayee::TexteRicheAjoute},
                                                          {Geste::CtrlV, Geste::ClicMilieu, Geste::MenuColler})),
-                         NomCasGeste<BoiteMuette>);
+                         NomCasGeste<BoiteEssayee>);
 
 enum class EtatLigne { Grisee, LectureSeule };
 
@@ -164,21 +137,17 @@ TEST_P(CollageBureauLigneInactive, TheOwnerIsNotAskedAndTheBoxStaysAsItWas)
     const Geste geste = GetParam().geste;
     ProgrammeEnLangue programme("TobrikEN.LNG");
     QWidget fenetre;
-    auto* ligne = new QLineEdit("J. Martin", &fenetre);
-    (new QVBoxLayout(&fenetre))->addWidget(ligne);
-    fenetre.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+    auto* ligne = new QLineEdit("J. Martin");
+    ASSERT_TRUE(MontrerSeule(fenetre, *ligne));
     ligne->setEnabled(etat != EtatLigne::Grisee);
     ligne->setReadOnly(etat == EtatLigne::LectureSeule);
 
-    const QClipboard::Mode mode = ModeLu(geste);
-    PressePapiersSansProprietaire();
-    ProprietaireBref proprietaire(NomSelection(mode), "<R1 10k>", ProprietaireBref::Aucune);
-    ASSERT_TRUE(PossedeAuxYeuxDeQt(proprietaire, mode));
-    ASSERT_TRUE(proprietaire.Armer());
+    const auto proprietaire = ProprietaireDuGeste(geste, "<R1 10k>", ProprietaireBref::Aucune);
+    ASSERT_NE(proprietaire, nullptr);
+    ASSERT_TRUE(proprietaire->Armer());
     FaireGeste(*ligne, geste);
     QCoreApplication::processEvents();
-    EXPECT_EQ(proprietaire.Reponses(), "");
+    EXPECT_EQ(proprietaire->Reponses(), "");
     EXPECT_EQ(ligne->text().toStdString(), "J. Martin");
 }
 

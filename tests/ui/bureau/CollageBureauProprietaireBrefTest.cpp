@@ -7,37 +7,20 @@
 // tests/bureau/lancer.sh, on a display of their own; elsewhere they are
 // skipped.
 #include "support/BoitesCollageProgramme.h"
-#include "support/DemarrageTobrik.h"
-#include "support/DossierTemporaire.h"
 #include "support/CollageProprietaireBref.h"
+#include "support/DossierTemporaire.h"
 #include "support/GestesCollage.h"
 #include "support/ProgrammeEnLangue.h"
 
-#include <QGuiApplication>
-#include <QPlainTextEdit>
-#include <QTest>
-#include <QTextEdit>
-#include <QVBoxLayout>
+#include <QString>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-// The program's multi-line boxes, and a box that takes rich text, made once
-// the application is built, as a window that the program would add later.
-enum class BoiteEssayee { MessageManquants, CommentaireInfos, TexteRicheAjoute };
-
-std::string Nom(BoiteEssayee boite)
-{
-    return boite == BoiteEssayee::MessageManquants   ? Nom(BoiteProgramme::MessageManquants)
-           : boite == BoiteEssayee::CommentaireInfos ? Nom(BoiteProgramme::CommentaireInfos)
-                                                     : "AddedRichTextBox";
-}
 
 using CasBref = CasCollage<BoiteEssayee>;
 
@@ -53,23 +36,8 @@ std::string CollerAvecDesProprietairesBrefs(const CasBref& cas)
     const std::string quoi = Nom(cas.boite) + ", " + Nom(cas.geste) + ", " + cas.langue;
     ProgrammeEnLangue programme(cas.langue);
     DossierTemporaire documents;
-    std::unique_ptr<QWidget> fenetreAjoutee;
-    QWidget* boite = nullptr;
-    if (cas.boite == BoiteEssayee::TexteRicheAjoute) {
-        // Started, so that Qt speaks the program's language.
-        DemarrerTobrik(programme.application, {});
-        fenetreAjoutee = std::make_unique<QWidget>();
-        auto* riche = new QTextEdit(fenetreAjoutee.get());
-        riche->setPlainText("Two boards");
-        (new QVBoxLayout(fenetreAjoutee.get()))->addWidget(riche);
-        fenetreAjoutee->show();
-        if (QTest::qWaitForWindowExposed(fenetreAjoutee.get()))
-            boite = riche;
-    } else {
-        boite = OuvrirBoite(programme, documents,
-                            cas.boite == BoiteEssayee::MessageManquants ? BoiteProgramme::MessageManquants
-                                                                        : BoiteProgramme::CommentaireInfos);
-    }
+    QWidget fenetreAjoutee;
+    QWidget* boite = OuvrirBoite(programme, documents, fenetreAjoutee, cas.boite);
     if (!boite)
         return quoi + ": the box is not shown\n";
 

@@ -113,14 +113,14 @@ TEST(CollageBureauCircuit, CtrlVOnTheBoardStillPastesTheCopiedObjectsWithNothing
     EXPECT_EQ(Aiguillage(tobrik).Souris.ActionEnCours, ActionsSouris::Coller);
 }
 
+class CollageBureauDossier : public EssaiCollageX<> {};
+
 // The dossier wizard greys the schematic's comment and the downloads'
 // comment while their options are off, as they are at its first opening;
 // the text a greyed box took would go into the document with the wizard's
 // settings.
-TEST(CollageBureauDossier, AMiddleClickLeavesTheWizardsGreyedCommentsAsTheyWere)
+TEST_F(CollageBureauDossier, AMiddleClickLeavesTheWizardsGreyedCommentsAsTheyWere)
 {
-    if (QGuiApplication::platformName() != "xcb")
-        GTEST_SKIP() << "needs a display (tests/bureau/lancer.sh)";
     ProgrammeEnLangue programme("TobrikEN.LNG");
     DossierTemporaire documents;
     const fs::path document =
