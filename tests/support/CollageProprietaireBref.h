@@ -48,16 +48,17 @@ inline bool PossedeAuxYeuxDeQt(ProprietaireBref& proprietaire, QClipboard::Mode 
 }
 
 // Another program that owns the clipboard that `geste` reads, where nobody
-// owned it, with `texte` in each of its `formats`, and answers as
-// ProprietaireBref says of `reponses`; null when it did not take the
-// clipboard in the eyes of Qt too.
+// owned it, with `texte` in each of its `formats` but the `refuses`, and
+// answers as ProprietaireBref says of `reponses`; null when it did not take
+// the clipboard in the eyes of Qt too.
 inline std::unique_ptr<ProprietaireBref>
 ProprietaireDuGeste(Geste geste, const std::string& texte, int reponses,
-                    const std::vector<std::string>& formats = ProprietaireBref::FormatsTexte())
+                    const std::vector<std::string>& formats = ProprietaireBref::FormatsTexte(),
+                    const std::vector<std::string>& refuses = {})
 {
     const QClipboard::Mode mode = ModeLu(geste);
     PressePapiersSansProprietaire();
-    auto proprietaire = std::make_unique<ProprietaireBref>(NomSelection(mode), texte, reponses, formats);
+    auto proprietaire = std::make_unique<ProprietaireBref>(NomSelection(mode), texte, reponses, formats, refuses);
     if (!PossedeAuxYeuxDeQt(*proprietaire, mode))
         return nullptr;
     return proprietaire;

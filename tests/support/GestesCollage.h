@@ -181,43 +181,67 @@ inline void ToutSelectionner(QWidget& boite)
         qobject_cast<QLineEdit*>(&ZoneSouris(boite))->selectAll();
 }
 
-// Opens the box's own menu with a right click and chooses its entry
-// labelled `coller` (Qt's label in the program's language); `avantChoix`
-// runs while the menu is open. A spin box holds its menu in a loop of its
-// own, so the choice waits for the menu in the event loop. An entry left
-// disabled leaves the menu open: it is closed. False when no such entry was
-// found.
-inline bool CollerParLeMenu(QWidget& boite, const QString& coller, const std::function<void()>& avantChoix)
+// Opens the box's own menu as a user's right click does: the press shows
+// it, then `montre` runs and the release reaches it; `faire` then runs
+// with the menu while it is open, whatever loop holds it (a spin box holds
+// its menu in a loop of its own), and the menu is closed if `faire` left it
+// open. False when no menu showed.
+inline bool DansLeMenu(QWidget& boite, const std::function<void(QMenu&)>& faire,
+                       const std::function<void()>& montre = [] {})
 {
-    QPointer<QMenu> menu;
-    bool choisi = false;
-    bool trouve = false;
-    QTimer::singleShot(0, [&] {
-        choisi = true;
-        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* entree : menu->actions())
-            if (entree->text().section(u'\t', 0, 0) == coller) {
-                trouve = true;
-                avantChoix();
-                QTest::mouseClick(menu.data(), Qt::LeftButton, {}, menu->actionGeometry(entree).center());
-                break;
-            }
-        if (menu)
-            menu->close();
-    });
     // Through the window, as the display hands Qt the click: Qt then knows
     // where the pointer stood when the menu opened, and takes a click away
     // from there for a choice.
     QWidget& zone = ZoneSouris(boite);
-    QTest::mouseClick(zone.window()->windowHandle(), Qt::RightButton, {},
-                      zone.mapTo(zone.window(), zone.rect().center()));
-    const bool fini = QTest::qWaitFor([&] { return choisi; }, 5000);
+    QWindow* fenetre = zone.window()->windowHandle();
+    const QPoint place = zone.mapTo(zone.window(), zone.rect().center());
+    QPointer<QMenu> menu;
+    bool montree = false;
+    bool fait = false;
+    QTimer::singleShot(0, [&] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        montree = !menu.isNull();
+        if (montree) {
+            montre();
+            QTest::mouseRelease(fenetre, Qt::RightButton, {}, place);
+            faire(*menu);
+            if (menu)
+                menu->close();
+        }
+        fait = true;
+    });
+    QTest::mousePress(fenetre, Qt::RightButton, {}, place);
+    const bool fini = QTest::qWaitFor([&] { return fait; }, 30000);
     // Its deletion, put off to the event loop, would leave its entries
     // among the window's for a while.
     delete menu.data();
-    return fini && trouve;
+    return fini && montree;
+}
+
+// The entry of `menu` labelled `libelle`, its shortcut aside.
+inline QAction* EntreeDuMenu(const QMenu& menu, const QString& libelle)
+{
+    for (QAction* entree : menu.actions())
+        if (entree->text().section(u'\t', 0, 0) == libelle)
+            return entree;
+    return nullptr;
+}
+
+// Opens the box's own menu with a right click and chooses its entry
+// labelled `coller` (Qt's label in the program's language) by a click;
+// `avantChoix` runs while the menu is open. An entry left disabled leaves
+// the menu open: it is closed. False when no such entry was found.
+inline bool CollerParLeMenu(QWidget& boite, const QString& coller, const std::function<void()>& avantChoix)
+{
+    bool trouve = false;
+    DansLeMenu(boite, [&](QMenu& menu) {
+        if (QAction* entree = EntreeDuMenu(menu, coller)) {
+            trouve = true;
+            avantChoix();
+            QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(entree).center());
+        }
+    });
+    return trouve;
 }
 
 // Makes the gesture that pastes into the box, whatever the clipboard holds;

@@ -20,7 +20,8 @@
 // with a text: a program that quits or ends in the middle of a paste, a
 // tool that serves a set number of requests, or a program that hangs. It
 // answers every request until it is armed, then `reponses` more, and leaves
-// the display with the last of them. It gives the selection up before that
+// the display with the last of them. A format it lists may still be refused
+// when asked for, at once, as a program whose converter fails does. It gives the selection up before that
 // last answer goes, so that no request made after the answer can find it
 // there, whatever the order in which the display serves the two programs.
 class ProprietaireBref {
@@ -30,6 +31,9 @@ public:
     // Once armed, hears every request and answers none, still owning the
     // selection: a program that hangs.
     static constexpr int Aucune = 0;
+    // Once armed, answers the list of its formats and no request for its
+    // text: a program that hangs as it makes the text.
+    static constexpr int ListeSeule = -2;
 
     // What it tells of each request it answered, in order.
     static constexpr char ListeFormats = 'T';
@@ -44,14 +48,15 @@ public:
     }
 
     // `selection` is "CLIPBOARD" or "PRIMARY"; `texte` goes as it is, in
-    // each of the `formats` offered.
+    // each of the `formats` listed but the `refuses`.
     ProprietaireBref(const char* selection, std::string texte, int reponses,
-                     const std::vector<std::string>& formats = FormatsTexte())
+                     const std::vector<std::string>& formats = FormatsTexte(),
+                     const std::vector<std::string>& refuses = {})
         : tubes_(Tubes()),
           processus_([&] {
               ::close(tubes_.armement[1]);
               ::close(tubes_.rapport[0]);
-              Servir(selection, texte, reponses, formats, tubes_.armement[0], tubes_.rapport[1]);
+              Servir(selection, texte, reponses, {formats, refuses}, tubes_.armement[0], tubes_.rapport[1]);
           })
     {
         ::close(tubes_.armement[0]);
@@ -125,10 +130,18 @@ private:
         return true;
     }
 
-    // The formats it offers: their list, and the text in each of the others.
+    // The names of the formats it lists, and of those it then refuses.
+    struct NomsFormats {
+        const std::vector<std::string>& listes;
+        const std::vector<std::string>& refuses;
+    };
+
+    // The formats it offers: their list, the text in each of the others but
+    // the refused.
     struct Formats {
         xcb_atom_t liste;
         std::vector<xcb_atom_t> texte;
+        std::vector<xcb_atom_t> refuses;
     };
 
     // Puts on the requestor what `demande` asks for; tells which answer it
@@ -146,7 +159,10 @@ private:
                                 static_cast<uint32_t>(liste.size()), liste.data());
             return {ListeFormats, propriete};
         }
-        if (std::find(formats.texte.begin(), formats.texte.end(), demande.target) == formats.texte.end())
+        const auto parmi = [&demande](const std::vector<xcb_atom_t>& atomes) {
+            return std::find(atomes.begin(), atomes.end(), demande.target) != atomes.end();
+        };
+        if (!parmi(formats.texte) || parmi(formats.refuses))
             return {Refus, XCB_NONE};
         xcb_change_property(connexion, XCB_PROP_MODE_REPLACE, demande.requestor, propriete, demande.target, 8,
                             static_cast<uint32_t>(texte.size()), texte.data());
@@ -172,7 +188,7 @@ private:
     // The owner's own process: its own display connection, nothing of the
     // Qt it was forked from.
     static void Servir(const char* nomSelection, const std::string& texte, int reponses,
-                       const std::vector<std::string>& nomsFormats, int armement, int rapport)
+                       const NomsFormats& nomsFormats, int armement, int rapport)
     {
         xcb_connection_t* connexion = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(connexion))
@@ -182,9 +198,11 @@ private:
         xcb_create_window(connexion, XCB_COPY_FROM_PARENT, fenetre, ecran->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, ecran->root_visual, 0, nullptr);
         const xcb_atom_t selection = Atome(nomSelection, connexion);
-        Formats formats{Atome("TARGETS", connexion), {}};
-        for (const std::string& nom : nomsFormats)
+        Formats formats{Atome("TARGETS", connexion), {}, {}};
+        for (const std::string& nom : nomsFormats.listes)
             formats.texte.push_back(Atome(nom.c_str(), connexion));
+        for (const std::string& nom : nomsFormats.refuses)
+            formats.refuses.push_back(Atome(nom.c_str(), connexion));
         xcb_set_selection_owner(connexion, fenetre, selection, XCB_CURRENT_TIME);
         const auto dire = [rapport](char lettre) { return ::write(rapport, &lettre, 1) == 1; };
         if (ProprietaireSelection(selection, connexion) != fenetre || !dire('P'))
@@ -212,13 +230,14 @@ private:
                     return;
                 if (sorte != XCB_SELECTION_REQUEST)
                     continue;
-                if (arme && reponses == Aucune) {
+                const bool muet = reponses == Aucune || (reponses == ListeSeule && demande.target != formats.liste);
+                if (arme && muet) {
                     if (!dire(SansReponse))
                         return;
                     continue;
                 }
                 const auto [lettre, propriete] = Deposer(connexion, demande, formats, texte);
-                const bool derniere = arme && restantes != Toujours && --restantes == 0;
+                const bool derniere = arme && restantes > 0 && --restantes == 0;
                 if (derniere)
                     xcb_set_selection_owner(connexion, XCB_NONE, selection, XCB_CURRENT_TIME);
                 if (!dire(lettre))

@@ -1,7 +1,10 @@
 #include "ui/common/CollageMultiligne.h"
 
+#include "ui/common/EntreeColler.h"
+
 #include <QAbstractScrollArea>
-#include <QAction>
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -10,7 +13,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QUrl>
-#include <QVariant>
 
 namespace {
 
@@ -25,13 +27,18 @@ void SelonSorte(QWidget& boite, Faire faire)
         faire(*riche);
 }
 
+// Qt gives a request to the clipboard's owner up after this long without
+// an answer. A request that came back sooner was answered, if only by a
+// refusal, which tells nothing of the owner's other formats.
+constexpr qint64 AttenteQtMs = 5000;
+
 // The clipboard's plain text, as QClipboard::text() gives it, for at most
 // one request to its owner that goes unanswered: the list of formats, asked
-// once, then the text in the first that holds it, asked once. Qt keeps a
-// list that came back, so the text's request does not ask for it again; it
-// keeps no empty one, and QClipboard::text() asks for the list anew with
-// each format it tries, so that an owner that hangs costs one of Qt's waits
-// for each.
+// once, then the text in each that may hold it, in turn, for as long as the
+// owner answers. Qt keeps a list that came back, so the text's requests do
+// not ask for it again; it keeps no empty one, and QClipboard::text() asks
+// for the list anew with each format it tries, so that an owner that hangs
+// costs one of Qt's waits for each.
 QString TexteLuUneFois(QClipboard::Mode mode)
 {
     const QMimeData* donnees = QGuiApplication::clipboard()->mimeData(mode);
@@ -40,12 +47,23 @@ QString TexteLuUneFois(QClipboard::Mode mode)
     const QStringList formats = donnees->formats();
     // In the order that QMimeData::text() tries them, each of Qt's text
     // encodings handed over as UTF-8.
-    for (const char* format : {"text/plain;charset=utf-8", "text/plain"})
-        if (formats.contains(QLatin1String(format)))
-            return QString::fromUtf8(donnees->data(QLatin1String(format)));
-    if (!formats.contains(QLatin1String("text/uri-list")))
+    bool formatTexte = false;
+    for (const char* format : {"text/plain;charset=utf-8", "text/plain"}) {
+        if (!formats.contains(QLatin1String(format)))
+            continue;
+        formatTexte = true;
+        QElapsedTimer duree;
+        duree.start();
+        const QByteArray texte = donnees->data(QLatin1String(format));
+        if (!texte.isEmpty())
+            return QString::fromUtf8(texte);
+        if (duree.elapsed() >= AttenteQtMs)
+            return {};
+    }
+    if (formatTexte || !formats.contains(QLatin1String("text/uri-list")))
         return {};
-    // A list of links alone pastes as its lines, as Qt's text of it does.
+    // A list of links, where no text is offered, pastes as its lines, as
+    // Qt's text of it does.
     QString texte;
     const QList<QUrl> liens = donnees->urls();
     for (const QUrl& lien : liens)
@@ -103,22 +121,19 @@ void CollerAuClic(QWidget& boite, const QPoint& ecran)
     CollerUneFois(boite, QClipboard::Selection);
 }
 
-void DetournerEntreeColler(QAction& entree, QWidget& boite)
+void DetournerEntreeCollerMultiligne(QAction& entree, QWidget& boite)
 {
-    // A menu shown again, or kept by its box, is rewired at its first
-    // showing only: each rewiring would add a paste.
-    static const char* const detournee = "tobrikCollageDetourne";
-    if (entree.property(detournee).toBool())
-        return;
-    entree.setProperty(detournee, true);
     // The box's own paste, through the text control it holds, would check
     // the clipboard and read it again.
-    for (QObject* controle : boite.children())
-        if (controle->inherits("QWidgetTextControl"))
-            QObject::disconnect(&entree, &QAction::triggered, controle, nullptr);
+    QObject* controle = nullptr;
+    for (QObject* enfant : boite.children())
+        if (enfant->inherits("QWidgetTextControl"))
+            controle = enfant;
+    if (!controle)
+        return;
     // The box may have been greyed or made read-only while its menu was
     // open.
-    QObject::connect(&entree, &QAction::triggered, &boite, [&boite] {
+    DetournerEntreeColler(entree, *controle, [&boite] {
         if (MultiligneEditable(&boite) == &boite)
             CollerUneFois(boite, QClipboard::Clipboard);
     });

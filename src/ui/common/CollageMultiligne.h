@@ -30,6 +30,5 @@ void CollerAuClic(QWidget& boite, const QPoint& ecran);
 
 // Has the Paste entry of the menu that the box made for itself paste by
 // one read, if the box still takes typing when the entry is chosen,
-// instead of the box's own check and read. Whatever else listens to the
-// entry still hears it.
-void DetournerEntreeColler(QAction& entree, QWidget& boite);
+// instead of the box's own check and read.
+void DetournerEntreeCollerMultiligne(QAction& entree, QWidget& boite);

@@ -1,6 +1,7 @@
 #include "ui/common/GardeCollage.h"
 
 #include "ui/common/CollageMultiligne.h"
+#include "ui/common/EntreeColler.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -67,33 +68,24 @@ std::optional<QClipboard::Mode> ModeCollage(const QEvent& evenement)
     return std::nullopt;
 }
 
-// The Paste entry of the menu a text box makes for itself, known by the
-// label Qt gives it in the language of its translations: the one-line box
-// makes its menu itself (`contexte` "QLineEdit"), the multi-line boxes
-// through their text control ("QWidgetTextControl").
-QAction* EntreeColler(const QMenu& menu, const char* contexte)
-{
-    const QString libelle = QCoreApplication::translate(contexte, "&Paste");
-    for (QAction* entree : menu.actions())
-        if (entree->text().section(u'\t', 0, 0) == libelle)
-            return entree;
-    return nullptr;
-}
-
-// A multi-line box's menu, as it shows, has its Paste entry paste by one
-// read. A one-line box enables its Paste entry by the clipboard of the
-// moment its menu opens, and the clipboard may have lost its owner since:
-// the entry is checked again as the user chooses, by a key or a click.
-void VeillerMenu(QMenu& menu, QEvent::Type sorte)
+// A menu that a text box made for itself has its Paste entry paste by the
+// guard's rules, as it shows. A multi-line box then pastes by one read. A
+// one-line box enables its entry by the clipboard of the moment its menu
+// opens, and the clipboard may have lost its owner since: the clipboard is
+// looked at again when the entry is chosen, and only then, so that moves
+// in the menu and leaving it never wait on an owner that hangs.
+void VeillerMenu(QMenu& menu)
 {
     QWidget* proprietaire = menu.parentWidget();
-    if (sorte == QEvent::Show) {
-        QWidget* boite = MultiligneEditable(proprietaire);
-        if (QAction* entree = boite ? EntreeColler(menu, "QWidgetTextControl") : nullptr)
-            DetournerEntreeColler(*entree, *boite);
-    } else if (qobject_cast<const QLineEdit*>(proprietaire)) {
-        if (QAction* entree = EntreeColler(menu, "QLineEdit"); entree && RienACollerDe(QClipboard::Clipboard))
-            entree->setEnabled(false);
+    if (QWidget* boite = MultiligneEditable(proprietaire)) {
+        if (QAction* entree = EntreeColler(menu, "QWidgetTextControl"))
+            DetournerEntreeCollerMultiligne(*entree, *boite);
+    } else if (auto* ligne = qobject_cast<QLineEdit*>(proprietaire)) {
+        if (QAction* entree = EntreeColler(menu, "QLineEdit"))
+            DetournerEntreeColler(*entree, *ligne, [ligne] {
+                if (!RienACollerDe(QClipboard::Clipboard))
+                    ligne->paste();
+            });
     }
 }
 
@@ -104,17 +96,16 @@ GardeCollage::GardeCollage() { QCoreApplication::instance()->installEventFilter(
 bool GardeCollage::eventFilter(QObject* objet, QEvent* evenement)
 {
     // Every event of the application comes here: its kind is looked at
-    // first. A paste comes from a key or a released button, and so does the
-    // choice of a menu entry; a menu is rewired as it shows.
+    // first. A paste comes from a key or a released button; a menu is
+    // rewired as it shows.
     const QEvent::Type sorte = evenement->type();
     if (sorte != QEvent::KeyPress && sorte != QEvent::MouseButtonRelease && sorte != QEvent::Show)
         return false;
-    if (auto* menu = qobject_cast<QMenu*>(objet)) {
-        VeillerMenu(*menu, sorte);
+    if (sorte == QEvent::Show) {
+        if (auto* menu = qobject_cast<QMenu*>(objet))
+            VeillerMenu(*menu);
         return false;
     }
-    if (sorte == QEvent::Show)
-        return false;
     const std::optional<QClipboard::Mode> mode = ModeCollage(*evenement);
     if (!mode)
         return false;

@@ -17,7 +17,8 @@
 // the gesture, or when its menu's entry is chosen, at the clicked place, and
 // not at a middle release that ends a selection drag. A one-line box reads
 // once already, and the gesture does nothing there when there is no data,
-// or data of no format.
+// or data of no format. A box's menu asks the clipboard's owner nothing of
+// the guard's until its Paste entry is chosen.
 // The board's Paste in the main window, a menu shortcut that pastes board
 // objects, is no box's gesture and is left alone.
 class GardeCollage : public QObject {

@@ -10,11 +10,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QFrame>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPoint>
 #include <QTest>
 #include <QTextCursor>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -54,16 +57,26 @@ protected:
         if (this->IsSkipped())
             return;
         boite->setPlainText("Two boards");
-        ASSERT_TRUE(MontrerSeule(fenetre, *boite));
+        (new QVBoxLayout(cadre))->addWidget(boite);
+        ASSERT_TRUE(MontrerSeule(fenetre, *cadre));
         CurseurALaFin(*boite);
     }
 
     ProgrammeEnLangue programme{"TobrikEN.LNG"};
     QWidget fenetre;
+    QFrame* cadre = new QFrame;
     BoiteAEcoute* boite = new BoiteAEcoute;
 };
 
-enum class EtatBoite { Editable, Grisee, LectureSeule, GriseeMenuOuvert, LectureSeuleMenuOuvert };
+enum class EtatBoite {
+    Editable,
+    Grisee,
+    GriseeParSonCadre,
+    GriseeParSaFenetre,
+    LectureSeule,
+    GriseeMenuOuvert,
+    LectureSeuleMenuOuvert
+};
 
 std::string Nom(EtatBoite etat)
 {
@@ -72,6 +85,10 @@ std::string Nom(EtatBoite etat)
         return "Editable";
     case EtatBoite::Grisee:
         return "Disabled";
+    case EtatBoite::GriseeParSonCadre:
+        return "DisabledThroughItsFrame";
+    case EtatBoite::GriseeParSaFenetre:
+        return "DisabledThroughItsWindow";
     case EtatBoite::LectureSeule:
         return "ReadOnly";
     case EtatBoite::GriseeMenuOuvert:
@@ -88,7 +105,8 @@ using CasEtat = CasGeste<EtatBoite>;
 // the menu alone.
 std::vector<CasEtat> CasEtats()
 {
-    std::vector<CasEtat> cas = ChaqueGeste({EtatBoite::Editable, EtatBoite::Grisee, EtatBoite::LectureSeule});
+    std::vector<CasEtat> cas = ChaqueGeste({EtatBoite::Editable, EtatBoite::Grisee, EtatBoite::GriseeParSonCadre,
+                                            EtatBoite::GriseeParSaFenetre, EtatBoite::LectureSeule});
     for (const CasEtat& parLeMenu :
          ChaqueGeste({EtatBoite::GriseeMenuOuvert, EtatBoite::LectureSeuleMenuOuvert}, {Geste::MenuColler}))
         cas.push_back(parLeMenu);
@@ -102,6 +120,8 @@ TEST_P(CollageBureauEtats, OnlyAnEnabledEditableBoxTakesThePasteOnce)
     const EtatBoite etat = GetParam().sorte;
     const Geste geste = GetParam().geste;
     boite->setEnabled(etat != EtatBoite::Grisee);
+    cadre->setEnabled(etat != EtatBoite::GriseeParSonCadre);
+    fenetre.setEnabled(etat != EtatBoite::GriseeParSaFenetre);
     boite->setReadOnly(etat == EtatBoite::LectureSeule);
     const auto pendantLeMenu = [this, etat] {
         if (etat == EtatBoite::GriseeMenuOuvert)
@@ -109,7 +129,21 @@ TEST_P(CollageBureauEtats, OnlyAnEnabledEditableBoxTakesThePasteOnce)
         if (etat == EtatBoite::LectureSeuleMenuOuvert)
             boite->setReadOnly(true);
     };
-    ASSERT_TRUE(CollerDUnProprietaire(*boite, geste, "<R1 10k>", pendantLeMenu));
+    const auto proprietaire = ProprietaireDuGeste(geste, "<R1 10k>", ProprietaireBref::Toujours);
+    ASSERT_NE(proprietaire, nullptr);
+    const bool changeMenuOuvert = etat == EtatBoite::GriseeMenuOuvert || etat == EtatBoite::LectureSeuleMenuOuvert;
+    if (geste == Geste::MenuColler && etat != EtatBoite::Editable && !changeMenuOuvert) {
+        // No paste can be tried there: a greyed box opens no menu, a
+        // read-only box's menu has no Paste.
+        bool coller = false;
+        const bool montre =
+            DansLeMenu(*boite, [&coller](QMenu& menu) { coller = EntreeDuMenu(menu, "&Paste") != nullptr; });
+        EXPECT_EQ(montre, etat == EtatBoite::LectureSeule);
+        EXPECT_FALSE(coller);
+    } else {
+        EXPECT_TRUE(FaireGeste(*boite, geste, "&Paste", pendantLeMenu));
+    }
+    QCoreApplication::processEvents();
     const std::string attendu = etat == EtatBoite::Editable ? "Two boards<R1 10k>" : "Two boards";
     EXPECT_EQ(boite->toPlainText().toStdString(), attendu);
 }
@@ -142,18 +176,29 @@ TEST_F(CollageBureauBoiteAjoutee, AMenuShownAgainPastesOnce)
     EXPECT_EQ(boite->toPlainText().toStdString(), "Two boards<R1 10k>");
 }
 
-// Right of the second line's end, while the cursor stands at the start.
+// Right of the second line's end, and inside that line, while the cursor
+// stands at the start.
 TEST_F(CollageBureauBoiteAjoutee, AMiddleClickPastesAtTheClickedPlace)
 {
-    boite->setPlainText("Two boards\nOne face");
-    boite->moveCursor(QTextCursor::Start);
-    QTextCursor fin(boite->document());
-    fin.movePosition(QTextCursor::End);
-    const QPoint clic = boite->cursorRect(fin).center() + QPoint(20, 0);
+    struct Place {
+        const char* nom;
+        int position;
+        int aDroite;
+        const char* attendu;
+    };
     const auto proprietaire = ProprietaireDuGeste(Geste::ClicMilieu, "<R1 10k>", ProprietaireBref::Toujours);
     ASSERT_NE(proprietaire, nullptr);
-    QTest::mouseClick(boite->viewport(), Qt::MiddleButton, {}, clic);
-    EXPECT_EQ(boite->toPlainText().toStdString(), "Two boards\nOne face<R1 10k>");
+    for (const Place& place : {Place{"past the end", 19, 20, "Two boards\nOne face<R1 10k>"},
+                               Place{"inside", 14, 0, "Two boards\nOne<R1 10k> face"}}) {
+        SCOPED_TRACE(place.nom);
+        boite->setPlainText("Two boards\nOne face");
+        boite->moveCursor(QTextCursor::Start);
+        QTextCursor ici(boite->document());
+        ici.setPosition(place.position);
+        const QPoint clic = boite->cursorRect(ici).center() + QPoint(place.aDroite, 0);
+        QTest::mouseClick(boite->viewport(), Qt::MiddleButton, {}, clic);
+        EXPECT_EQ(boite->toPlainText().toStdString(), place.attendu);
+    }
 }
 
 // The box by itself ends the drag at the middle release and pastes nothing.

@@ -5,6 +5,7 @@
 // paste. CTest runs these checks through
 // tests/bureau/lancer.sh, on a display of their own; elsewhere they are
 // skipped.
+#include "support/AbsenceBoucle.h"
 #include "support/BoitesCollageProgramme.h"
 #include "support/CollageProprietaireBref.h"
 #include "support/DossierTemporaire.h"
@@ -12,16 +13,17 @@
 #include "support/ProgrammeEnLangue.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
+#include <QTextEdit>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -64,46 +66,39 @@ INSTANTIATE_TEST_SUITE_P(, CollageBureauFormats, ::testing::ValuesIn(CasFormats)
                              return nom;
                          });
 
-// The longest time the event loop went without a turn while `faire` ran.
-template <class Faire>
-qint64 PlusLongueAbsence(Faire faire)
+// A program that hangs while it owns the clipboard, in a box.
+struct Muet {
+    BoiteEssayee boite;
+    // ProprietaireBref::Aucune, or ListeSeule: it tells its formats first,
+    // then hangs on the text in the first.
+    int reponses;
+};
+
+std::string Nom(const Muet& muet)
 {
-    QElapsedTimer depuis;
-    qint64 plusLongue = 0;
-    QTimer tour;
-    tour.setInterval(10);
-    QObject::connect(&tour, &QTimer::timeout, [&] { plusLongue = std::max(plusLongue, depuis.restart()); });
-    depuis.start();
-    tour.start();
-    QTest::qWait(50);
-    faire();
-    QTest::qWait(50);
-    return plusLongue;
+    return Nom(muet.boite) + (muet.reponses == ProprietaireBref::Aucune ? "_HangsAtOnce" : "_HangsOnItsText");
 }
 
-// Qt waits this long for an owner's answer before it gives the request up.
-constexpr qint64 AttenteQt = 5000;
-
-using CasMuet = CasGeste<BoiteEssayee>;
+using CasMuet = CasGeste<Muet>;
 
 class CollageBureauProprietaireMuet : public EssaiCollageX<::testing::TestWithParam<CasMuet>> {};
 
 // A program that hangs while it owns the clipboard: from the start, or,
 // through the menu, once the box has looked at the clipboard to enable its
 // Paste entry (it disables the entry otherwise). The paste gives up after
-// one wait and inserts nothing.
+// one wait, asks nothing more and inserts nothing.
 TEST_P(CollageBureauProprietaireMuet, APasteWaitsForAnOwnerThatHangsNoLongerThanOneClipboardWait)
 {
     const Geste geste = GetParam().geste;
     ProgrammeEnLangue programme("TobrikEN.LNG");
     DossierTemporaire documents;
     QWidget fenetreAjoutee;
-    QWidget* boite = OuvrirBoite(programme, documents, fenetreAjoutee, GetParam().sorte);
+    QWidget* boite = OuvrirBoite(programme, documents, fenetreAjoutee, GetParam().sorte.boite);
     ASSERT_NE(boite, nullptr);
     CurseurALaFin(*boite);
     const QString avant = Texte(*boite);
 
-    const auto proprietaire = ProprietaireDuGeste(geste, "<R1 10k>", ProprietaireBref::Aucune);
+    const auto proprietaire = ProprietaireDuGeste(geste, "<R1 10k>", GetParam().sorte.reponses);
     ASSERT_NE(proprietaire, nullptr);
     const bool parLeMenu = geste == Geste::MenuColler;
     bool arme = !parLeMenu && proprietaire->Armer();
@@ -112,14 +107,81 @@ TEST_P(CollageBureauProprietaireMuet, APasteWaitsForAnOwnerThatHangsNoLongerThan
     });
     ASSERT_TRUE(arme) << "the owner did not say it heard";
     EXPECT_LT(absence, AttenteQt * 3 / 2);
-    EXPECT_EQ(proprietaire->Reponses(), std::string(1, ProprietaireBref::SansReponse));
+    // Its formats may have been asked for first, and kept from the menu's
+    // look at the clipboard.
+    const std::string reponses = proprietaire->Reponses();
+    EXPECT_TRUE(reponses == std::string(1, ProprietaireBref::SansReponse) ||
+                (GetParam().sorte.reponses == ProprietaireBref::ListeSeule &&
+                 reponses == std::string{ProprietaireBref::ListeFormats, ProprietaireBref::SansReponse}))
+        << reponses;
     EXPECT_EQ(Texte(*boite), avant);
 }
 
-INSTANTIATE_TEST_SUITE_P(, CollageBureauProprietaireMuet,
-                         ::testing::ValuesIn(ChaqueGeste({BoiteEssayee::MessageManquants, BoiteEssayee::TexteRicheAjoute},
-                                                         {Geste::CtrlV, Geste::ClicMilieu, Geste::MenuColler})),
-                         NomCasGeste<BoiteEssayee>);
+INSTANTIATE_TEST_SUITE_P(
+    , CollageBureauProprietaireMuet,
+    ::testing::ValuesIn(ChaqueGeste<Muet>({{BoiteEssayee::MessageManquants, ProprietaireBref::Aucune},
+                                           {BoiteEssayee::TexteRicheAjoute, ProprietaireBref::Aucune},
+                                           {BoiteEssayee::MessageManquants, ProprietaireBref::ListeSeule}},
+                                          {Geste::CtrlV, Geste::ClicMilieu, Geste::MenuColler})),
+    NomCasGeste<Muet>);
+
+// A program that lists a text format first and refuses it when asked, as
+// one whose converter fails does, and gives its text in the next it lists.
+struct Refus {
+    const char* nom;
+    const char* refuse;
+    const char* donne;
+    const char* octets;
+    // What a one-line box shows of it: Qt takes a list of links for text
+    // only where no text format is listed.
+    const char* attendu;
+};
+
+std::string Nom(const Refus& refus) { return refus.nom; }
+
+constexpr const char* FormatUtf8 = "text/plain;charset=utf-8";
+
+using CasRefus = CasGeste<Refus>;
+
+class CollageBureauFormatRefuse : public EssaiCollageX<::testing::TestWithParam<CasRefus>> {};
+
+// A one-line box reads through Qt alone, which goes on to the next format.
+TEST_P(CollageBureauFormatRefuse, AMultiLineBoxPastesWhatAOneLineBoxPastesFromTheSameOwner)
+{
+    const Refus& refus = GetParam().sorte;
+    const Geste geste = GetParam().geste;
+    ProgrammeEnLangue programme("TobrikEN.LNG");
+    QWidget fenetre;
+    auto* ligne = new QLineEdit(&fenetre);
+    auto* simple = new QPlainTextEdit(&fenetre);
+    auto* riche = new QTextEdit(&fenetre);
+    auto* colonne = new QVBoxLayout(&fenetre);
+    for (QWidget* boite : std::initializer_list<QWidget*>{ligne, simple, riche})
+        colonne->addWidget(boite);
+    fenetre.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+
+    const auto proprietaire = ProprietaireDuGeste(geste, refus.octets, ProprietaireBref::Toujours,
+                                                  {refus.refuse, refus.donne}, {refus.refuse});
+    ASSERT_NE(proprietaire, nullptr);
+    ASSERT_TRUE(FaireGeste(*ligne, geste));
+    ASSERT_EQ(ligne->text().toStdString(), refus.attendu);
+    for (QWidget* boite : std::initializer_list<QWidget*>{simple, riche}) {
+        SCOPED_TRACE(boite->metaObject()->className());
+        ASSERT_TRUE(FaireGeste(*boite, geste));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Texte(*boite).toStdString(), ligne->text().toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , CollageBureauFormatRefuse,
+    ::testing::ValuesIn(ChaqueGeste<Refus>({
+        {"Utf8StringGiven", FormatUtf8, "UTF8_STRING", "R\xc3\xa9sistance", "R\xc3\xa9sistance"},
+        {"StringGiven", FormatUtf8, "STRING", "R\xe9sistance", "R\xc3\xa9sistance"},
+        {"LinksGiven", FormatUtf8, "text/uri-list", "file:///home/jm/carte%201.krb\r\n", ""},
+    })),
+    NomCasGeste<Refus>);
 
 enum class EtatLigne { Grisee, LectureSeule };
 
