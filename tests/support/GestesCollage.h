@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/GestionnaireFenetresX.h"
+#include "ui/common/EntreeColler.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -218,15 +219,6 @@ inline bool DansLeMenu(QWidget& boite, const std::function<void(QMenu&)>& faire,
     return fini && montree;
 }
 
-// The entry of `menu` labelled `libelle`, its shortcut aside.
-inline QAction* EntreeDuMenu(const QMenu& menu, const QString& libelle)
-{
-    for (QAction* entree : menu.actions())
-        if (entree->text().section(u'\t', 0, 0) == libelle)
-            return entree;
-    return nullptr;
-}
-
 // Opens the box's own menu with a right click and chooses its entry
 // labelled `coller` (Qt's label in the program's language) by a click;
 // `avantChoix` runs while the menu is open. An entry left disabled leaves
@@ -235,7 +227,7 @@ inline bool CollerParLeMenu(QWidget& boite, const QString& coller, const std::fu
 {
     bool trouve = false;
     DansLeMenu(boite, [&](QMenu& menu) {
-        if (QAction* entree = EntreeDuMenu(menu, coller)) {
+        if (QAction* entree = EntreeLibellee(menu, coller)) {
             trouve = true;
             avantChoix();
             QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(entree).center());

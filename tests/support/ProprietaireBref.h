@@ -20,10 +20,11 @@
 // with a text: a program that quits or ends in the middle of a paste, a
 // tool that serves a set number of requests, or a program that hangs. It
 // answers every request until it is armed, then `reponses` more, and leaves
-// the display with the last of them. A format it lists may still be refused
-// when asked for, at once, as a program whose converter fails does. It gives the selection up before that
+// the display with the last of them. It gives the selection up before that
 // last answer goes, so that no request made after the answer can find it
 // there, whatever the order in which the display serves the two programs.
+// A format it lists may still be refused when asked for, at once, as a
+// program whose converter fails does.
 class ProprietaireBref {
 public:
     // Answers for as long as it lives.
@@ -56,7 +57,7 @@ public:
           processus_([&] {
               ::close(tubes_.armement[1]);
               ::close(tubes_.rapport[0]);
-              Servir(selection, texte, reponses, {formats, refuses}, tubes_.armement[0], tubes_.rapport[1]);
+              Servir(selection, texte, reponses, formats, refuses, tubes_.armement[0], tubes_.rapport[1]);
           })
     {
         ::close(tubes_.armement[0]);
@@ -130,12 +131,6 @@ private:
         return true;
     }
 
-    // The names of the formats it lists, and of those it then refuses.
-    struct NomsFormats {
-        const std::vector<std::string>& listes;
-        const std::vector<std::string>& refuses;
-    };
-
     // The formats it offers: their list, the text in each of the others but
     // the refused.
     struct Formats {
@@ -188,7 +183,8 @@ private:
     // The owner's own process: its own display connection, nothing of the
     // Qt it was forked from.
     static void Servir(const char* nomSelection, const std::string& texte, int reponses,
-                       const NomsFormats& nomsFormats, int armement, int rapport)
+                       const std::vector<std::string>& nomsFormats, const std::vector<std::string>& nomsRefuses,
+                       int armement, int rapport)
     {
         xcb_connection_t* connexion = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(connexion))
@@ -199,9 +195,9 @@ private:
                           XCB_WINDOW_CLASS_INPUT_ONLY, ecran->root_visual, 0, nullptr);
         const xcb_atom_t selection = Atome(nomSelection, connexion);
         Formats formats{Atome("TARGETS", connexion), {}, {}};
-        for (const std::string& nom : nomsFormats.listes)
+        for (const std::string& nom : nomsFormats)
             formats.texte.push_back(Atome(nom.c_str(), connexion));
-        for (const std::string& nom : nomsFormats.refuses)
+        for (const std::string& nom : nomsRefuses)
             formats.refuses.push_back(Atome(nom.c_str(), connexion));
         xcb_set_selection_owner(connexion, fenetre, selection, XCB_CURRENT_TIME);
         const auto dire = [rapport](char lettre) { return ::write(rapport, &lettre, 1) == 1; };

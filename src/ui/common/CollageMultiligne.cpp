@@ -45,22 +45,22 @@ QString TexteLuUneFois(QClipboard::Mode mode)
     if (!donnees)
         return {};
     const QStringList formats = donnees->formats();
-    // In the order that QMimeData::text() tries them, each of Qt's text
-    // encodings handed over as UTF-8.
-    bool formatTexte = false;
-    for (const char* format : {"text/plain;charset=utf-8", "text/plain"}) {
-        if (!formats.contains(QLatin1String(format)))
-            continue;
-        formatTexte = true;
+    // The text formats listed, in the order that QMimeData::text() tries
+    // them, each of Qt's text encodings handed over as UTF-8.
+    QStringList textes;
+    for (const char* format : {"text/plain;charset=utf-8", "text/plain"})
+        if (formats.contains(QLatin1String(format)))
+            textes.append(QLatin1String(format));
+    for (const QString& format : textes) {
         QElapsedTimer duree;
         duree.start();
-        const QByteArray texte = donnees->data(QLatin1String(format));
+        const QByteArray texte = donnees->data(format);
         if (!texte.isEmpty())
             return QString::fromUtf8(texte);
         if (duree.elapsed() >= AttenteQtMs)
             return {};
     }
-    if (formatTexte || !formats.contains(QLatin1String("text/uri-list")))
+    if (!textes.isEmpty() || !formats.contains(QLatin1String("text/uri-list")))
         return {};
     // A list of links, where no text is offered, pastes as its lines, as
     // Qt's text of it does.

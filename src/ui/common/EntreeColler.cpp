@@ -8,13 +8,17 @@
 
 #include <utility>
 
-QAction* EntreeColler(const QMenu& menu, const char* contexte)
+QAction* EntreeLibellee(const QMenu& menu, const QString& libelle)
 {
-    const QString libelle = QCoreApplication::translate(contexte, "&Paste");
     for (QAction* entree : menu.actions())
         if (entree->text().section(u'\t', 0, 0) == libelle)
             return entree;
     return nullptr;
+}
+
+QAction* EntreeColler(const QMenu& menu, const char* contexte)
+{
+    return EntreeLibellee(menu, QCoreApplication::translate(contexte, "&Paste"));
 }
 
 void DetournerEntreeColler(QAction& entree, QObject& auteur, std::function<void()> coller)
@@ -26,5 +30,5 @@ void DetournerEntreeColler(QAction& entree, QObject& auteur, std::function<void(
         return;
     entree.setProperty(detournee, true);
     QObject::disconnect(&entree, &QAction::triggered, &auteur, nullptr);
-    QObject::connect(&entree, &QAction::triggered, &auteur, [coller = std::move(coller)] { coller(); });
+    QObject::connect(&entree, &QAction::triggered, &auteur, std::move(coller));
 }

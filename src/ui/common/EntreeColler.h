@@ -5,6 +5,10 @@
 class QAction;
 class QMenu;
 class QObject;
+class QString;
+
+// The entry of `menu` labelled `libelle`, its shortcut aside.
+QAction* EntreeLibellee(const QMenu& menu, const QString& libelle);
 
 // The Paste entry of the menu that a text box makes for itself, known by
 // the label Qt gives it in the language of its translations: the one-line

@@ -137,7 +137,7 @@ TEST_P(CollageBureauEtats, OnlyAnEnabledEditableBoxTakesThePasteOnce)
         // read-only box's menu has no Paste.
         bool coller = false;
         const bool montre =
-            DansLeMenu(*boite, [&coller](QMenu& menu) { coller = EntreeDuMenu(menu, "&Paste") != nullptr; });
+            DansLeMenu(*boite, [&coller](QMenu& menu) { coller = EntreeLibellee(menu, "&Paste") != nullptr; });
         EXPECT_EQ(montre, etat == EtatBoite::LectureSeule);
         EXPECT_FALSE(coller);
     } else {

@@ -204,7 +204,7 @@ protected:
         const bool montre = DansLeMenu(
             *boite,
             [&](QMenu& menu) {
-                QAction* entree = EntreeDuMenu(menu, GetParam().libelleColler);
+                QAction* entree = EntreeLibellee(menu, GetParam().libelleColler);
                 trouve = entree != nullptr;
                 if (entree)
                     Choisir(menu, *entree, GetParam().choix);
